@@ -1,0 +1,53 @@
+// The daily ephemeris "effe.dat": one 20-byte record a day from 1 January 1900,
+// record number = day number - 2415020. Each of the ten bodies (Sun, Moon, Mercury ...
+// Pluto) takes two unsigned bytes a, b; its longitude is (255 a + b) / 100 degrees
+// (base 255, not 256). The file comes with the program; nothing writes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephon {
+namespace platform {
+class FileChannels;
+}
+
+inline constexpr std::string_view kEphemerisFileName = "effe.dat";
+inline constexpr int kEphemerisChannel = 11;
+inline constexpr int kEphemerisRecordLength = 20;
+inline constexpr long kEphemerisDayZero = 2415020;  // day number of 31 December 1899
+inline constexpr int kEphemerisBodies = 10;
+
+enum class EphemerisBody { Sun = 1, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
+
+// The longitudes of one day in degrees, indexed 1 (Sun) to 10 (Pluto); [0] is unused.
+struct EphemerisDay {
+  std::array<double, kEphemerisBodies + 1> longitude_deg{};
+  double operator[](EphemerisBody body) const { return longitude_deg[static_cast<int>(body)]; }
+};
+
+// Decodes one body's two bytes.
+double DecodeEphemerisLongitude(std::uint8_t first, std::uint8_t second);
+EphemerisDay DecodeEphemerisRecord(std::string_view record);
+
+// Opens "effe.dat" on its channel (closing what the channel held) and reads the
+// record of one day. Nothing when the file is missing or the day is not in it.
+class EphemerisReader {
+ public:
+  explicit EphemerisReader(platform::FileChannels& files);
+  std::optional<EphemerisDay> Read(long day_number);
+  void Close();
+
+ private:
+  platform::FileChannels& files_;
+  bool open_ = false;
+};
+
+// "Effemeridi non disponibili per il giorno 1/1/2101": what the operator is told when a
+// day is missing.
+std::string MissingEphemerisDayMessage(long day_number);
+
+}  // namespace zephon

@@ -1,0 +1,36 @@
+// The text forms of numbers that the program writes into listings, records and
+// captions, and the tolerant reading of numbers typed or stored as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zephon::platform {
+class FileChannels;
+}
+
+namespace zephon {
+
+// " 12", "-.25", " .5", " 1E-05": a blank (or "-"), up to 15 significant digits, no
+// trailing zeros, no "0" before the point; the exponent form below 1E-04 and from
+// 1E+15 on.
+std::string NumberText(double x);
+
+// NumberText without its leading blank (for values that are never negative).
+std::string PlainNumberText(double x);
+
+// The number the text begins with: leading blanks skipped, optional sign, digits, one
+// ".", an optional exponent; the first other character (a comma too) ends it. Empty or
+// non-numeric text reads as 0.
+double ReadNumber(std::string_view text);
+
+// Formats with a pattern such as " ##0.00 ", "#0.00", "00.00", "00": "0" a digit always
+// written, "#" a digit written only when needed, "." the decimal point (written as
+// decimal_separator), any other character copied. Rounds half away from zero; a
+// negative value's "-" comes before the pattern's leading literals.
+std::string FormatNumber(double x, std::string_view pattern, char decimal_separator = '.');
+
+// Prints a number as an item of a text file: its number text followed by one blank.
+void PrintNumber(platform::FileChannels& files, int channel, double value);
+
+}  // namespace zephon

@@ -1,0 +1,85 @@
+#include "platform/dialogs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace zephon::platform {
+namespace {
+
+// Without a back end (command-line tools, engine benchmarks) a message goes to the
+// error stream and the first button is taken.
+class StreamDialogBackend final : public DialogBackend {
+ public:
+  MessageAnswer ShowMessage(const MessageRequest& request) override {
+    std::fprintf(stderr, "%s: %s\n",
+                 request.title.empty() ? std::string(kApplicationTitle).c_str() : request.title.c_str(),
+                 request.text.c_str());
+    switch (request.buttons) {
+      case MessageButtons::Ok:
+      case MessageButtons::OkCancel: return MessageAnswer::Ok;
+      case MessageButtons::YesNo:
+      case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
+      case MessageButtons::RetryCancel: return MessageAnswer::Retry;
+    }
+    return MessageAnswer::Ok;
+  }
+  std::string AskInput(std::string_view, std::string_view, std::string_view default_text) override {
+    return std::string(default_text);
+  }
+};
+
+std::unique_ptr<DialogBackend>& CurrentBackend() {
+  static std::unique_ptr<DialogBackend> backend = std::make_unique<StreamDialogBackend>();
+  return backend;
+}
+
+struct EndHooks {
+  int next_id = 1;
+  std::map<int, std::function<void()>> hooks;
+};
+
+EndHooks& Hooks() {
+  static EndHooks hooks;
+  return hooks;
+}
+
+}  // namespace
+
+std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> backend) {
+  if (!backend) backend = std::make_unique<StreamDialogBackend>();
+  CurrentBackend().swap(backend);
+  return backend;
+}
+
+MessageAnswer MsgBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
+                     std::string_view title, int default_button) {
+  return CurrentBackend()->ShowMessage(
+      MessageRequest{std::string(text), std::string(title), buttons, icon, default_button});
+}
+
+std::string InputBox(std::string_view prompt, std::string_view title, std::string_view default_text) {
+  return CurrentBackend()->AskInput(prompt, title, default_text);
+}
+
+int AddEndHook(std::function<void()> hook) {
+  EndHooks& end = Hooks();
+  end.hooks.emplace(end.next_id, std::move(hook));
+  return end.next_id++;
+}
+
+void RemoveEndHook(int id) { Hooks().hooks.erase(id); }
+
+void EndProgram() {
+  auto hooks = std::move(Hooks().hooks);
+  for (auto& [id, hook] : hooks) hook();
+  std::fflush(nullptr);
+  std::exit(0);
+}
+
+void FailFatally(std::string_view message) {
+  MsgBox(message, MessageButtons::Ok, MessageIcon::Critical);
+  EndProgram();
+}
+
+}  // namespace zephon::platform

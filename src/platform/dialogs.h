@@ -1,0 +1,57 @@
+// Message boxes, input boxes and the end of the program. The calls go to the back end
+// installed at start: the Qt windows of the program, or the scripted answers of the
+// headless back end in tests.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zephon::platform {
+
+inline constexpr std::string_view kApplicationTitle = "KALVIX ZEPHON";
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct MessageRequest {
+  std::string text;   // Windows-1252, as the program holds it
+  std::string title;  // empty: the application's title
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  int default_button = 1;  // 1-based, among the buttons shown
+};
+
+// What a back end answers for the dialogs.
+class DialogBackend {
+ public:
+  virtual ~DialogBackend() = default;
+  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+  // Returns the text typed, or "" when the operator cancels.
+  virtual std::string AskInput(std::string_view prompt, std::string_view title,
+                               std::string_view default_text) = 0;
+};
+
+// Installs the back end that answers the dialogs; returns the previous one.
+std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> backend);
+
+MessageAnswer MsgBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
+                     MessageIcon icon = MessageIcon::None, std::string_view title = {},
+                     int default_button = 1);
+std::string InputBox(std::string_view prompt, std::string_view title = {},
+                     std::string_view default_text = {});
+
+// Runs `hook` when the program ends through EndProgram (files are closed this way).
+// Returns an id for RemoveEndHook.
+int AddEndHook(std::function<void()> hook);
+void RemoveEndHook(int id);
+
+// Ends the program at once: end hooks run, then the process exits with status 0.
+[[noreturn]] void EndProgram();
+
+// Shows `message` in an OK box, then ends the program.
+[[noreturn]] void FailFatally(std::string_view message);
+
+}  // namespace zephon::platform

@@ -1,0 +1,231 @@
+#include "platform/files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/dialogs.h"
+
+namespace zephon::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+}  // namespace
+
+bool IsAcceptableFileName(std::string_view name) {
+  if (name.empty() || name == ".") return false;
+  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+  return name.find("..") == std::string_view::npos;
+}
+
+std::string ResolveFileName(std::string_view name) {
+  if (!IsAcceptableFileName(name)) throw FileError("Nome di file non valido: " + Quoted(name));
+  std::error_code error;
+  if (fs::exists(fs::path(std::string(name)), error)) return std::string(name);
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path(), error)) {
+    const std::string candidate = entry.path().filename().string();
+    if (EqualIgnoringCase(candidate, name)) return candidate;
+  }
+  return std::string(name);
+}
+
+bool FileExists(std::string_view name) {
+  if (!IsAcceptableFileName(name)) return false;
+  std::error_code error;
+  return fs::is_regular_file(ResolveFileName(name), error);
+}
+
+void DeleteFile(std::string_view name) {
+  std::error_code error;
+  fs::remove(ResolveFileName(name), error);
+}
+
+std::int64_t FileLength(std::string_view name) {
+  std::error_code error;
+  const auto size = fs::file_size(ResolveFileName(name), error);
+  return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+struct FileChannels::Channel {
+  std::string name;  // as resolved in the folder
+  OpenMode mode = OpenMode::Input;
+  int record_length = 128;
+  std::FILE* file = nullptr;  // output, append and random channels
+  std::string contents;       // input channels: the whole file
+  std::size_t position = 0;
+
+  ~Channel() {
+    if (file) std::fclose(file);
+  }
+};
+
+FileChannels::FileChannels() {
+  end_hook_ = AddEndHook([this] { CloseAll(); });
+}
+
+FileChannels::~FileChannels() {
+  RemoveEndHook(end_hook_);
+  CloseAll();
+}
+
+void FileChannels::Open(int channel, std::string_view name, OpenMode mode, int record_length) {
+  Close(channel);
+  auto opened = std::make_unique<Channel>();
+  opened->name = ResolveFileName(name);
+  opened->mode = mode;
+  opened->record_length = record_length;
+  switch (mode) {
+    case OpenMode::Input: {
+      std::ifstream in(opened->name, std::ios::binary);
+      if (!in) throw FileError("File non trovato: " + Quoted(name));
+      opened->contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      break;
+    }
+    case OpenMode::Output:
+    case OpenMode::Append:
+      opened->file = std::fopen(opened->name.c_str(), mode == OpenMode::Output ? "wb" : "ab");
+      break;
+    case OpenMode::Random:
+      if (record_length <= 0) throw FileError("Lunghezza di record non valida per " + Quoted(name));
+      opened->file = std::fopen(opened->name.c_str(), "r+b");
+      if (!opened->file) opened->file = std::fopen(opened->name.c_str(), "w+b");
+      break;
+  }
+  if (mode != OpenMode::Input && !opened->file)
+    throw FileError("Impossibile aprire il file " + Quoted(name));
+  channels_[channel] = std::move(opened);
+}
+
+void FileChannels::Close(int channel) { channels_.erase(channel); }
+void FileChannels::CloseAll() { channels_.clear(); }
+bool FileChannels::IsOpen(int channel) const { return channels_.count(channel) != 0; }
+const std::string& FileChannels::FileNameOf(int channel) const { return At(channel).name; }
+
+FileChannels::Channel& FileChannels::At(int channel) {
+  auto found = channels_.find(channel);
+  if (found == channels_.end()) throw FileError("Canale " + std::to_string(channel) + " non aperto");
+  return *found->second;
+}
+
+const FileChannels::Channel& FileChannels::At(int channel) const {
+  return const_cast<FileChannels*>(this)->At(channel);
+}
+
+void FileChannels::Print(int channel, std::string_view text) {
+  Channel& c = At(channel);
+  if (c.mode != OpenMode::Output && c.mode != OpenMode::Append)
+    throw FileError("Il file " + Quoted(c.name) + " non è aperto in scrittura");
+  if (std::fwrite(text.data(), 1, text.size(), c.file) != text.size())
+    throw FileError("Errore di scrittura nel file " + Quoted(c.name));
+}
+
+void FileChannels::PrintLine(int channel, std::string_view text) {
+  Print(channel, text);
+  Print(channel, "\r\n");
+}
+
+void FileChannels::Flush(int channel) { std::fflush(At(channel).file); }
+
+bool FileChannels::Eof(int channel) const {
+  const Channel& c = At(channel);
+  if (c.mode == OpenMode::Input) return c.position >= c.contents.size();
+  return true;
+}
+
+std::optional<std::string> FileChannels::LineInput(int channel) {
+  Channel& c = At(channel);
+  if (c.mode != OpenMode::Input || c.position >= c.contents.size()) return std::nullopt;
+  const std::size_t end = c.contents.find_first_of("\r\n", c.position);
+  std::string line;
+  if (end == std::string::npos) {
+    line = c.contents.substr(c.position);
+    c.position = c.contents.size();
+  } else {
+    line = c.contents.substr(c.position, end - c.position);
+    c.position = end + 1;
+    if (c.contents[end] == '\r' && c.position < c.contents.size() && c.contents[c.position] == '\n')
+      ++c.position;
+  }
+  return line;
+}
+
+std::optional<std::string> FileChannels::InputItem(int channel) {
+  Channel& c = At(channel);
+  if (c.mode != OpenMode::Input) return std::nullopt;
+  const std::string& text = c.contents;
+  std::size_t& p = c.position;
+  while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n')) ++p;
+  if (p >= text.size()) return std::nullopt;
+  std::string item;
+  if (text[p] == '"') {
+    const std::size_t close = text.find('"', p + 1);
+    const std::size_t stop = close == std::string::npos ? text.size() : close;
+    item = text.substr(p + 1, stop - p - 1);
+    p = stop == text.size() ? stop : stop + 1;
+    while (p < text.size() && text[p] == ' ') ++p;
+  } else {
+    const std::size_t stop = std::min(text.find_first_of(",\r\n", p), text.size());
+    item = text.substr(p, stop - p);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    p = stop;
+  }
+  if (p < text.size() && text[p] == ',') {
+    ++p;
+  } else if (p < text.size() && (text[p] == '\r' || text[p] == '\n')) {
+    if (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n') ++p;
+    ++p;
+  }
+  return item;
+}
+
+std::int64_t FileChannels::Lof(int channel) const {
+  const Channel& c = At(channel);
+  if (c.mode == OpenMode::Input) return static_cast<std::int64_t>(c.contents.size());
+  std::fflush(c.file);
+  std::error_code error;
+  const auto size = fs::file_size(c.name, error);
+  return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+std::int64_t FileChannels::RecordCount(int channel) const {
+  return Lof(channel) / At(channel).record_length;
+}
+
+std::optional<std::string> FileChannels::Get(int channel, std::int64_t record) {
+  Channel& c = At(channel);
+  if (c.mode != OpenMode::Random) throw FileError("Il file " + Quoted(c.name) + " non è ad accesso diretto");
+  if (record < 1) return std::nullopt;
+  std::string data(static_cast<std::size_t>(c.record_length), '\0');
+  if (std::fseek(c.file, static_cast<long>((record - 1) * c.record_length), SEEK_SET) != 0) return std::nullopt;
+  if (std::fread(data.data(), 1, data.size(), c.file) != data.size()) return std::nullopt;
+  return data;
+}
+
+void FileChannels::Put(int channel, std::int64_t record, std::string_view data) {
+  Channel& c = At(channel);
+  if (c.mode != OpenMode::Random) throw FileError("Il file " + Quoted(c.name) + " non è ad accesso diretto");
+  if (record < 1 || data.size() > static_cast<std::size_t>(c.record_length))
+    throw FileError("Record non valido per il file " + Quoted(c.name));
+  std::string padded(data);
+  padded.resize(static_cast<std::size_t>(c.record_length), ' ');
+  if (std::fseek(c.file, static_cast<long>((record - 1) * c.record_length), SEEK_SET) != 0 ||
+      std::fwrite(padded.data(), 1, padded.size(), c.file) != padded.size())
+    throw FileError("Errore di scrittura nel file " + Quoted(c.name));
+  std::fflush(c.file);
+}
+
+}  // namespace zephon::platform

@@ -1,0 +1,50 @@
+#include "common/ephemeris_day.h"
+
+#include <gtest/gtest.h>
+
+#include "common/julian_day.h"
+#include "platform/files.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+TEST(EphemerisDecoding, BaseTwoHundredFiftyFive) {
+  struct Case {
+    unsigned char first, second;
+    double expected;
+  };
+  const Case cases[] = {{0, 0, 0.0}, {141, 45, 360.0}, {100, 50, 255.5}, {1, 0, 2.55}, {0, 255, 2.55}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(DecodeEphemerisLongitude(c.first, c.second), c.expected);
+}
+
+class EphemerisReaderTest : public testing::TempFolderTest {};
+
+// Two days: 1 and 2 January 1900, the Moon of the second day at 255.50.
+TEST_F(EphemerisReaderTest, ReadsDaysByDayNumberAndNothingOutsideTheFile) {
+  std::string file(40, '\0');
+  file[20 + 2] = static_cast<char>(100);
+  file[20 + 3] = static_cast<char>(50);
+  testing::WriteBytes("effe.dat", file);
+
+  platform::FileChannels files;
+  EphemerisReader reader(files);
+  const long first = DayNumberFromDate(1, 1, 1900);
+  ASSERT_TRUE(reader.Read(first).has_value());
+  const auto second = reader.Read(first + 1);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_DOUBLE_EQ((*second)[EphemerisBody::Moon], 255.5);
+  EXPECT_FALSE(reader.Read(first - 1).has_value());
+  EXPECT_FALSE(reader.Read(first + 2).has_value());
+  EXPECT_EQ(MissingEphemerisDayMessage(first + 2), "Effemeridi non disponibili per il giorno 3/1/1900");
+}
+
+TEST_F(EphemerisReaderTest, MissingFileReadsNothing) {
+  platform::FileChannels files;
+  EphemerisReader reader(files);
+  EXPECT_FALSE(reader.Read(2451545).has_value());
+  EXPECT_FALSE(platform::FileExists("effe.dat"));
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,62 @@
+#include "common/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+TEST(NumberText, WrittenAsTheProgramWritesNumbers) {
+  const std::pair<double, const char*> cases[] = {
+      {0.5, " .5"},           {-0.25, "-.25"},         {12, " 12"},
+      {0, " 0"},              {1e-5, " 1E-05"},        {0.0001, " .0001"},
+      {-1.5e-7, "-1.5E-07"},  {123456789012345.0, " 123456789012345"},
+      {1e15, " 1E+15"},       {2.0 / 3.0, " .666666666666667"},
+      {-1234.5678, "-1234.5678"}, {100, " 100"},       {41.5, " 41.5"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(NumberText(value), text) << value;
+  EXPECT_EQ(PlainNumberText(12), "12");
+  EXPECT_EQ(PlainNumberText(-0.25), "-.25");
+}
+
+TEST(NumberText, ToleratesWhatFollowsTheNumber) {
+  const std::pair<const char*, double> cases[] = {
+      {"  12.5abc", 12.5}, {"-.25", -0.25}, {"2,5", 2}, {"", 0},     {"abc", 0},
+      {"+7", 7},           {"1E-05", 1e-5}, {"3e", 3},  {"1.2.3", 1.2}, {"  -0.50 ", -0.5},
+      {"1e999", 0},
+  };
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(ReadNumber(text), value) << text;
+}
+
+TEST(NumberText, FormatPatterns) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {3.14159, " ##0.00 ", " 3.14 "}, {-3.14159, " ##0.00 ", "- 3.14 "}, {123.456, "#0.00", "123.46"},
+      {0.005, "#0.00", "0.01"},        {-0.005, "#0.00", "-0.01"},        {2.675, "00.00", "02.68"},
+      {7, "00", "07"},                 {123, "00", "123"},                {0.4, "#", ""},
+      {9.999, "#0.00", "10.00"},       {5.5, "0", "6"},                   {-5.5, "0", "-6"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+  EXPECT_EQ(FormatNumber(3.14159, "#0.00", ','), "3,14");
+}
+
+class PrintNumberTest : public testing::TempFolderTest {};
+
+TEST_F(PrintNumberTest, ANumberPrintedAsAnItemIsFollowedByOneBlank) {
+  platform::FileChannels files;
+  files.Open(7, "LIST", platform::OpenMode::Output);
+  PrintNumber(files, 7, 0.5);
+  PrintNumber(files, 7, -12);
+  files.PrintLine(7);
+  files.Close(7);
+  EXPECT_EQ(testing::ReadBytes("LIST"), " .5 -12 \r\n");
+}
+
+}  // namespace
+}  // namespace zephon

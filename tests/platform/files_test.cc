@@ -1,0 +1,113 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace zephon::platform {
+namespace {
+
+using zephon::testing::ReadBytes;
+using zephon::testing::WriteBytes;
+
+class FilesTest : public zephon::testing::TempFolderTest {
+ protected:
+  FileChannels files;
+};
+
+TEST_F(FilesTest, RecordsKeepEveryByte) {
+  const std::string record{'A', '\0', '\n', '\r', static_cast<char>(255), 'z'};
+  files.Open(3, "daticitt.crt", OpenMode::Random, 6);
+  files.Put(3, 2, record);
+  files.Put(3, 1, "ab");  // padded with blanks
+  EXPECT_EQ(files.RecordCount(3), 2);
+  EXPECT_EQ(files.Get(3, 2), record);
+  EXPECT_EQ(files.Get(3, 1), "ab    ");
+  EXPECT_FALSE(files.Get(3, 0).has_value());
+  EXPECT_FALSE(files.Get(3, 3).has_value());
+  EXPECT_THROW(files.Put(3, 1, "too long"), FileError);
+  files.Close(3);
+  EXPECT_EQ(ReadBytes("daticitt.crt"), "ab    " + record);
+}
+
+TEST_F(FilesTest, ACutShortLastRecordIsOutsideTheFile) {
+  WriteBytes("effe.dat", std::string(30, 'x'));
+  files.Open(11, "effe.dat", OpenMode::Random, 20);
+  EXPECT_TRUE(files.Get(11, 1).has_value());
+  EXPECT_FALSE(files.Get(11, 2).has_value());
+  EXPECT_EQ(files.Lof(11), 30);
+}
+
+TEST_F(FilesTest, OutputAppendAndLineInput) {
+  files.Open(7, "LIST", OpenMode::Output);
+  files.PrintLine(7, "uno");
+  files.Print(7, "due");
+  files.Close(7);
+  files.Open(7, "LIST", OpenMode::Append);
+  files.PrintLine(7, "");
+  files.PrintLine(7, "tre");
+  files.Close(7);
+  EXPECT_EQ(ReadBytes("LIST"), "uno\r\ndue\r\ntre\r\n");
+
+  files.Open(7, "list", OpenMode::Input);
+  EXPECT_EQ(files.Lof(7), 15);
+  EXPECT_EQ(files.LineInput(7), "uno");
+  EXPECT_EQ(files.LineInput(7), "due");
+  EXPECT_EQ(files.LineInput(7), "tre");
+  EXPECT_TRUE(files.Eof(7));
+  EXPECT_FALSE(files.LineInput(7).has_value());
+}
+
+TEST_F(FilesTest, OpeningForOutputEmptiesAndReopeningAChannelClosesIt) {
+  WriteBytes("grafo", "old");
+  files.Open(5, "grafo", OpenMode::Output);
+  files.Open(5, "grafo", OpenMode::Input);
+  EXPECT_EQ(files.Lof(5), 0);
+  EXPECT_TRUE(files.Eof(5));
+}
+
+TEST_F(FilesTest, ItemInput) {
+  WriteBytes("kzephon.ini", "1, \"a, b\" ,  3.5\r\nlast\n");
+  files.Open(1, "kzephon.ini", OpenMode::Input);
+  EXPECT_EQ(files.InputItem(1), "1");
+  EXPECT_EQ(files.InputItem(1), "a, b");
+  EXPECT_EQ(files.InputItem(1), "3.5");
+  EXPECT_EQ(files.InputItem(1), "last");
+  EXPECT_FALSE(files.InputItem(1).has_value());
+}
+
+TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
+  WriteBytes("PREMESS1.730", "x");
+  EXPECT_TRUE(FileExists("premess1.730"));
+  EXPECT_EQ(ResolveFileName("Premess1.730"), "PREMESS1.730");
+  EXPECT_EQ(ResolveFileName("Nuovo.txt"), "Nuovo.txt");
+  EXPECT_EQ(FileLength("premess1.730"), 1);
+  DeleteFile("premess1.730");
+  EXPECT_FALSE(FileExists("PREMESS1.730"));
+  DeleteFile("PREMESS1.730");  // already gone: not an error
+}
+
+TEST_F(FilesTest, NamesOutsideTheFolderAreRefused) {
+  for (const char* name : {"../x", "a/b", "a\\b", "..", "", "/etc/passwd"}) {
+    EXPECT_FALSE(IsAcceptableFileName(name)) << name;
+    EXPECT_THROW(files.Open(1, name, OpenMode::Output), FileError) << name;
+    EXPECT_FALSE(FileExists(name)) << name;
+  }
+}
+
+TEST_F(FilesTest, MissingFilesAndClosedChannels) {
+  EXPECT_THROW(files.Open(1, "DATINASCITA", OpenMode::Input), FileError);
+  EXPECT_FALSE(FileExists("DATINASCITA"));
+  EXPECT_EQ(FileLength("DATINASCITA"), 0);
+  EXPECT_THROW(files.Print(9, "x"), FileError);
+  try {
+    files.Open(1, "dati.sys", OpenMode::Input);
+  } catch (const FileError& error) {
+    EXPECT_STREQ(error.what(), "File non trovato: \"dati.sys\"");
+  }
+  files.Open(2, "nuovo", OpenMode::Random, 10);  // random access creates the file
+  EXPECT_TRUE(FileExists("nuovo"));
+}
+
+}  // namespace
+}  // namespace zephon::platform

@@ -1,0 +1,34 @@
+#include "temp_folder.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace zephon::testing {
+namespace fs = std::filesystem;
+
+void TempFolderTest::SetUp() {
+  previous_ = fs::current_path();
+  std::random_device random;
+  folder_ = fs::temp_directory_path() / ("zephon-test-" + std::to_string(random()) + std::to_string(random()));
+  fs::create_directories(folder_);
+  fs::current_path(folder_);
+}
+
+void TempFolderTest::TearDown() {
+  fs::current_path(previous_);
+  std::error_code error;
+  fs::remove_all(folder_, error);
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace zephon::testing

@@ -1,0 +1,28 @@
+// A fresh, empty current folder for each test, removed afterwards: the program opens
+// every file by its bare name in the current folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace zephon::testing {
+
+class TempFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
+
+// Whole-file helpers for fixtures: bytes in, bytes out.
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+std::string ReadBytes(const std::filesystem::path& path);
+
+}  // namespace zephon::testing
