@@ -1,0 +1,18 @@
+// The state shared by the whole program for the whole run. The shell owns the one
+// instance and hands it to every procedure that needs it; no window owns any of it.
+#pragma once
+
+#include "common/job_state.h"
+#include "common/preferences.h"
+#include "platform/files.h"
+
+namespace zephon {
+
+struct SystemState {
+  platform::FileChannels files;
+  JobState job;
+  ChartCounts counts;
+  Preferences preferences;
+};
+
+}  // namespace zephon
