@@ -1,6 +1,8 @@
 #include "common/number_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,18 +21,28 @@ struct Significand {
 
 Significand SignificantDigits(double magnitude) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);  // d.dddddddddddddde+XX
+  // d.dddddddddddddde+XX, rounded exactly as printf's "%.14e"; to_chars is much faster
+  // and the listings print dozens of numbers per chart.
+  const std::to_chars_result end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+  const std::string_view text(buffer, static_cast<std::size_t>(end.ptr - buffer));
   Significand result;
-  const std::string text(buffer);
   const std::size_t e = text.find('e');
-  result.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  result.exponent = std::atoi(text.c_str() + e + 1);
+  result.digits.assign(text.substr(0, 1));
+  result.digits.append(text.substr(2, e - 2));
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), result.exponent);
   while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
   return result;
 }
 
 std::string UnsignedText(double magnitude) {
   if (magnitude == 0.0) return "0";
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {  // whole numbers, the common case
+    char buffer[24];
+    const std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
+    return std::string(buffer, end.ptr);
+  }
   const Significand s = SignificantDigits(magnitude);
   if (s.exponent < -5 + 1 || s.exponent >= 15) {
     std::string mantissa = s.digits.substr(0, 1);
@@ -73,18 +85,60 @@ double ReadNumber(std::string_view text) {
   }
   if (!any_digit) return 0.0;
   std::size_t end = i;
+  bool d_exponent = false;
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t k = i + 1;
     if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
     if (is_digit(k)) {
       while (is_digit(k)) ++k;
       end = k;
+      d_exponent = text[i] == 'D' || text[i] == 'd';
     }
   }
-  std::string number(text.substr(start, end - start));
-  for (char& c : number)
-    if (c == 'D' || c == 'd') c = 'E';
-  const double value = std::strtod(number.c_str(), nullptr);
+  // Up to 15 significant digits and a small power of ten: the quotient or product of two
+  // exact doubles is the correctly rounded value, as from_chars would give it.
+  if (!d_exponent) {
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int scale = 0;
+    bool after_point = false;
+    for (std::size_t k = start; k < i; ++k) {
+      const char c = text[k];
+      if (c == '.') {
+        after_point = true;
+      } else if (c >= '0' && c <= '9') {
+        if (mantissa != 0 || c != '0') ++digits;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        if (after_point) ++scale;
+        if (digits > 15) break;
+      }
+    }
+    int exponent = 0;
+    if (end > i && std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + end, exponent).ec != std::errc())
+      exponent = 1000;
+    const int power = scale - exponent;
+    if (digits <= 15 && power >= -22 && power <= 22) {
+      static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+      const double value = power >= 0 ? static_cast<double>(mantissa) / kPowers[power]
+                                      : static_cast<double>(mantissa) * kPowers[-power];
+      return text[start] == '-' ? -value : value;
+    }
+  }
+  // from_chars takes no "+" and no "D" exponent; both are rare enough for the slow path.
+  std::string_view number = text.substr(start, end - start);
+  double value = 0.0;
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  if (!d_exponent) {
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) {
+      value = std::strtod(std::string(number).c_str(), nullptr);
+    }
+  } else {
+    std::string copy(number);
+    for (char& c : copy)
+      if (c == 'D' || c == 'd') c = 'E';
+    value = std::strtod(copy.c_str(), nullptr);
+  }
   return std::isfinite(value) ? value : 0.0;
 }
 

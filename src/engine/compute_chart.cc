@@ -21,6 +21,7 @@
 #include "engine/placidus.h"
 #include "engine/planet_theory.h"
 #include "engine/positions_listing.h"
+#include "engine/return_search.h"
 #include "engine/solar_theory.h"
 #include "engine/time_counts.h"
 #include "platform/dialogs.h"
@@ -50,47 +51,6 @@ SunAndMoon ComputeSunAndMoon(double day_count, bool with_moon) {
   out.sun = ComputeSunLongitude(t, mean.node_deg);
   if (with_moon) out.moon_deg = ComputeMoonLongitude(mean, out.sun, t);
   return out;
-}
-
-// The longitude the return search follows, brought into [0, 360).
-double SearchedLongitude(double day_count, ChartMode mode) {
-  const SunAndMoon sm = ComputeSunAndMoon(day_count, mode == ChartModeLunarReturn);
-  return ReduceModulo(mode == ChartModeLunarReturn ? sm.moon_deg : sm.sun.apparentLongitude_deg, 360);
-}
-
-bool Between(double l0, double l1, double l2) {
-  return (l1 < l2 && l0 > l1 && l0 < l2) || (l1 > l2 && l0 > l1 && l0 > l2) || (l1 > l2 && l0 < l1 && l0 < l2);
-}
-
-// Whole-day samples from two days before the base date at 0 h Greenwich, with one
-// linear interpolation between the two samples that enclose the target.
-std::optional<GreenwichMoment> SearchReturn(double target_deg, EngineDate base, ChartMode mode,
-                                            const MonthStartDays& month_start) {
-  const auto sample = [&](double k) {
-    const EngineDate date = ShiftDateByDays(base, k);
-    return std::make_pair(date, SearchedLongitude(FirstDayCount(date, 0, 0, month_start), mode));
-  };
-  const double target = ReduceModulo(target_deg, 360);
-  double k = -2;
-  auto [date, l1] = sample(k);
-  if (l1 == target) return GreenwichMoment{date, 0, 0, 0};
-  for (int n = 1; n < kReturnSearchSampleLimit; ++n) {
-    k += 1;
-    auto [next_date, l2] = sample(k);
-    if (l2 == target) return GreenwichMoment{next_date, 0, 0, 0};
-    if (Between(target, l1, l2)) {
-      double d2 = l2 - l1;
-      if (d2 < 0) d2 += 360;
-      double d1 = target - l1;
-      if (d1 < 0) d1 += 360;
-      const double hours = std::fmin(d1 * 24 / d2, 24 - 1e-9);
-      const double hour = Fix(hours);
-      const double minute = Fix((hours - hour) * 60);
-      return GreenwichMoment{ShiftDateByDays(next_date, -1), hour, minute, hour + minute / 60};
-    }
-    l1 = l2;
-  }
-  return std::nullopt;
 }
 
 class ChartComputation {
@@ -136,16 +96,23 @@ bool ChartComputation::Run() {
   const SunAndMoon at_birth = ComputeSunAndMoon(birth_count, mode_ == ChartModeLunarReturn);
   const double target = mode_ == ChartModeLunarReturn ? at_birth.moon_deg : at_birth.sun.apparentLongitude_deg;
   const EngineDate base{job_.secondDay, mode_ == ChartModeSolarReturn ? job_.month : job_.secondMonth, job_.secondYear};
-  const std::optional<GreenwichMoment> found = SearchReturn(target, base, mode_, table_.monthStartDays);
-  if (!found) {
+  const bool lunar = mode_ == ChartModeLunarReturn;
+  const auto longitude_at = [&](double k) {
+    const SunAndMoon sm = ComputeSunAndMoon(FirstDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
+    return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
+  };
+  const std::optional<ReturnSample> sample = FindReturn(target, longitude_at, kReturnSearchSampleLimit);
+  if (!sample) {
     platform::MsgBox(kNoReturnMessage);
     return false;
   }
-  chart_.returnMoment = {found->hour, found->minutes, found->date.day, found->date.month, found->date.year};
+  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->hour, sample->minute,
+                        sample->hour + sample->minute / 60};
+  chart_.returnMoment = {found.hour, found.minutes, found.date.day, found.date.month, found.date.year};
   PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
-  ComputeFromMoment(*found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
+  ComputeFromMoment(found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
   return true;
 }
 

@@ -67,8 +67,9 @@ std::vector<std::string_view> SplitLines(std::string_view contents, std::size_t 
   lines.reserve(wanted);
   std::size_t p = 0;
   while (p < contents.size() && lines.size() < wanted) {
-    const std::size_t end = contents.find_first_of("\r\n", p);
-    if (end == std::string_view::npos) {
+    std::size_t end = p;
+    while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n') ++end;
+    if (end == contents.size()) {
       lines.push_back(contents.substr(p));
       break;
     }
@@ -133,27 +134,16 @@ std::string FormatElementFile(const OrbitalElementsTable& table) {
 }
 
 std::optional<OrbitalElementsTable> ReadElementFile(platform::FileChannels& files) {
+  // The file is read whole on every chart and parsed from memory; the element channel
+  // is left free.
   files.Close(kElementFileChannel);
-  if (!platform::FileExists(kElementFileName)) {
+  const std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
+  if (!contents) {
     platform::MsgBox("Manca il file \"dati.sys\": non posso calcolare il tema.");
     return std::nullopt;
   }
-  std::vector<std::string> text;
-  text.reserve(kElementFileLines);
-  try {
-    files.Open(kElementFileChannel, kElementFileName, platform::OpenMode::Input);
-    while (text.size() < static_cast<std::size_t>(kElementFileLines)) {
-      std::optional<std::string> line = files.LineInput(kElementFileChannel);
-      if (!line) break;
-      text.push_back(std::move(*line));
-    }
-  } catch (const platform::FileError&) {
-    platform::MsgBox("Non posso leggere il file \"dati.sys\": non posso calcolare il tema.");
-    return std::nullopt;
-  }
-  const std::vector<std::string_view> lines(text.begin(), text.end());
   int missing_line = 0;
-  std::optional<OrbitalElementsTable> table = ParseLines(lines, &missing_line);
+  std::optional<OrbitalElementsTable> table = ParseElementFile(*contents, &missing_line);
   if (!table)
     platform::MsgBox("Il file \"dati.sys\" \xE8 incompleto (manca la riga " + std::to_string(missing_line) +
                      "): non posso calcolare il tema.");
