@@ -201,6 +201,15 @@ double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
   return ReduceModulo(moon ? ComputeMoonLongitude(mean, sun, t) : sun.apparentLongitude_deg, 360);
 }
 
+// The Moon as its theory leaves it, before any reduction.
+double UnreducedMoonAt(EngineDate date, double hour, double minute) {
+  const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double t = d / 36525;
+  const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
+  return ComputeMoonLongitude(mean, ComputeSunLongitude(t, mean.node_deg), t);
+}
+
 double ArcBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
 
 TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
@@ -313,6 +322,36 @@ TEST_F(ComputeChartTest, BadRecordsAndMissingFilesAreToldAndComputeNothing) {
   EXPECT_FALSE(Compute(1, 1));
   EXPECT_EQ(messages.texts().back(), "Manca il file \"dati.sys\": non posso calcolare il tema.");
   EXPECT_TRUE(Listing().empty()) << "nothing printed for a chart not made";
+}
+
+// Guards the Moon stored and listed below 0 when the nutation carried it there.
+TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
+  std::optional<std::pair<EngineDate, double>> moment;  // date, minute of the day
+  for (int day = 0; day < 3000 && !moment; ++day) {
+    const EngineDate date = ShiftDateByDays({1, 1, 1990}, day);
+    if (ReduceModulo(UnreducedMoonAt(date, 0, 0), 360) < 345) continue;
+    for (int hour = 0; hour < 24 && !moment; ++hour) {
+      if (ReduceModulo(UnreducedMoonAt(date, hour, 0), 360) < 359) continue;
+      for (int minute = 0; minute < 60 && !moment; ++minute)
+        if (UnreducedMoonAt(date, hour, minute) < 0) moment = std::make_pair(date, 60 * hour + minute);
+    }
+  }
+  ASSERT_TRUE(moment) << "no whole minute with the Moon below 0 found";
+  RecordFields r;
+  r.day = std::to_string(static_cast<int>(moment->first.day));
+  r.month = std::to_string(static_cast<int>(moment->first.month));
+  r.year = std::to_string(static_cast<int>(moment->first.year));
+  r.hour = std::to_string(static_cast<int>(moment->second) / 60);
+  r.minutes = std::to_string(static_cast<int>(moment->second) % 60);
+  r.seconds = "0";
+  r.zone = "0";
+  WriteJob({r});
+  ASSERT_TRUE(Compute(1));
+  EXPECT_GE(state.chart.chartPoints[2], 359.99);
+  EXPECT_LT(state.chart.chartPoints[2], 360);
+  const std::vector<std::string> lines = ListingLines();
+  EXPECT_EQ(lines[28].substr(0, 25), "Luna       : 29 gradi 59'") << lines[28];
+  EXPECT_NE(lines[28].find(" in Pesci "), std::string::npos) << lines[28];
 }
 
 TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoing) {
