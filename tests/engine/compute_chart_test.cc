@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixture.h"
+#include "listing_lines.h"
 #include "engine/chart_job.h"
 #include "engine/lunar_theory.h"
 #include "engine/return_search.h"
@@ -24,19 +25,12 @@ namespace {
 using testing::ChartFixture;
 using testing::RecordFields;
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t p = 0; p < text.size();) {
-    const std::size_t end = text.find("\r\n", p);
-    lines.push_back(text.substr(p, end - p));
-    p = end + 2;
-  }
-  return lines;
-}
+using testing::ExpectLinesFrom;
+using testing::SplitCrLfLines;
 
 class ComputeChartTest : public ChartFixture {
  protected:
-  std::vector<std::string> ListingLines() { return SplitLines(Listing()); }
+  std::vector<std::string> ListingLines() { return SplitCrLfLines(Listing()); }
   testing::RecordedMessages messages;
 };
 
@@ -70,10 +64,10 @@ TEST_F(ComputeChartTest, HeaderLinesAsTyped) {
   ASSERT_TRUE(Compute(1));
   EXPECT_EQ(state.chart.timeUnknown, 1) << "a lower-case n marks the time unknown";
   const std::vector<std::string> lines = ListingLines();
-  EXPECT_EQ(lines[10], "congiunz.  0 gradi, semisest. .5 gradi, semiquadr.10 gradi, sestile    1 gradi, ");
-  EXPECT_EQ(lines[11], ".");
-  EXPECT_EQ(lines[15], "Soggetto: Mario Rossi                      ");
-  EXPECT_EQ(lines[17], "L'  1 / 8 / 1990 alle ore  9.07 05\" (non domificato)");
+  ExpectLinesFrom(lines, 10,
+                  {"congiunz.  0 gradi, semisest. .5 gradi, semiquadr.10 gradi, sestile    1 gradi, ", ".", "", "", "",
+                   "Soggetto: Mario Rossi                      ", "Nato/a a Roma                           ",
+                   "L'  1 / 8 / 1990 alle ore  9.07 05\" (non domificato)"});
 }
 
 TEST_F(ComputeChartTest, NoOrbListWhenEveryOrbIsOff) {
@@ -81,12 +75,8 @@ TEST_F(ComputeChartTest, NoOrbListWhenEveryOrbIsOff) {
   state.preferences.aspectOrbs = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, -1};
   ASSERT_TRUE(Compute(1));
   const std::vector<std::string> lines = ListingLines();
-  EXPECT_EQ(lines[8], "tolleranze per gli  aspetti  planetari :");
-  EXPECT_EQ(lines[9], "");
-  EXPECT_EQ(lines[10], "");
-  EXPECT_EQ(lines[11], "");
-  EXPECT_EQ(lines[12], "");
-  EXPECT_EQ(lines[13], "Soggetto: Mario Rossi                      ");
+  ExpectLinesFrom(lines, 8,
+                  {"tolleranze per gli  aspetti  planetari :", "", "", "", "", "Soggetto: Mario Rossi                      "});
 }
 
 TEST_F(ComputeChartTest, StageTwoAndTheFinishedHouses) {
@@ -110,7 +100,7 @@ TEST_F(ComputeChartTest, StageTwoAndTheFinishedHouses) {
 TEST_F(ComputeChartTest, ProgramTenWritesBlocksForOddRecordsOnly) {
   WriteJob({RecordFields{}, RecordFields{}, RecordFields{}, RecordFields{}});
   for (int n = 1; n <= 4; ++n) ASSERT_TRUE(Compute(10, n));
-  const std::vector<std::string> grafo = SplitLines(Grafo());
+  const std::vector<std::string> grafo = SplitCrLfLines(Grafo());
   ASSERT_EQ(grafo.size(), 44u);
   EXPECT_EQ(grafo[0], " 0 ") << "natal head: the record's empty second day";
   EXPECT_EQ(grafo[3], "");
@@ -126,7 +116,7 @@ TEST_F(ComputeChartTest, SuppressedListingStillGivesWholeBlocks) {
   state.job.suppressListing = 1;
   ASSERT_TRUE(Compute(21));
   EXPECT_TRUE(Listing().empty());
-  const std::vector<std::string> grafo = SplitLines(Grafo());
+  const std::vector<std::string> grafo = SplitCrLfLines(Grafo());
   ASSERT_EQ(grafo.size(), 22u);
   EXPECT_EQ(grafo[0], " 1 ");
   EXPECT_EQ(grafo[1], " 10 ");
@@ -152,7 +142,7 @@ TEST_F(ComputeChartTest, ForecastGroupNatalHeadThenReturnHeads) {
     state.job.chartOrdinal = n;
     ASSERT_TRUE(Compute(19, n));
   }
-  const std::vector<std::string> grafo = SplitLines(Grafo());
+  const std::vector<std::string> grafo = SplitCrLfLines(Grafo());
   ASSERT_EQ(grafo.size(), 66u);
   EXPECT_EQ(grafo[3], "") << "natal head";
   EXPECT_NE(grafo[22 + 3], "") << "return head: the hour";
@@ -212,20 +202,35 @@ double UnreducedMoonAt(EngineDate date, double hour, double minute) {
 
 double ArcBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
 
-TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
-  RecordFields r;  // Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local
-  r.day = "21";
-  r.month = "3";
-  r.hour = "0";
-  r.minutes = "30";
+// A birth at a local clock time without seconds or summer time.
+RecordFields BirthAt(EngineDate date, int hour, int minutes, const char* zone) {
+  RecordFields r;
+  r.day = std::to_string(static_cast<int>(date.day));
+  r.month = std::to_string(static_cast<int>(date.month));
+  r.year = std::to_string(static_cast<int>(date.year));
+  r.hour = std::to_string(hour);
+  r.minutes = std::to_string(minutes);
   r.seconds = "0";
+  r.zone = zone;
   r.timeFlag = " ";
+  return r;
+}
+
+// The return asked for in Rome from this second date.
+RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, const char* year) {
   r.secondPlace = "Roma";
-  r.secondYear = "2011";
+  r.secondDay = day;
+  r.secondMonth = month;
+  r.secondYear = year;
   r.secondZone = "-1.00";
   r.secondLongitude = "-0.4956";
   r.secondLatitude = "41.54";
-  WriteJob({r});
+  return r;
+}
+
+TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
+  // Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local.
+  WriteJob({ReturnInRome(BirthAt({21, 3, 1990}, 0, 30, "-1.00"), "", "", "2011")});
   ASSERT_TRUE(Compute(2));
   const ReturnMoment& m = state.chart.returnMoment;
   EXPECT_EQ(m.returnYear, 2011);
@@ -251,23 +256,7 @@ TEST_F(ComputeChartTest, LunarReturnAcrossZeroAries) {
       break;
     }
   }
-  RecordFields r;
-  r.day = std::to_string(static_cast<int>(date.day));
-  r.month = std::to_string(static_cast<int>(date.month));
-  r.year = "1990";
-  r.hour = std::to_string(static_cast<int>(hour));
-  r.minutes = "0";
-  r.seconds = "0";
-  r.zone = "0";
-  r.timeFlag = " ";
-  r.secondPlace = "Roma";
-  r.secondDay = "1";
-  r.secondMonth = "6";
-  r.secondYear = "2005";
-  r.secondZone = "-1.00";
-  r.secondLongitude = "-0.4956";
-  r.secondLatitude = "41.54";
-  WriteJob({r});
+  WriteJob({ReturnInRome(BirthAt(date, static_cast<int>(hour), 0, "0"), "1", "6", "2005")});
   ASSERT_TRUE(Compute(3));
   const ReturnMoment& m = state.chart.returnMoment;
   const double natal = LongitudeAt(date, hour, 0, true);
@@ -303,6 +292,8 @@ TEST(ReturnSearch, FoldsLongitudesAndGivesUp) {
   EXPECT_FALSE(FindReturn(100, [](double) { return 5.0; }, 400)) << "a body that never arrives";
 }
 
+// Guards numbers from the record turned into whole numbers unchecked (a year of 1e300),
+// and a missing element file or record that went unreported.
 TEST_F(ComputeChartTest, BadRecordsAndMissingFilesAreToldAndComputeNothing) {
   RecordFields huge;
   huge.year = "1e300";
@@ -317,7 +308,6 @@ TEST_F(ComputeChartTest, BadRecordsAndMissingFilesAreToldAndComputeNothing) {
   EXPECT_EQ(messages.texts()[2], "Manca il tema n. 3 nel file \"fileci\": non posso calcolarlo.");
 
   std::filesystem::remove(folder() / "dati.sys");
-  EXPECT_FALSE(Compute(1, 1 + 0 * 2));
   WriteJob({RecordFields{}});
   EXPECT_FALSE(Compute(1, 1));
   EXPECT_EQ(messages.texts().back(), "Manca il file \"dati.sys\": non posso calcolare il tema.");
@@ -337,15 +327,8 @@ TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
     }
   }
   ASSERT_TRUE(moment) << "no whole minute with the Moon below 0 found";
-  RecordFields r;
-  r.day = std::to_string(static_cast<int>(moment->first.day));
-  r.month = std::to_string(static_cast<int>(moment->first.month));
-  r.year = std::to_string(static_cast<int>(moment->first.year));
-  r.hour = std::to_string(static_cast<int>(moment->second) / 60);
-  r.minutes = std::to_string(static_cast<int>(moment->second) % 60);
-  r.seconds = "0";
-  r.zone = "0";
-  WriteJob({r});
+  const int minute = static_cast<int>(moment->second);
+  WriteJob({BirthAt(moment->first, minute / 60, minute % 60, "0")});
   ASSERT_TRUE(Compute(1));
   EXPECT_GE(state.chart.chartPoints[2], 359.99);
   EXPECT_LT(state.chart.chartPoints[2], 360);

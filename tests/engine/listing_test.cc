@@ -8,6 +8,7 @@
 #include "engine/aspects_listing.h"
 #include "engine/house_listing.h"
 #include "engine/positions_listing.h"
+#include "listing_lines.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -87,14 +88,7 @@ class ListingFile : public TempFolderTest {
   }
   std::vector<std::string> Lines(const char* name) {
     files.CloseAll();
-    const std::string text = testing::ReadBytes(folder() / name);
-    std::vector<std::string> lines;
-    for (std::size_t p = 0; p < text.size();) {
-      const std::size_t end = text.find("\r\n", p);
-      lines.push_back(text.substr(p, end - p));
-      p = end + 2;
-    }
-    return lines;
+    return testing::SplitCrLfLines(testing::ReadBytes(folder() / name));
   }
   ChartOutput Output(bool listing = true, bool exchange = true) {
     return {OutputChannel(files, kReportChannel, listing), OutputChannel(files, kGrafoChannel, exchange)};
@@ -110,14 +104,10 @@ TEST_F(ListingFile, AspectsFoldAt190AndOddGroupsGetTwoEmptyLines) {
   for (int k = 1; k <= 13; ++k) chart.chartPoints[k] = points[k];
   ListAspects(Output().listing, chart, p);
   const std::vector<std::string> lines = Lines("LIST");
-  ASSERT_GE(lines.size(), 11u);
-  EXPECT_EQ(lines[2], "Aspetti");
-  EXPECT_EQ(lines[4], "Sole:");
-  EXPECT_EQ(lines[6], "**Opposto    con Luna         185Gradi****Congiunto  con Mercurio     2  Gradi**");
-  EXPECT_EQ(lines[7], "**Quinconce  con Marte        160Gradi**");
-  EXPECT_EQ(lines[8], "");
-  EXPECT_EQ(lines[9], "");
-  EXPECT_EQ(lines[10], "Luna:");
+  testing::ExpectLinesFrom(lines, 0,
+                           {"", "", "Aspetti", "", "Sole:", "",
+                            "**Opposto    con Luna         185Gradi****Congiunto  con Mercurio     2  Gradi**",
+                            "**Quinconce  con Marte        160Gradi**", "", "", "Luna:"});
 }
 
 TEST_F(ListingFile, UnknownTimeLeavesTheAnglesOut) {
@@ -159,10 +149,11 @@ TEST_F(ListingFile, HouseCuspsOfTheWorkedExample) {
   for (int s = 1; s <= 12; ++s) EXPECT_EQ(chart.houseCusps[s], expected[s]) << "slot " << s;
   const std::vector<std::string> lines = Lines("LIST");
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines[1], "Domificazione Placidus:");
-  EXPECT_EQ(lines[3], "11 ^ Casa:05 Gradi in Vergine     ****     12 ^ Casa:04 Gradi in Bilancia    ");
-  EXPECT_EQ(lines[4], "2  ^ Casa:25 Gradi in Scorpione   ****     3  ^ Casa:27 Gradi in Sagittario  ");
-  EXPECT_EQ(lines[5], "4  ^ Casa:01 Gradi in Leone       ****     5  ^ Casa:05 Gradi in Pesci       ");
+  testing::ExpectLinesFrom(lines, 0,
+                           {"", "Domificazione Placidus:", "",
+                            "11 ^ Casa:05 Gradi in Vergine     ****     12 ^ Casa:04 Gradi in Bilancia    ",
+                            "2  ^ Casa:25 Gradi in Scorpione   ****     3  ^ Casa:27 Gradi in Sagittario  ",
+                            "4  ^ Casa:01 Gradi in Leone       ****     5  ^ Casa:05 Gradi in Pesci       "});
   const std::vector<std::string> grafo = Lines("grafo");
   ASSERT_EQ(grafo.size(), 4u);
   EXPECT_EQ(grafo[0], " 154.6201");
