@@ -1,8 +1,10 @@
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,20 +21,29 @@ struct Significand {
   int exponent = 0;  // of the first digit
 };
 
-Significand SignificantDigits(double magnitude) {
-  char buffer[40];
-  // d.dddddddddddddde+XX, rounded exactly as printf's "%.14e"; to_chars is much faster
-  // and the listings print dozens of numbers per chart.
-  const std::to_chars_result end =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-  const std::string_view text(buffer, static_cast<std::size_t>(end.ptr - buffer));
+// Splits "d.ddde+XX" (or "de+XX") into its digits and exponent.
+Significand SplitScientific(std::string_view text) {
   Significand result;
   const std::size_t e = text.find('e');
   result.digits.assign(text.substr(0, 1));
-  result.digits.append(text.substr(2, e - 2));
+  if (e > 1) result.digits.append(text.substr(2, e - 2));
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), result.exponent);
   while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
   return result;
+}
+
+Significand SignificantDigits(double magnitude) {
+  char buffer[40];
+  // The shortest form that reads back as the same double is, when it has at most 15
+  // digits, also the value rounded to 15 digits (the double lies far closer to it than
+  // half a step of the 15-digit grid; not so for subnormals). It is much cheaper than a
+  // fixed precision.
+  std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  Significand shortest = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)));
+  if (shortest.digits.size() <= 15 && magnitude >= std::numeric_limits<double>::min()) return shortest;
+  // Otherwise round to 15 digits, exactly as printf's "%.14e".
+  end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+  return SplitScientific(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)));
 }
 
 std::string UnsignedText(double magnitude) {
@@ -72,61 +83,66 @@ std::string PlainNumberText(double x) {
 }
 
 double ReadNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const std::size_t start = i;
-  auto is_digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const char* p = text.data();
+  const char* const stop = p + text.size();
+  while (p < stop && (*p == ' ' || *p == '\t')) ++p;
+  const char* const start = p;
+  const bool negative = p < stop && *p == '-';
+  if (p < stop && (*p == '+' || *p == '-')) ++p;
+  // The digits are gathered while they are scanned; `exact` holds while the mantissa has
+  // every significant digit and at most 15 of them.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int scale = 0;
+  bool exact = true;
   bool any_digit = false;
-  while (is_digit(i)) ++i, any_digit = true;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (is_digit(i)) ++i, any_digit = true;
+  const auto take_digits = [&](bool fraction) {
+    for (; p < stop && *p >= '0' && *p <= '9'; ++p) {
+      any_digit = true;
+      if (!exact) continue;
+      if (mantissa != 0 || *p != '0') ++significant;
+      if (significant > 15) {
+        exact = false;
+        continue;
+      }
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+      if (fraction) ++scale;
+    }
+  };
+  take_digits(false);
+  if (p < stop && *p == '.') {
+    ++p;
+    take_digits(true);
   }
   if (!any_digit) return 0.0;
-  std::size_t end = i;
+  const char* end = p;
   bool d_exponent = false;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::size_t k = i + 1;
-    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-    if (is_digit(k)) {
-      while (is_digit(k)) ++k;
-      end = k;
-      d_exponent = text[i] == 'D' || text[i] == 'd';
+  int exponent = 0;
+  if (p < stop && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
+    const char* q = p + 1;
+    const bool exponent_negative = q < stop && *q == '-';
+    if (q < stop && (*q == '+' || *q == '-')) ++q;
+    if (q < stop && *q >= '0' && *q <= '9') {
+      for (; q < stop && *q >= '0' && *q <= '9'; ++q) exponent = std::min(exponent * 10 + (*q - '0'), 100000);
+      if (exponent_negative) exponent = -exponent;
+      end = q;
+      d_exponent = *p == 'D' || *p == 'd';
     }
   }
   // Up to 15 significant digits and a small power of ten: the quotient or product of two
   // exact doubles is the correctly rounded value, as from_chars would give it.
-  if (!d_exponent) {
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int scale = 0;
-    bool after_point = false;
-    for (std::size_t k = start; k < i; ++k) {
-      const char c = text[k];
-      if (c == '.') {
-        after_point = true;
-      } else if (c >= '0' && c <= '9') {
-        if (mantissa != 0 || c != '0') ++digits;
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        if (after_point) ++scale;
-        if (digits > 15) break;
-      }
-    }
-    int exponent = 0;
-    if (end > i && std::from_chars(text.data() + i + 1 + (text[i + 1] == '+'), text.data() + end, exponent).ec != std::errc())
-      exponent = 1000;
-    const int power = scale - exponent;
-    if (digits <= 15 && power >= -22 && power <= 22) {
-      static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-      const double value = power >= 0 ? static_cast<double>(mantissa) / kPowers[power]
-                                      : static_cast<double>(mantissa) * kPowers[-power];
-      return text[start] == '-' ? -value : value;
-    }
+  const int power = scale - exponent;
+  if (exact && power >= -22 && power <= 22) {
+    static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = power >= 0 ? static_cast<double>(mantissa) / kPowers[power]
+                                    : static_cast<double>(mantissa) * kPowers[-power];
+    return negative ? -value : value;
   }
+  const std::size_t start_index = static_cast<std::size_t>(start - text.data());
+  const std::size_t end_index = static_cast<std::size_t>(end - text.data());
   // from_chars takes no "+" and no "D" exponent; both are rare enough for the slow path.
-  std::string_view number = text.substr(start, end - start);
+  std::string_view number = text.substr(start_index, end_index - start_index);
   double value = 0.0;
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   if (!d_exponent) {

@@ -1,6 +1,7 @@
 #include "engine/orbital_elements.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/number_text.h"
@@ -65,24 +66,25 @@ std::optional<OrbitalElementsTable> ParseLines(const std::vector<std::string_vie
 std::vector<std::string_view> SplitLines(std::string_view contents, std::size_t wanted) {
   std::vector<std::string_view> lines;
   lines.reserve(wanted);
-  std::size_t p = 0;
-  while (p < contents.size() && lines.size() < wanted) {
-    std::size_t end = p;
-    while (end < contents.size() && contents[end] != '\r' && contents[end] != '\n') ++end;
-    if (end == contents.size()) {
-      lines.push_back(contents.substr(p));
-      break;
-    }
-    lines.push_back(contents.substr(p, end - p));
+  const char* p = contents.data();
+  const char* const stop = p + contents.size();
+  while (p < stop && lines.size() < wanted) {
+    // A line ends at CR LF, LF or CR.
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(stop - p)));
+    const char* limit = lf ? lf : stop;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(limit - p)));
+    const char* end = cr ? cr : limit;
+    lines.emplace_back(p, static_cast<std::size_t>(end - p));
+    if (end == stop) break;
     p = end + 1;
-    if (contents[end] == '\r' && p < contents.size() && contents[p] == '\n') ++p;
+    if (*end == '\r' && p < stop && *p == '\n') ++p;
   }
   return lines;
 }
 
 void AppendNumberLine(std::string& out, double value) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g\r\n", value);
+  std::snprintf(buffer, sizeof buffer, "%.15g\r\n", value);
   out += buffer;
 }
 
