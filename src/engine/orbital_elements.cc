@@ -11,11 +11,30 @@
 namespace zephon {
 namespace {
 
-// Walks the lines of the file in the order the planet loop takes them.
+// Walks the lines of the file in the order the planet loop takes them; a line past the
+// end of the file reads as empty and is noted.
 class LineCursor {
  public:
-  explicit LineCursor(const std::vector<std::string_view>& lines) : lines_(lines) {}
-  std::string_view Text() { return lines_[next_++]; }
+  explicit LineCursor(std::string_view contents) : rest_(contents) {}
+  std::string_view Text() {
+    ++lines_taken_;
+    if (rest_.empty()) {
+      if (first_missing_ == 0) first_missing_ = lines_taken_;
+      return {};
+    }
+    // A line ends at CR LF, LF or CR.
+    const char* p = rest_.data();
+    const std::size_t size = rest_.size();
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
+    const std::size_t limit = lf ? static_cast<std::size_t>(lf - p) : size;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', limit));
+    const std::size_t length = cr ? static_cast<std::size_t>(cr - p) : limit;
+    const std::string_view line = rest_.substr(0, length);
+    std::size_t next = length < size ? length + 1 : size;
+    if (cr && next < size && p[next] == '\n') ++next;
+    rest_.remove_prefix(next);
+    return line;
+  }
   double Number() { return ReadNumber(Text()); }
   ElementPolynomial Polynomial() {
     ElementPolynomial p;
@@ -24,19 +43,17 @@ class LineCursor {
     p.a2 = Number();
     return p;
   }
+  int firstMissingLine() const { return first_missing_; }
 
  private:
-  const std::vector<std::string_view>& lines_;
-  std::size_t next_ = 0;
+  std::string_view rest_;
+  int lines_taken_ = 0;
+  int first_missing_ = 0;
 };
 
-std::optional<OrbitalElementsTable> ParseLines(const std::vector<std::string_view>& lines, int* missing_line) {
-  if (lines.size() < static_cast<std::size_t>(kElementFileLines)) {
-    if (missing_line) *missing_line = static_cast<int>(lines.size()) + 1;
-    return std::nullopt;
-  }
+std::optional<OrbitalElementsTable> ParseLines(std::string_view contents, int* missing_line) {
   OrbitalElementsTable table;
-  LineCursor cursor(lines);
+  LineCursor cursor(contents);
   for (double& days : table.monthStartDays) days = cursor.Number();
   for (std::string& code : table.bodyCodes) code = cursor.Text();
   for (std::string& text : table.furtherText) text = cursor.Text();
@@ -60,26 +77,11 @@ std::optional<OrbitalElementsTable> ParseLines(const std::vector<std::string_vie
       body.corrections.push_back(std::move(series));
     }
   }
-  return table;
-}
-
-std::vector<std::string_view> SplitLines(std::string_view contents, std::size_t wanted) {
-  std::vector<std::string_view> lines;
-  lines.reserve(wanted);
-  const char* p = contents.data();
-  const char* const stop = p + contents.size();
-  while (p < stop && lines.size() < wanted) {
-    // A line ends at CR LF, LF or CR.
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(stop - p)));
-    const char* limit = lf ? lf : stop;
-    const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(limit - p)));
-    const char* end = cr ? cr : limit;
-    lines.emplace_back(p, static_cast<std::size_t>(end - p));
-    if (end == stop) break;
-    p = end + 1;
-    if (*end == '\r' && p < stop && *p == '\n') ++p;
+  if (cursor.firstMissingLine() != 0) {
+    if (missing_line) *missing_line = cursor.firstMissingLine();
+    return std::nullopt;
   }
-  return lines;
+  return table;
 }
 
 void AppendNumberLine(std::string& out, double value) {
@@ -108,7 +110,7 @@ std::vector<int> CorrectionTermCounts(ElementBody body) {
 }
 
 std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, int* missing_line) {
-  return ParseLines(SplitLines(contents, kElementFileLines), missing_line);
+  return ParseLines(contents, missing_line);
 }
 
 std::string FormatElementFile(const OrbitalElementsTable& table) {
