@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,44 @@ struct Significand {
   int exponent = 0;  // of the first digit
 };
 
-// Splits "d.ddde+XX" (or "de+XX") into its digits and exponent.
+// The value scaled to a 15-digit whole number with one rounding, when that rounding
+// cannot have moved it across a half: the digits are then those of exact rounding.
+std::optional<Significand> ScaledDigits(double magnitude) {
+  static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int k = 14 - exponent;
+    if (k < -22 || k > 22) return std::nullopt;
+    const double scaled = k >= 0 ? magnitude * kPowers[k] : magnitude / kPowers[-k];
+    if (scaled >= 1e15) {
+      ++exponent;
+      continue;
+    }
+    if (scaled < 1e14) {
+      --exponent;
+      continue;
+    }
+    // The scaled value is within 0.008 of the exact product; nearer a half than that, the
+    // exact path decides.
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < 0.01) return std::nullopt;
+    std::uint64_t whole = static_cast<std::uint64_t>(std::floor(scaled + 0.5));
+    if (whole == 1000000000000000ull) {
+      whole = 100000000000000ull;
+      ++exponent;
+    }
+    char buffer[24];
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, whole);
+    Significand result;
+    result.digits.assign(buffer, end.ptr);
+    result.exponent = exponent;
+    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    return result;
+  }
+  return std::nullopt;
+}
+
+// Splits "d.ddde+XX" into its digits and exponent.
 Significand SplitScientific(std::string_view text) {
   Significand result;
   const std::size_t e = text.find('e');
@@ -33,16 +71,13 @@ Significand SplitScientific(std::string_view text) {
 }
 
 Significand SignificantDigits(double magnitude) {
+  if (magnitude >= std::numeric_limits<double>::min()) {
+    if (std::optional<Significand> fast = ScaledDigits(magnitude)) return *fast;
+  }
+  // Exactly as printf's "%.14e": d.dddddddddddddde+XX.
   char buffer[40];
-  // The shortest form that reads back as the same double is, when it has at most 15
-  // digits, also the value rounded to 15 digits (the double lies far closer to it than
-  // half a step of the 15-digit grid; not so for subnormals). It is much cheaper than a
-  // fixed precision.
-  std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  Significand shortest = SplitScientific(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)));
-  if (shortest.digits.size() <= 15 && magnitude >= std::numeric_limits<double>::min()) return shortest;
-  // Otherwise round to 15 digits, exactly as printf's "%.14e".
-  end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+  const std::to_chars_result end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
   return SplitScientific(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)));
 }
 
