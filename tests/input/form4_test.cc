@@ -338,5 +338,16 @@ TEST_F(Form4Test, ButtonsOfOtherPartsGoThroughTheirHooks) {
   f.Command2.ClickByUser();  // no hook set: nothing happens
 }
 
+// A job file that cannot be emptied once let the entry go on with nowhere to queue the
+// charts: the operator is told and CONTINUA stays off.
+TEST_F(Form4Test, AJobFileThatCannotBeEmptiedStopsTheEntry) {
+  std::filesystem::create_directory("fileci");
+  backend_->ExpectMessage("fileci");
+  Form4& f = Open(kPersonality, {1, 0, 0});
+  backend_->CheckAllAnswered();
+  EXPECT_FALSE(f.command7.Enabled());
+  EXPECT_NE(f.Label14.Caption().find("fileci"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zephon
