@@ -36,8 +36,7 @@ std::pair<std::string_view, int> SplitControlName(std::string_view name) {
 
 }  // namespace
 
-Form4::Form4(SystemState& state, int& time_unknown)
-    : Form("Form4"), currentYear(SystemYear), state_(state), time_unknown_(time_unknown) {
+Form4::Form4(SystemState& state) : Form("Form4"), currentYear(SystemYear), state_(state) {
   Design();
   BindEvents();
 }

@@ -31,9 +31,9 @@ class Form4 : public platform::Form {
     std::function<void()> storeReturnPlace;  // Command6, "M" beside the return place
   };
 
-  // `time_unknown` is the chart state's flag: set to 1 here when "N" is typed for the
-  // birth time, never back to 0.
-  Form4(SystemState& state, int& time_unknown);
+  // The chart state's timeUnknown is set to 1 here when "N" is typed for the birth
+  // time, and never back to 0.
+  explicit Form4(SystemState& state);
 
   Hooks hooks;
   // The current year, for the five-year period list (the system clock's by default).
@@ -147,7 +147,6 @@ class Form4 : public platform::Form {
   bool FocusFirstAvailable(std::initializer_list<platform::Control*> targets);
 
   SystemState& state_;
-  int& time_unknown_;
   bool first_activation_ = true;
 };
 

@@ -97,7 +97,7 @@ void Form4::UpdateStoreReturnPlaceButton() {
 }
 
 void Form4::ApplySubjectRule() {
-  if (time_unknown_ != 1) UpdateStoreSubjectButton();
+  if (state_.chart.timeUnknown != 1) UpdateStoreSubjectButton();
 }
 
 // --- Change handlers ---
@@ -132,7 +132,7 @@ void Form4::ApplyUnknownTimeRule() {
   }
   if (action != UnknownTimeAction::Fill) return;
   // The flag comes first, so that the changes below leave the subject's button off.
-  time_unknown_ = 1;
+  state_.chart.timeUnknown = 1;
   Text3[0].SetText(UnknownTimeFill::kHour);
   Text3[1].SetText(UnknownTimeFill::kMinutes);
   Text3[2].SetText(UnknownTimeFill::kSeconds);

@@ -39,7 +39,7 @@ class Form4Test : public testing::TempFolderTest {
     state_.job.programCode = program_code;
     state_.counts = counts;
     state_.counts.totalCharts = counts.natalCount + counts.solarReturnCount + counts.lunarReturnCount;
-    form_ = std::make_unique<Form4>(state_, time_unknown_);
+    form_ = std::make_unique<Form4>(state_);
     form_->currentYear = [] { return 2026; };
     form_->Show();
     return *form_;
@@ -57,7 +57,6 @@ class Form4Test : public testing::TempFolderTest {
   std::shared_ptr<platform::HeadlessBackend> backend_;
   std::shared_ptr<platform::Backend> previous_;
   SystemState state_;
-  int time_unknown_ = 0;
   std::unique_ptr<Form4> form_;
 };
 
@@ -258,9 +257,9 @@ TEST_F(Form4Test, UnknownBirthTimeOfANatalChart) {
   Form4& f = Open(kPersonality, {1, 0, 0});
   f.Text3[0].TypeByUser("N");  // the hour box does not count for this program
   EXPECT_EQ(f.Text3[0].Text(), "N");
-  EXPECT_EQ(time_unknown_, 0);
+  EXPECT_EQ(state_.chart.timeUnknown, 0);
   f.Text3[1].TypeByUser("n");
-  EXPECT_EQ(time_unknown_, 1);
+  EXPECT_EQ(state_.chart.timeUnknown, 1);
   EXPECT_EQ(f.Text3[0].Text(), "12");
   EXPECT_EQ(f.Text3[1].Text(), "00");
   EXPECT_EQ(f.Text3[2].Text(), "00");
@@ -278,7 +277,7 @@ TEST_F(Form4Test, UnknownBirthTimeOfANatalChart) {
 
   f.Label8.ClickByUser();
   EXPECT_EQ(f.Label8.Caption(), "");
-  EXPECT_EQ(time_unknown_, 1);
+  EXPECT_EQ(state_.chart.timeUnknown, 1);
 }
 
 TEST_F(Form4Test, UnknownBirthTimeIsRefusedForAReturn) {
@@ -288,7 +287,7 @@ TEST_F(Form4Test, UnknownBirthTimeIsRefusedForAReturn) {
   backend_->CheckAllAnswered();
   EXPECT_EQ(f.Text3[0].Text(), "N");
   EXPECT_EQ(f.Text4.Text(), "");
-  EXPECT_EQ(time_unknown_, 0);
+  EXPECT_EQ(state_.chart.timeUnknown, 0);
 }
 
 TEST_F(Form4Test, LeavingTheMinutesTakesSummerTimeOffOnce) {
