@@ -117,7 +117,9 @@ std::string PlainNumberText(double x) {
   return text;
 }
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
+
+std::optional<double> ReadFiniteNumber(std::string_view text) {
   const char* p = text.data();
   const char* const stop = p + text.size();
   while (p < stop && (*p == ' ' || *p == '\t')) ++p;
@@ -190,7 +192,8 @@ double ReadNumber(std::string_view text) {
       if (c == 'D' || c == 'd') c = 'E';
     value = std::strtod(copy.c_str(), nullptr);
   }
-  return std::isfinite(value) ? value : 0.0;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string FormatNumber(double x, std::string_view pattern, char decimal_separator) {

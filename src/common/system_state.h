@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
 #include "platform/files.h"
@@ -15,6 +16,7 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
+  InputState input;
 };
 
 }  // namespace zephon

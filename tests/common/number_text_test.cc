@@ -36,7 +36,7 @@ TEST(NumberText, ToleratesWhatFollowsTheNumber) {
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(ReadNumber(text), value) << text;
 }
 
-// The fast paths (shortest digits, whole numbers, exact small decimals) must give what
+// The fast paths (whole numbers, one scaled rounding, exact small decimals) must give what
 // printf's 15-digit rounding and strtod give, on values of every kind.
 TEST(NumberText, FastPathsAgreeWithPrintfAndStrtod) {
   std::mt19937_64 random(11);
@@ -54,6 +54,13 @@ TEST(NumberText, FastPathsAgreeWithPrintfAndStrtod) {
     std::snprintf(typed, sizeof typed, "%.*f", static_cast<int>(random() % 12), x);
     EXPECT_EQ(ReadNumber(typed), std::strtod(typed, nullptr)) << typed;
   }
+}
+
+TEST(NumberText, ReadFiniteNumberTellsAnOverflowFromZero) {
+  EXPECT_FALSE(ReadFiniteNumber("1e999").has_value());
+  EXPECT_FALSE(ReadFiniteNumber("-1D400G").has_value());
+  EXPECT_EQ(ReadFiniteNumber("abc"), 0.0);
+  EXPECT_EQ(ReadFiniteNumber(" 1e300"), 1e300);
 }
 
 TEST(NumberText, FormatPatterns) {

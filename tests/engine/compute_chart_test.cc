@@ -299,13 +299,17 @@ TEST_F(ComputeChartTest, BadRecordsAndMissingFilesAreToldAndComputeNothing) {
   huge.year = "1e300";
   RecordFields bad_month;
   bad_month.month = "13";
-  WriteJob({huge, bad_month});
+  RecordFields overflow;
+  overflow.zone = "1e999";
+  WriteJob({huge, bad_month, overflow});
   EXPECT_FALSE(Compute(1, 1));
   EXPECT_FALSE(Compute(1, 2));
   EXPECT_FALSE(Compute(1, 3));
-  ASSERT_EQ(messages.texts().size(), 3u);
+  EXPECT_FALSE(Compute(1, 4));
+  ASSERT_EQ(messages.texts().size(), 4u);
   EXPECT_EQ(messages.texts()[0], "Dati non validi nel tema n. 1: non posso calcolarlo.");
-  EXPECT_EQ(messages.texts()[2], "Manca il tema n. 3 nel file \"fileci\": non posso calcolarlo.");
+  EXPECT_EQ(messages.texts()[2], "Dati non validi nel tema n. 3: non posso calcolarlo.");
+  EXPECT_EQ(messages.texts()[3], "Manca il tema n. 4 nel file \"fileci\": non posso calcolarlo.");
 
   std::filesystem::remove(folder() / "dati.sys");
   WriteJob({RecordFields{}});
