@@ -55,9 +55,12 @@ SunAndMoon ComputeSunAndMoon(double day_count, bool with_moon) {
 
 class ChartComputation {
  public:
+  // With `positions` the run stops after the positions (stage 1 of the chart points) and
+  // leaves out Lilith, Chiron and the Vertex, as the research run wants it.
   ChartComputation(SystemState& state, const ChartJob& job, const OrbitalElementsTable& table, ChartMode mode,
-                   const ChartOutput& output)
-      : state_(state), chart_(state.chart), job_(job), table_(table), mode_(mode), output_(output) {}
+                   const ChartOutput& output, ChartPositions* positions = nullptr)
+      : state_(state), chart_(state.chart), job_(job), table_(table), mode_(mode), output_(output),
+        positions_(positions) {}
 
   bool Run();
 
@@ -70,6 +73,7 @@ class ChartComputation {
   const OrbitalElementsTable& table_;
   ChartMode mode_;
   const ChartOutput& output_;
+  ChartPositions* positions_;
 };
 
 bool ChartComputation::Run() {
@@ -125,7 +129,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   const SecondDayCount second = ComputeSecondDayCount(moment.date, moment.timeOfDay_h);
   const double t2 = second.dayCount2 / 36525;
-  if (state_.job.programCode == kProgEsoterico) {
+  if (!positions_ && state_.job.programCode == kProgEsoterico) {
     chart_.lilithLongitude = ComputeLilith(second.dayCount2, t2);
     if (const std::optional<double> chiron =
             InterpolateChiron(state_.files, second.julianDay0h, moment.timeOfDay_h / 24))
@@ -137,7 +141,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
   const NodeAndNutation node = ComputeNodeAndNutation(t2);
   const ChartAngles angles = ComputeChartAngles(ConvertDegreesToRadians(sidereal_deg), ComputeObliquity(t2),
                                                 ConvertDegreesToRadians(ConvertDegMinToDegrees(latitude_dm)));
-  chart_.vertexLongitude = angles.vertex_deg;
+  if (!positions_) chart_.vertexLongitude = angles.vertex_deg;
   const std::array<PlanetPosition, 8> planets = ComputePlanetPositions(table_, t, node.nutation_deg);
 
   // Stage 1 of the chart points, listing order. The Sun and the Moon are kept in
@@ -170,43 +174,74 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
     }
   }
 
+  const PlacidusCusps cusps = ComputeHouseCusps(sidereal_deg, latitude_dm);
+  if (positions_) {
+    *positions_ = {latitudes_withheld, cusps};
+    return;
+  }
   ListPositions(output_, chart_, latitudes_withheld);
   ListAspects(output_.listing, chart_, state_.preferences);
-  ListHouseCusps(output_, chart_, ComputeHouseCusps(sidereal_deg, latitude_dm));
+  ListHouseCusps(output_, chart_, cusps);
   ListBodiesInHouses(output_.listing, chart_, state_.preferences);
 }
 
 std::string RecordName(int record_number) { return "n. " + std::to_string(record_number); }
 
-}  // namespace
 
-bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number) {
+struct PreparedJob {
+  ChartJob job;
+  ChartMode mode = ChartModeNatal;
+  OrbitalElementsTable table;
+};
+
+// The record read and checked, its mode chosen and the element file read; failures are
+// told to the operator.
+std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number) {
   FillMonthNamesAndOrbLabels(state.chart, state.preferences);
-  const std::optional<ChartJob> job = ParseChartJob(record);
+  std::optional<ChartJob> job = ParseChartJob(record);
   if (!job) {
     platform::MsgBox("Dati non validi nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
-    return false;
+    return std::nullopt;
   }
   state.chart.timeUnknown = job->TimeUnknown() ? 1 : 0;
   const ChartMode mode = ChooseChartMode(*job, state.job);
   if (mode == ChartModeLunarReturn && !IsMonthNumber(job->secondMonth)) {
     platform::MsgBox("Mese della rivoluzione non valido nel tema " + RecordName(record_number) +
                      ": non posso calcolarlo.");
-    return false;
+    return std::nullopt;
   }
-  const std::optional<OrbitalElementsTable> table = ReadElementFile(state.files);
-  if (!table) return false;
+  std::optional<OrbitalElementsTable> table = ReadElementFile(state.files);
+  if (!table) return std::nullopt;
+  return PreparedJob{std::move(*job), mode, std::move(*table)};
+}
 
+}  // namespace
+
+bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number) {
+  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
+  if (!prepared) return false;
   platform::FileChannels& files = state.files;
   files.Open(kGrafoChannel, "grafo", platform::OpenMode::Append);
   const bool listing_on = state.job.suppressListing == 0;
   if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
   const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
                            OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
-  if (mode == ChartModeNatal) WriteNatalHead(output.exchange, job->secondDay, job->secondMonth, job->secondYear);
-  const bool computed = ChartComputation(state, *job, *table, mode, output).Run();
+  if (prepared->mode == ChartModeNatal)
+    WriteNatalHead(output.exchange, prepared->job.secondDay, prepared->job.secondMonth, prepared->job.secondYear);
+  const bool computed = ChartComputation(state, prepared->job, prepared->table, prepared->mode, output).Run();
   files.Close(kGrafoChannel);
   return computed;
+}
+
+std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
+  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
+  if (!prepared) return std::nullopt;
+  const ChartOutput silent{OutputChannel(state.files, kReportChannel, false),
+                           OutputChannel(state.files, kGrafoChannel, false)};
+  ChartPositions positions;
+  if (!ChartComputation(state, prepared->job, prepared->table, prepared->mode, silent, &positions).Run())
+    return std::nullopt;
+  return positions;
 }
 
 bool ComputeChart(SystemState& state) {

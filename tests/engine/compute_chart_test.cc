@@ -151,6 +151,21 @@ TEST_F(ComputeChartTest, ForecastGroupNatalHeadThenReturnHeads) {
   EXPECT_EQ(grafo[44 + 4], " " + std::to_string(static_cast<int>(m.returnMinute)) + " ");
 }
 
+TEST_F(ComputeChartTest, ResearchPositionsAreTheChartsStageOne) {
+  WriteJob({RecordFields{}});
+  ASSERT_TRUE(Compute(1));
+  const ChartState full = state.chart;
+  state.chart.vertexLongitude = -1;
+  const auto positions = ComputeChartPositions(state, testing::MakeRecord(RecordFields{}), 1);
+  ASSERT_TRUE(positions);
+  const int aspect_slot_of_listing_point[14] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11, 7, 6};
+  for (int k = 1; k <= 13; ++k)
+    EXPECT_EQ(state.chart.chartPoints[k], full.chartPoints[aspect_slot_of_listing_point[k]]) << "listing point " << k;
+  EXPECT_EQ(state.chart.vertexLongitude, -1) << "the Vertex is not stored";
+  EXPECT_FALSE(positions->latitudesWithheld);
+  EXPECT_EQ(Ceiling(positions->cusps.eleventh_deg), full.houseCusps[2]);
+}
+
 TEST(ChartMode, ChoiceByRecordAndProgram) {
   ChartJob natal, solar, lunar;
   solar.secondYear = 2011;
