@@ -356,6 +356,14 @@ TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
   EXPECT_NE(lines[28].find(" in Pesci "), std::string::npos) << lines[28];
 }
 
+TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
+  WriteJob({RecordFields{}});
+  std::filesystem::create_directory(folder() / "grafo");
+  EXPECT_FALSE(Compute(7));
+  ASSERT_EQ(messages.texts().size(), 1u);
+  EXPECT_NE(messages.texts()[0].find("il tema n. 1 non \xE8 completo."), std::string::npos) << messages.texts()[0];
+}
+
 TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoing) {
   WriteJob({RecordFields{}});
   state.chart.chironLongitude = 123;
