@@ -356,6 +356,21 @@ TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
   EXPECT_NE(lines[28].find(" in Pesci "), std::string::npos) << lines[28];
 }
 
+TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
+  for (const char* latitude : {"66.33", "75.00", "89.59", "89.99", "-89.59"}) {
+    RecordFields r;
+    r.latitude = latitude;
+    WriteJob({r});
+    ASSERT_TRUE(Compute(1)) << latitude;
+    for (int s = 1; s <= 15; ++s) {
+      EXPECT_TRUE(std::isfinite(state.chart.houseCusps[s])) << latitude << " cusp " << s;
+      EXPECT_GE(state.chart.houseCusps[s], 0) << latitude << " cusp " << s;
+      EXPECT_LE(state.chart.houseCusps[s], 360) << latitude << " cusp " << s;
+    }
+  }
+  EXPECT_NE(Listing().find("Astri nelle Case:"), std::string::npos);
+}
+
 TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
   WriteJob({RecordFields{}});
   std::filesystem::create_directory(folder() / "grafo");
