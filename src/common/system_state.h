@@ -4,6 +4,7 @@
 
 #include "common/job_state.h"
 #include "common/preferences.h"
+#include "common/save_file_name.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -13,6 +14,7 @@ struct SystemState {
   JobState job;
   ChartCounts counts;
   Preferences preferences;
+  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 
 }  // namespace zephon
