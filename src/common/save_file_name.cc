@@ -78,7 +78,7 @@ std::optional<std::string> ChooseSaveFileName(std::string_view wanted,
   }
   if (protected_names.Contains(name) || !platform::IsAcceptableFileName(name)) return std::nullopt;
   if (platform::FileExists(name)) {
-    const auto answer = platform::MsgBox("Il file " + name + " esiste già. Vuoi sostituirlo?",
+    const auto answer = platform::MsgBox("Il file " + name + " esiste gi\xe0. Vuoi sostituirlo?",
                                          platform::MessageButtons::YesNo,
                                          platform::MessageIcon::Question, {}, 2);
     if (answer != platform::MessageAnswer::Yes) return std::nullopt;

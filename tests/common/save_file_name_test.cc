@@ -51,7 +51,7 @@ TEST(ReduceToSafeBaseName, KeepsOnlyAPlainName) {
       {".nascosto", "nascosto"},
       {std::string("ab\0c\td\x1f\x7f", 9), "abcd"},
       {"D'Annunzio Gabriele", "D'Annunzio Gabriele"},
-      {"Nicolò \xe0", "Nicolò \xe0"},
+      {"Nicol\xf2 \xe0", "Nicol\xf2 \xe0"},
       {"a/b*c?d\"e<f>g|h", "abcdefgh"},
       {"", ""},
       {" .. / . ", ""},
@@ -115,7 +115,7 @@ TEST_F(ChooseSaveFileNameTest, AnExistingFileIsReplacedOnlyWhenTheOperatorSaysYe
   EXPECT_EQ(Choose("Rossi Mario", {platform::MessageAnswer::Yes}), "Rossi Mario.txt");
   EXPECT_EQ(Choose("Rossi Mario", {platform::MessageAnswer::No}), std::nullopt);
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], "Il file Rossi Mario.txt esiste già. Vuoi sostituirlo?");
+  EXPECT_EQ(shown[0], "Il file Rossi Mario.txt esiste gi\xe0. Vuoi sostituirlo?");
 }
 
 }  // namespace
