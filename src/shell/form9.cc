@@ -1,5 +1,7 @@
 #include "shell/form9.h"
 
+#include <cmath>
+
 #include "common/file_channels.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/printer_choice.h"
+#include "common/text_case.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "shell/report_body.h"
@@ -84,7 +85,8 @@ platform::Printer* ChooseTextPrinter(platform::FileChannels& files) {
   const std::vector<std::string> names = platform::PrinterNames();
   const std::optional<std::size_t> chosen = PrinterForPrintout(names, stored);
   if (!chosen || !platform::SelectPrinter(names[*chosen])) {
-    platform::EnsurePrinterAvailable();
+    platform::MsgBox(platform::kNoPrinterMessage, platform::MessageButtons::Ok,
+                     platform::MessageIcon::Exclamation);
     return nullptr;
   }
   platform::Printer& printer = platform::CurrentPrinter();

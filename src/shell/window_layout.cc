@@ -26,7 +26,7 @@ void TileBackground(platform::Form& form, const platform::Image& tile) {
   const double limit_x = std::floor(form.AreaWidthTwips());
   const double limit_y = std::floor(form.AreaHeightTwips());
   for (double y = 0; y + 1 <= limit_y; y += picture->HeightTwips()) {
-    for (double x = 0; x + 1 <= limit_x; x += picture->WidthTwips()) form.PaintPicture(*picture, x, y);
+    for (double x = 0; x + 1 <= limit_x; x += picture->WidthTwips()) form.PaintPicture(picture, x, y);
   }
 }
 

@@ -67,7 +67,7 @@ TEST_F(Form19Test, AForecastShowsItsReportInTheViewer) {
 
 TEST_F(Form19Test, EsciAsksBeforeEnding) {
   form19 window({});
-  window.Load();
+  window.Show();
   session->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Cancel);
   window.Command1.ClickByUser();
   session->CheckAllAnswered();
