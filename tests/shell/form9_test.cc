@@ -155,6 +155,33 @@ TEST_F(Form9Test, PrintsATitlePageAndNumberedBodyPages) {
   EXPECT_FALSE(state.files.IsOpen(8));
 }
 
+TEST_F(Form9Test, CoupleTitleStandsInTwentiethsOfThePageInsideTheFrame) {
+  std::string record = std::string("7  ") + PadOrCut("Rossi Mario", 32) + PadOrCut("Roma", 30) + "S" +
+                       "8  3  1960 9  5  7  ";
+  record += std::string(175 - record.size(), ' ');
+  WriteBytes("fileci", record + record);
+  state.job.programCode = 7;
+  state.job.currentRecord = 2;
+  Open({"riga"}).Command1.ClickByUser();
+  const auto& title = session->PrintedDocuments().at(0).pages.at(0).primitives;
+  ASSERT_GE(title.size(), 6u);
+  EXPECT_EQ(title[0].kind, platform::PrimitiveKind::Box);
+  EXPECT_EQ(title[0].x1_tw, 300);
+  EXPECT_EQ(title[1].x1_tw, 800);
+  EXPECT_EQ(title[0].width_px, 4);
+  EXPECT_EQ(title[5].kind, platform::PrimitiveKind::Line);
+  std::vector<double> tops;
+  for (const auto& primitive : title) {
+    if (primitive.kind == platform::PrimitiveKind::Text) tops.push_back(primitive.y1_tw);
+  }
+  ASSERT_EQ(tops.size(), 13u);
+  const double page_height = platform::CurrentPrinter().Height();
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    EXPECT_NEAR(tops[i], page_height * (3 + i) / 20, 1e-6) << "title line " << i;
+  }
+  EXPECT_EQ(PrintedTexts(0)[7], "e per");
+}
+
 TEST_F(Form9Test, PrintsOnTheChosenTextPrinter) {
   session->SetPrinters({"HP LaserJet Ufficio", "PDF"});
   WritePrinterChoice(state.files, kTextPrinterRecord, "laserjet");
