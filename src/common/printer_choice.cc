@@ -56,9 +56,9 @@ std::optional<std::size_t> PrinterForPrintout(const std::vector<std::string>& in
 
 std::optional<std::size_t> PrinterListEntry(const std::vector<std::string>& entries,
                                             std::string_view stored) {
-  const std::string_view wanted = TrimBlanks(stored);
+  const std::string wanted = TrimBlanks(stored);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (TrimBlanks(entries[i]).find(wanted) != std::string_view::npos) return i;
+    if (TrimBlanks(entries[i]).find(wanted) != std::string::npos) return i;
   }
   return std::nullopt;
 }

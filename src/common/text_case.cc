@@ -22,11 +22,11 @@ std::string UpperCase1252(std::string_view text) {
   return upper;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  return std::string(text.substr(first, last - first + 1));
 }
 
 std::string PadOrCut(std::string_view text, std::size_t width) {

@@ -11,7 +11,7 @@ char UpperCase1252(char c);
 std::string UpperCase1252(std::string_view text);
 
 // Without the blanks at both ends (only blanks: tabs and other bytes stay).
-std::string_view TrimBlanks(std::string_view text);
+std::string TrimBlanks(std::string_view text);
 
 // `text` blank-filled, or cut, to exactly `width` characters.
 std::string PadOrCut(std::string_view text, std::size_t width);

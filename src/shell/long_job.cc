@@ -87,6 +87,12 @@ LongJob ForecastJob(SystemState& state, const ForecastRoutines& given) {
   return job;
 }
 
+LongJob SteppedJob(std::function<std::optional<int>()> step) {
+  return {[step = std::move(step)](ProgressDisplay& display) {
+    while (const std::optional<int> percent = step()) display.ShowProgress(*percent);
+  }};
+}
+
 void RunLongJob(const LongJob& job, ProgressDisplay& display) {
   for (const LongJobStep& step : job) step(display);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/system_state.h"
@@ -32,6 +33,11 @@ struct ForecastRoutines {
 // job.currentRecord: its charts, its generator, the report, then "grafo" discarded.
 // Nothing for a program that is not a forecast.
 LongJob ForecastJob(SystemState& state, const ForecastRoutines& routines);
+
+// A job driven by a step function that does one unit of work per call and returns
+// the percentage done, or nothing once all is done (the filling of the archive
+// lists): each percentage is shown before the next call.
+LongJob SteppedJob(std::function<std::optional<int>()> step);
 
 void RunLongJob(const LongJob& job, ProgressDisplay& display);
 

@@ -45,7 +45,7 @@ void DrawTitleFrame(platform::Printer& printer) {
 void PrintTitleLines(platform::Printer& printer, const TitlePage& page) {
   int n = page.linesBefore;
   for (const std::string& line : page.lines) {
-    const std::string_view text = TrimBlanks(line);
+    const std::string text = TrimBlanks(line);
     ++n;
     printer.SetCurrentY(printer.Height() * n / page.divisor);
     printer.SetCurrentX(CentredLeft(printer, text));

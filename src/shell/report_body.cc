@@ -82,7 +82,7 @@ class BodyPrinter {
 }  // namespace
 
 bool IsBoldReportLine(std::string_view line) {
-  const std::string_view trimmed = TrimBlanks(line);
+  const std::string trimmed = TrimBlanks(line);
   if (line.find(kSubjectMark) != std::string_view::npos) return true;
   if (trimmed.starts_with("Longitudini")) return true;
   if (UpperCase1252(trimmed) == trimmed) return true;

@@ -32,7 +32,7 @@ std::optional<std::string> SubjectNameOfReport(const ReportLines& lines) {
     if (line.find(kSubjectMark) == std::string::npos) continue;
     const std::string_view rest =
         line.size() > kSubjectNameColumn ? std::string_view(line).substr(kSubjectNameColumn) : "";
-    return std::string(TrimBlanks(rest));
+    return TrimBlanks(rest);
   }
   return std::nullopt;
 }

@@ -33,6 +33,21 @@ TEST_F(Form19Test, ShowsEachStepsPercentageAndCloses) {
   EXPECT_EQ(window.progressPercent(), 100);
 }
 
+TEST_F(Form19Test, RunsAListFillingStepByStep) {
+  const std::vector<int> percents = {33, 66, 100};
+  std::size_t next = 0;
+  std::vector<std::string> seen;  // the label as each call finds it
+  std::unique_ptr<form19> window;
+  window = std::make_unique<form19>(SteppedJob([&]() -> std::optional<int> {
+    seen.push_back(window->Label2.Caption());
+    if (next == percents.size()) return std::nullopt;
+    return percents[next++];
+  }));
+  window->ShowModal();
+  EXPECT_EQ(seen, (std::vector<std::string>{"  0% FATTO", "33% FATTO", "66% FATTO", "100% FATTO"}));
+  EXPECT_EQ(window->progressPercent(), 100);
+}
+
 TEST_F(Form19Test, OpensWithNoPercentAndAnEmptyJobClosesAtOnce) {
   std::string opening;
   form19 window({});
