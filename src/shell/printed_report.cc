@@ -78,6 +78,14 @@ class PrinterPageWriter : public ReportPageWriter {
   platform::Printer& printer_;
 };
 
+// Ends what a failed printout left open, ignoring a second failure of the printer.
+void AbandonDocument(platform::Printer& printer) {
+  try {
+    if (printer.DocumentOpen()) printer.EndDoc();
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 platform::Printer* ChooseTextPrinter(platform::FileChannels& files) {
@@ -107,7 +115,7 @@ void PrintReport(SystemState& state, const ReportLines& lines, int title_record)
     PrintReportBody(lines, state.job.programCode, writer);
     printer->EndDoc();
   } catch (const std::exception& error) {
-    if (printer->DocumentOpen()) printer->EndDoc();
+    AbandonDocument(*printer);
     platform::MsgBox(std::string(kPrintFailedMessage) + error.what(), platform::MessageButtons::Ok,
                      platform::MessageIcon::Exclamation);
   }

@@ -208,5 +208,41 @@ TEST_F(Form9Test, PrintingWithoutPrinterOrRecordStaysCalm) {
   EXPECT_EQ(session->PrintedDocuments().size(), 1u);
 }
 
+// A printer that fails as soon as a document starts (switched off, out of paper).
+class FailingPrinter : public platform::PrinterDevice {
+ public:
+  std::string DeviceName() const override { return "Laser spenta"; }
+  platform::PageGeometry Geometry(platform::Orientation) const override { return {}; }
+  double TwipsPerPixel() const override { return 15; }
+  platform::TextExtent MeasureText(const platform::Font& font, std::string_view text) const override {
+    return platform::HeadlessTextExtent(font, text);
+  }
+  std::unique_ptr<platform::PrintJob> StartDocument(platform::Orientation) override {
+    throw std::runtime_error("stampante non pronta");
+  }
+};
+
+class FailingPrinterBackend : public platform::HeadlessBackend {
+ public:
+  std::vector<std::shared_ptr<platform::PrinterDevice>> Printers() override {
+    return {std::make_shared<FailingPrinter>()};
+  }
+};
+
+// Guards the fault of a printer error ending the program.
+TEST_F(Form9Test, APrinterErrorIsReported) {
+  auto backend = std::make_shared<FailingPrinterBackend>();
+  auto previous = platform::InstallBackend(backend);
+  backend->ExpectMessage("Errore durante la stampa: stampante non pronta");
+  Form9 form(state);
+  form.Load();
+  form.List1.AddItem("riga");
+  form.Show();
+  form.Command1.ClickByUser();
+  backend->CheckAllAnswered();
+  form.Unload();
+  platform::InstallBackend(previous);
+}
+
 }  // namespace
 }  // namespace zephon
