@@ -50,6 +50,7 @@ LongJob ForecastJob(SystemState& state, const ForecastRoutines& given) {
   LongJob job;
   const int code = state.job.programCode;
   const std::function<void(ProgressDisplay&)>* generator = nullptr;
+  bool group = true;  // a subject's group of records, not one record
   switch (static_cast<MenuProgram>(code)) {
     case MenuProgram::Prog30Giorni:
       AddGroupCharts(job, state, routines);
@@ -66,13 +67,13 @@ LongJob ForecastJob(SystemState& state, const ForecastRoutines& given) {
     case MenuProgram::ProgAgenda:
     case MenuProgram::ProgVita:
       job.push_back([routines](ProgressDisplay&) { routines->computeChart(); });
+      group = false;
       generator = IsProgram(code, MenuProgram::ProgAgenda) ? &routines->writeAgenda
                                                            : &routines->writeWholeLife;
       break;
     default:
       return job;
   }
-  const bool group = !IsProgram(code, MenuProgram::ProgAgenda) && !IsProgram(code, MenuProgram::ProgVita);
   if (group) {
     // The dispatcher's next step is then the first record of the next group.
     job.push_back([&state](ProgressDisplay&) { state.job.dispatchIndex = state.job.currentRecord - 1; });

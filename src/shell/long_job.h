@@ -17,8 +17,8 @@ using LongJobStep = std::function<void(ProgressDisplay&)>;
 using LongJob = std::vector<LongJobStep>;
 
 struct ForecastRoutines {
-  // Computes record job.currentRecord (listing into "LIST" unless job.suppressListing,
-  // its block appended to "grafo").
+  // Required: computes record job.currentRecord (listing into "LIST" unless
+  // job.suppressListing, its block appended to "grafo"). The others may be left empty.
   std::function<void()> computeChart;
   std::function<void(ProgressDisplay&)> writeMonthForecast;      // program 19
   std::function<void(ProgressDisplay&)> writeYearForecast;       // program 20
@@ -31,7 +31,8 @@ struct ForecastRoutines {
 
 // The steps of the forecast of job.programCode over the group that starts at
 // job.currentRecord: its charts, its generator, the report, then "grafo" discarded.
-// Nothing for a program that is not a forecast.
+// Nothing for a program that is not a forecast. The steps keep a copy of `routines`
+// and a reference to `state`.
 LongJob ForecastJob(SystemState& state, const ForecastRoutines& routines);
 
 // A job driven by a step function that does one unit of work per call and returns
