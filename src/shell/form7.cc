@@ -74,7 +74,7 @@ void Form7::PlaceControls() {
     if (i < Text1.Count()) {
       Text1[i].Move(w * (left_column ? 0.3 : 0.8), top);
     } else {
-      Combo1[i - Text1.Count()].Move(w * 0.72, top);
+      Combo1[i - Text1.Count()].Move(w * 0.72, top, w * 0.9 - w * 0.72);
     }
   }
   Command1.Move(w * 0.6, h * 0.55, w * 0.9 - w * 0.6);
