@@ -175,7 +175,8 @@ TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRec
     else if (IsProgram(code, MenuProgram::ProgScanner)) subject = read(job.currentRecord - 3);
     else if (IsProgram(code, MenuProgram::Prog730Giorni)) subject = YearForecastSubject(job, read);
     else subject = read(job.currentRecord);
-  } else {
+  } else if (!IsProgram(code, MenuProgram::ProgIstruzioni)) {
+    // The instructions belong to no subject, whatever the job file still holds.
     subject = read(title_record);
   }
 
