@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/preference_record.h"
 #include "common/text_case.h"
@@ -17,7 +18,6 @@
 #include "shell/form7.h"
 #include "shell/form8.h"
 #include "shell/form9.h"
-#include "shell/title_page.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
 #include "platform/printer.h"
-#include "shell/confirm_exit.h"
+#include "common/confirm_exit.h"
 #include "shell/preference_fields.h"
 #include "shell/window_layout.h"
 

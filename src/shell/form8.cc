@@ -2,7 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "shell/chart_count_rules.h"
-#include "shell/confirm_exit.h"
+#include "common/confirm_exit.h"
 #include "shell/window_layout.h"
 
 namespace zephon {

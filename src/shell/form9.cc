@@ -5,7 +5,7 @@
 #include "common/file_channels.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "shell/confirm_exit.h"
+#include "common/confirm_exit.h"
 #include "shell/printed_report.h"
 #include "shell/window_layout.h"
 
