@@ -1,7 +1,7 @@
 #include "shell/form19.h"
 
-#include "platform/backend.h"
 #include "common/confirm_exit.h"
+#include "platform/backend.h"
 #include "shell/window_layout.h"
 
 namespace zephon {
