@@ -18,7 +18,7 @@ TEST(NewPlaceLayoutTest, RowsShareOneCentredBlock) {
   const double block = 8175 + 450 + 450 + 700 + 1500;  // 11275
   EXPECT_EQ(l.window.top, 1950);
   EXPECT_EQ(l.label1.left, 3999);
-  EXPECT_EQ(l.label9.left, 362);  // (12000 - 11275) \\ 2
+  EXPECT_EQ(l.label9.left, 362);  // half of 12000 - 11275, whole twips
   EXPECT_DOUBLE_EQ(l.text8[0].left - l.label9.Right(), 1455);
   EXPECT_DOUBLE_EQ(l.text17.Right(), 362 + block);
   EXPECT_DOUBLE_EQ(l.command7.Right(), 12000 - 362 - 100);
