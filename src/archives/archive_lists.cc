@@ -68,7 +68,7 @@ std::optional<int> SubjectListFill::Step() {
   return Percent(done_, estimate_);
 }
 
-void RunToEnd(const std::function<std::optional<int>()>& step) {
+void RunToEnd(const ListFillStep& step) {
   while (step()) {
   }
 }

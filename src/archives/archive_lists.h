@@ -59,8 +59,12 @@ class SubjectListFill {
   bool open_ = false;
 };
 
-// Runs a fill to its end (for callers without a progress window).
-void RunToEnd(const std::function<std::optional<int>()>& step);
+// One step of a fill: the percentage after it, nothing when the fill is complete.
+using ListFillStep = std::function<std::optional<int>()>;
+// Runs the steps of a fill to their end. The shell hands the list windows one that runs
+// them inside the progress window; RunToEnd runs them without one.
+using ListFillRunner = std::function<void(const ListFillStep& step)>;
+void RunToEnd(const ListFillStep& step);
 
 // The search of a list: asks for the text; for each line holding it (any case) calls
 // `select` and offers "<found_prefix><line>" with Retry and Cancel; "Condizione non

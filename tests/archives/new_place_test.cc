@@ -122,7 +122,7 @@ TEST(NewPlaceTest, UnchangedCoordinatesWarningReadsDecimalCommas) {
   EXPECT_FALSE(CoordinatesLookUnchanged(boxes, loaded));
 }
 
-class NewPlaceWindowTest : public testing::TempFolderTest {
+class NewPlaceJobTest : public testing::TempFolderTest {
  protected:
   void WriteJob(const std::vector<RecordFields>& records) {
     std::string bytes;
@@ -134,7 +134,7 @@ class NewPlaceWindowTest : public testing::TempFolderTest {
   const TodayTexts today{"17", "12", "2026"};
 };
 
-TEST_F(NewPlaceWindowTest, TheThreeModesOpenWithTheirFields) {
+TEST_F(NewPlaceJobTest, TheThreeModesOpenWithTheirFields) {
   RecordFields natal;
   RecordFields solar;
   solar.place2 = "Torino";
@@ -179,7 +179,7 @@ TEST_F(NewPlaceWindowTest, TheThreeModesOpenWithTheirFields) {
   EXPECT_EQ(fresh.periodLabel, kSolarPeriodLabel);
 }
 
-TEST_F(NewPlaceWindowTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord) {
+TEST_F(NewPlaceJobTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord) {
   RecordFields first;
   first.code = "10";
   RecordFields second = first;
@@ -199,7 +199,7 @@ TEST_F(NewPlaceWindowTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord
 }
 
 // Guards the two-chart lunar mode showing the first chart but rewriting the second.
-TEST_F(NewPlaceWindowTest, TwoChartLunarModeShowsAndRewritesTheSameRecord) {
+TEST_F(NewPlaceJobTest, TwoChartLunarModeShowsAndRewritesTheSameRecord) {
   RecordFields first;
   first.code = "10";
   RecordFields second = first;
