@@ -1,10 +1,10 @@
 #include "archives/new_place_window.h"
 
-#include "archives/coordinate_notation.h"
 #include "archives/new_place_layout.h"
 #include "archives/place_archive.h"
 #include "archives/world_places.h"
 #include "common/confirm_exit.h"
+#include "input/coordinate_entry.h"
 #include "platform/backend.h"
 #include "platform/dialogs.h"
 
@@ -248,10 +248,10 @@ void Form10::UpdateStoreNewPlaceButton() {
 }
 
 bool Form10::ConvertNewPlaceLongitude(bool& converted) {
-  const NotationConversion conversion = ConvertLongitudeNotation(Text16.Text());
-  converted = conversion.result == NotationResult::Converted;
-  if (conversion.result == NotationResult::WrongLetter) {
-    platform::MsgBox(conversion.text);
+  const CoordinateEntry conversion = ParseLongitudeEntry(Text16.Text());
+  converted = conversion.outcome == CoordinateParse::Converted;
+  if (conversion.outcome == CoordinateParse::Refused) {
+    platform::MsgBox(conversion.message);
     return false;
   }
   if (converted) Text16.SetText(conversion.text);
@@ -259,12 +259,12 @@ bool Form10::ConvertNewPlaceLongitude(bool& converted) {
 }
 
 bool Form10::ConvertNewPlaceLatitude() {
-  const NotationConversion conversion = ConvertLatitudeNotation(Text17.Text());
-  if (conversion.result == NotationResult::WrongLetter) {
-    platform::MsgBox(conversion.text);
+  const CoordinateEntry conversion = ParseLatitudeEntry(Text17.Text());
+  if (conversion.outcome == CoordinateParse::Refused) {
+    platform::MsgBox(conversion.message);
     return false;
   }
-  if (conversion.result == NotationResult::Converted) {
+  if (conversion.outcome == CoordinateParse::Converted) {
     Text17.SetText(conversion.text);
     command7.SetFocus();
   }

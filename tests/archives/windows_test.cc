@@ -121,6 +121,13 @@ TEST_F(Form10Test, OwnPlaceModeMovesTheChartAndAsksForARedraw) {
   EXPECT_EQ(form.Text5.Text() + " " + form.Text15.Text() + " " + form.Text16.Text(), "Milano -1 -0.37");
   EXPECT_TRUE(form.Command6.Enabled());
 
+  form.Text16.SetText("");
+  session->ExpectMessage("latitudine nella casellina delle Longitudini");
+  session->ExpectMessage("latitudine nella casellina delle Longitudini");
+  form.Text16.TypeByUser("41N5");
+  session->CheckAllAnswered();
+  EXPECT_EQ(form.Text16.Text(), "41N5");
+
   form.Text5.SetText("Roma");
   form.Text16.SetText("");
   form.Text16.TypeByUser("12E30");
