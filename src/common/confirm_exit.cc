@@ -5,11 +5,9 @@
 namespace zephon {
 
 void ConfirmExit() {
-  using platform::MessageAnswer;
-  const MessageAnswer answer =
-      platform::MsgBox(kConfirmExitQuestion, platform::MessageButtons::OkCancel,
-                       platform::MessageIcon::None, kConfirmExitTitle);
-  if (answer == MessageAnswer::Ok) platform::EndProgram();
+  if (platform::MsgBox("Sei sicuro di volere uscire", platform::MessageButtons::OkCancel,
+                       platform::MessageIcon::None, "USCITA") == platform::MessageAnswer::Ok)
+    platform::EndProgram();
 }
 
 }  // namespace zephon

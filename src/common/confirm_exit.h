@@ -1,14 +1,10 @@
-// The question every window asks before the program ends on Escape or on an exit button.
+// The exit question that almost every window asks on Escape or on its exit button.
 #pragma once
-
-#include <string_view>
 
 namespace zephon {
 
-inline constexpr std::string_view kConfirmExitQuestion = "Sei sicuro di volere uscire";
-inline constexpr std::string_view kConfirmExitTitle = "USCITA";
-
-// Asks with OK and Cancel; OK ends the program at once, Cancel returns to the caller.
+// "Sei sicuro di volere uscire" (OK/Cancel, title "USCITA"): OK ends the program at
+// once, Cancel returns and the caller goes on.
 void ConfirmExit();
 
 }  // namespace zephon
