@@ -8,12 +8,6 @@
 
 namespace zephon {
 
-std::string PadOrCut(std::string_view text, std::size_t width) {
-  std::string result(text.substr(0, width));
-  result.resize(width, ' ');
-  return result;
-}
-
 std::string RightAligned(std::string_view text, std::size_t width) {
   if (text.size() >= width) return std::string(text.substr(text.size() - width));
   return std::string(width - text.size(), ' ') + std::string(text);
@@ -22,23 +16,6 @@ std::string RightAligned(std::string_view text, std::size_t width) {
 std::string TrimTrailingBlanks(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
-std::string TrimBlanks(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string_view::npos) return {};
-  return TrimTrailingBlanks(text.substr(begin));
-}
-
-std::string ToUpperText(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    const auto code = static_cast<unsigned char>(c);
-    // a-z, and the accented small letters of Windows-1252 (the division sign 0xF7 aside).
-    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
-      c = static_cast<char>(code - 0x20);
-  }
-  return result;
 }
 
 std::string Columns(std::string_view text, std::size_t first, std::size_t last) {

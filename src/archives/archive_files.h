@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/text_case.h"
+
 namespace zephon {
 
 inline constexpr std::string_view kPlaceArchiveName = "daticitt.crt";
@@ -15,14 +17,10 @@ inline constexpr int kPlaceArchiveChannel = 1;  // also the file being imported,
 inline constexpr int kSubjectArchiveChannel = 2;
 inline constexpr int kLastSubjectChannel = 12;
 
-// `text` left-aligned in `width` characters: padded with blanks or cut.
-std::string PadOrCut(std::string_view text, std::size_t width);
 // `text` right-aligned in `width` characters: blanks added in front, or its first
 // characters cut.
 std::string RightAligned(std::string_view text, std::size_t width);
 std::string TrimTrailingBlanks(std::string_view text);
-std::string TrimBlanks(std::string_view text);
-std::string ToUpperText(std::string_view text);  // letters of Windows-1252 in capitals
 // Columns `first` to `last` (counted from 1) of `text`; what lies past its end is missing.
 std::string Columns(std::string_view text, std::size_t first, std::size_t last);
 

@@ -78,9 +78,9 @@ void SearchList(const std::vector<std::string>& lines, const ListSearchTexts& te
   const std::string answer = platform::InputBox(texts.prompt, texts.title);
   bool found = false;
   if (!answer.empty()) {
-    const std::string key = ToUpperText(answer);
+    const std::string key = UpperCase1252(answer);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (ToUpperText(lines[i]).find(key) == std::string::npos) continue;
+      if (UpperCase1252(lines[i]).find(key) == std::string::npos) continue;
       found = true;
       select(static_cast<int>(i));
       const auto reply = platform::MsgBox(std::string(texts.found_prefix) + lines[i],

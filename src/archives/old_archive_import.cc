@@ -54,7 +54,7 @@ std::string ConvertOldSubjectLine(std::string_view old_line) {
 
 bool IsOldSubjectArchivePath(std::string_view path) {
   return path.size() >= kOldSubjectArchiveName.size() &&
-         ToUpperText(path.substr(path.size() - kOldSubjectArchiveName.size())) ==
+         UpperCase1252(path.substr(path.size() - kOldSubjectArchiveName.size())) ==
              kOldSubjectArchiveName;
 }
 

@@ -23,7 +23,7 @@ double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(t
 
 }  // namespace
 
-std::string ArchiveSearchKey(std::string_view typed) { return ToUpperText(TrimTrailingBlanks(typed)); }
+std::string ArchiveSearchKey(std::string_view typed) { return UpperCase1252(TrimTrailingBlanks(typed)); }
 
 std::optional<CityRecord> SearchPlaceArchive(SystemState& state, std::string_view key,
                                              char decimal_separator) {
@@ -34,7 +34,7 @@ std::optional<CityRecord> SearchPlaceArchive(SystemState& state, std::string_vie
   const std::int64_t count = files.RecordCount(kPlaceArchiveChannel);
   for (std::int64_t number = 1; number <= count; ++number) {
     const auto record = DecodeCityRecord(files.Get(kPlaceArchiveChannel, number).value_or(""));
-    if (!record || ToUpperText(record->name).find(key) == std::string::npos) continue;
+    if (!record || UpperCase1252(record->name).find(key) == std::string::npos) continue;
     const MessageAnswer answer =
         platform::MsgBox(FoundPlaceMessage(*record, decimal_separator), MessageButtons::YesNoCancel,
                          MessageIcon::None, "Ricerca localit\xE0");

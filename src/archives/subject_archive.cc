@@ -17,7 +17,7 @@ std::string FoundSubjectMessage(const std::string& aligned, char decimal_separat
   const auto number = [&](std::size_t first, std::size_t last) {
     return FormatNumber(ReadNumber(Columns(aligned, first, last)), "###0.00", decimal_separator);
   };
-  return "Soggetto trovato: " + ToUpperText(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
+  return "Soggetto trovato: " + UpperCase1252(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
          Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" + " FUSO ORARIO : " +
          number(84, 90) + "  LONGITUDINE : " + number(92, 98) + "  LATITUDINE : " + number(100, 106);
 }
@@ -41,7 +41,7 @@ bool AskCorrection(std::string_view text) {
 
 SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view typed_name,
                                          char decimal_separator) {
-  const std::string key = ToUpperText(TrimTrailingBlanks(typed_name));
+  const std::string key = UpperCase1252(TrimTrailingBlanks(typed_name));
   if (key.empty()) return {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine("", decimal_separator)};
 
   SubjectSearchResult result;
@@ -53,7 +53,7 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
     const std::size_t begin = line->find_first_not_of(' ');
     const std::string name_part =
         begin == std::string::npos ? std::string() : line->substr(begin, 32);
-    if (ToUpperText(name_part).find(key) == std::string::npos) continue;
+    if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
     const MessageAnswer answer =
         platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,
                          MessageIcon::None, "Ricerca soggetto");

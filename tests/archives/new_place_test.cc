@@ -27,9 +27,9 @@ std::string JobRecord(const RecordFields& f) {
 }
 
 struct GreenwichRow {
-  BirthMoment local;
+  RecordMoment local;
   double zone_hm;
-  BirthMoment expected;
+  RecordMoment expected;
 };
 
 TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
@@ -52,8 +52,8 @@ TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
       {{5, 6, 1975, 23, 59}, 0.006, {6, 6, 1975, 0, 0}},
   };
   for (const GreenwichRow& row : rows) {
-    const BirthMoment t = ToGreenwichTime(row.local, row.zone_hm);
-    const auto text = [](const BirthMoment& m) {
+    const RecordMoment t = ToGreenwichTime(row.local, row.zone_hm);
+    const auto text = [](const RecordMoment& m) {
       return std::to_string(m.day) + "/" + std::to_string(m.month) + "/" + std::to_string(m.year) + " " +
              std::to_string(m.hour) + ":" + std::to_string(m.minute);
     };
