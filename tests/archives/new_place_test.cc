@@ -130,6 +130,18 @@ class NewPlaceJobTest : public testing::TempFolderTest {
     WriteBytes("fileci", bytes);
   }
   std::string Record(int number) { return ReadBytes("fileci").substr((number - 1) * 175, 175); }
+  // A pair of the two-chart program, its chart window on the second record.
+  std::pair<RecordFields, RecordFields> OpenTwoChartPair() {
+    RecordFields first;
+    first.code = "10";
+    RecordFields second = first;
+    second.name = "Anna Bianchi";
+    second.place = "Bari";
+    WriteJob({first, second});
+    state.job.programCode = 10;
+    state.job.currentRecord = 2;
+    return {first, second};
+  }
   SystemState state;
   const TodayTexts today{"17", "12", "2026"};
 };
@@ -180,14 +192,7 @@ TEST_F(NewPlaceJobTest, TheThreeModesOpenWithTheirFields) {
 }
 
 TEST_F(NewPlaceJobTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord) {
-  RecordFields first;
-  first.code = "10";
-  RecordFields second = first;
-  second.name = "Anna Bianchi";
-  second.place = "Bari";
-  WriteJob({first, second});
-  state.job.programCode = 10;
-  state.job.currentRecord = 2;
+  const auto [first, second] = OpenTwoChartPair();
   EXPECT_EQ(OpenNewPlace(state, PlaceMode::OwnPlace, today).boxes.place, "Milano");
   EXPECT_EQ(state.job.currentRecord, 2);
 
@@ -200,14 +205,7 @@ TEST_F(NewPlaceJobTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord) {
 
 // Guards the two-chart lunar mode showing the first chart but rewriting the second.
 TEST_F(NewPlaceJobTest, TwoChartLunarModeShowsAndRewritesTheSameRecord) {
-  RecordFields first;
-  first.code = "10";
-  RecordFields second = first;
-  second.name = "Anna Bianchi";
-  second.place = "Bari";
-  WriteJob({first, second});
-  state.job.programCode = 10;
-  state.job.currentRecord = 2;
+  const auto [first, second] = OpenTwoChartPair();
   EXPECT_EQ(OpenNewPlace(state, PlaceMode::LunarReturn, today).boxes.place, "Bari");
   RewriteNewPlaceRecord(state, PlaceMode::LunarReturn, {"1", "12", "2026", "Bari", "-1", "-1.07", "41.07"});
   EXPECT_EQ(Record(2).substr(0, 110), JobRecord(second).substr(0, 110));

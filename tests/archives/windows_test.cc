@@ -120,6 +120,7 @@ TEST_F(Form10Test, OwnPlaceModeMovesTheChartAndAsksForARedraw) {
   EXPECT_FALSE(form.HScroll1.Visible() || form.Text8[2].Visible() || form.Label9.Visible());
   EXPECT_EQ(form.Text5.Text() + " " + form.Text15.Text() + " " + form.Text16.Text(), "Milano -1 -0.37");
   EXPECT_TRUE(form.Command6.Enabled());
+  EXPECT_EQ(form.ActiveControl(), &form.Text5);
 
   form.Text16.SetText("");
   session->ExpectMessage("latitudine nella casellina delle Longitudini");
@@ -160,6 +161,7 @@ TEST_F(Form10Test, TheWorldTableFillsFromTheSecondScrollChange) {
   EXPECT_EQ(form.Label1.Caption(), "MOLRIV");
   EXPECT_TRUE(form.HScroll1.Visible() && form.Text8[2].Visible());
   EXPECT_FALSE(form.Text8[0].Visible());
+  EXPECT_EQ(form.ActiveControl(), &form.Text8[2]);
   form.HScroll1.ScrollByUser(1);
   EXPECT_EQ(form.Text5.Text(), "Milano");
   form.HScroll1.ScrollByUser(0);
@@ -185,6 +187,7 @@ TEST_F(Form10Test, TheWorldTableFillsFromTheSecondScrollChange) {
 TEST_F(Form10Test, CancelAndEscape) {
   Form10 form(state, 3, redraw);
   form.Show();
+  EXPECT_EQ(form.ActiveControl(), &form.Text8[0]);
   session->ExpectMessage("Sei sicuro di volere uscire", MessageAnswer::Cancel);
   form.PressKeyByUser(platform::kKeyEscape);
   session->CheckAllAnswered();
