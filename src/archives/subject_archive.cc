@@ -1,6 +1,7 @@
 #include "archives/subject_archive.h"
 
 #include "archives/archive_files.h"
+#include "common/file_rewrite.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "platform/dialogs.h"
@@ -95,6 +96,11 @@ std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& box
       return std::string("-.5");
   }
   return std::nullopt;
+}
+
+void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes) {
+  state.files.Close(kLastSubjectChannel);
+  RewriteFileSafely(kLastSubjectName, [&](RewriteWriter& writer) { writer.Write(FormatLastSubjectRecord(boxes)); });
 }
 
 void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {

@@ -132,7 +132,8 @@ TEST_F(SubjectArchiveTest, RecallingTheLastSubject) {
   EXPECT_FALSE(RecallLastSubject(state, '.'));  // missing "ultimo"
   WriteBytes("ultimo", FormatLastSubjectRecord(Subject("Mario Rossi")).substr(0, 100));
   EXPECT_FALSE(RecallLastSubject(state, '.'));  // short "ultimo"
-  WriteBytes("ultimo", FormatLastSubjectRecord(Subject("Mario Rossi")));
+  WriteLastSubject(state, Subject("Mario Rossi"));
+  EXPECT_EQ(ReadBytes("ultimo").size(), kLastSubjectRecordLength);
   const auto recalled = RecallLastSubject(state, '.');
   ASSERT_TRUE(recalled);
   EXPECT_EQ(recalled->name, "Mario Rossi");
