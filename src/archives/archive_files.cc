@@ -23,9 +23,7 @@ std::string Columns(std::string_view text, std::size_t first, std::size_t last) 
   return std::string(text.substr(first - 1, last - first + 1));
 }
 
-std::string CoordinateColumnText(double deg_min) {
-  return FormatCoordinateText(RoundToHundredths(deg_min));
-}
+std::string CoordinateColumnText(double deg_min) { return FormatCoordinateText(RoundToHundredths(deg_min)); }
 
 std::string BoxNumberText(double value, char decimal_separator) {
   return FormatNumber(value, "00.00", decimal_separator);

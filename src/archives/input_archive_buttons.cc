@@ -96,10 +96,10 @@ void FindSubject(Form4& form, SystemState& state) {
 }
 
 void StoreSubject(Form4& form, SystemState& state) {
-  SubjectBoxes subject{form.Text1.Text(),    form.Text2[0].Text(), form.Text2[1].Text(),
-                       form.Text2[2].Text(), form.Text3[0].Text(), form.Text3[1].Text(),
+  SubjectBoxes subject{form.Text1.Text(),    form.Text2[0].Text(),  form.Text2[1].Text(),
+                       form.Text2[2].Text(), form.Text3[0].Text(),  form.Text3[1].Text(),
                        form.Text3[2].Text(), form.Label8.Caption(), form.Text4.Text(),
-                       form.Text6.Text(),    form.Text7.Text(),    form.Text9.Text()};
+                       form.Text6.Text(),    form.Text7.Text(),     form.Text9.Text()};
   if (const auto zone = OfferHistoricalZoneCorrection(subject)) {
     form.Text6.SetText(*zone);
     subject.zone = *zone;

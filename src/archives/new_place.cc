@@ -12,7 +12,9 @@ namespace {
 
 namespace field = chart_record;
 
-int WholeAt(std::string_view record, ChartRecordField f) { return FixToInt(FieldNumber(record, f)).value_or(0); }
+int WholeAt(std::string_view record, ChartRecordField f) {
+  return FixToInt(FieldNumber(record, f)).value_or(0);
+}
 
 // Record `number` as 175 characters; a missing record reads as blanks.
 std::string ReadJobRecord(SystemState& state, int number) {
@@ -30,7 +32,9 @@ std::string ReadShownRecord(SystemState& state, PlaceMode mode) {
   return first_chart ? ReadJobRecord(state, current - 1) : record;
 }
 
-std::string RightAlignedNumber(int value, std::size_t width) { return RightAligned(NumberText(value), width); }
+std::string RightAlignedNumber(int value, std::size_t width) {
+  return RightAligned(NumberText(value), width);
+}
 
 }  // namespace
 
@@ -74,8 +78,8 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
     if (ReadNumber(opening.boxes.year) == 0) opening.boxes.year = today.year;
     if (opening.boxes.place.empty()) own_place();
   }
-  opening.loaded = {opening.boxes.place, ReadNumber(opening.boxes.zone),
-                    ReadNumber(opening.boxes.longitude), ReadNumber(opening.boxes.latitude)};
+  opening.loaded = {opening.boxes.place, ReadNumber(opening.boxes.zone), ReadNumber(opening.boxes.longitude),
+                    ReadNumber(opening.boxes.latitude)};
   opening.title = mode == PlaceMode::OwnPlace ? "PLANISFERO" : "MOLRIV";
   opening.yearShown = mode != PlaceMode::OwnPlace;
   opening.dayAndMonthShown = mode == PlaceMode::LunarReturn;
@@ -108,16 +112,31 @@ RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm) {
     t.hour += 24;
     if (--t.day == 0) {
       switch (t.month) {
-        case 1: t = {31, 12, t.year - 1, t.hour, t.minute}; break;
-        case 5: case 7: case 10: case 12: t.day = 30; --t.month; break;
-        case 3: t.day = leap ? 29 : 28; t.month = 2; break;
-        default: t.day = 31; --t.month; break;
+        case 1:
+          t = {31, 12, t.year - 1, t.hour, t.minute};
+          break;
+        case 5:
+        case 7:
+        case 10:
+        case 12:
+          t.day = 30;
+          --t.month;
+          break;
+        case 3:
+          t.day = leap ? 29 : 28;
+          t.month = 2;
+          break;
+        default:
+          t.day = 31;
+          --t.month;
+          break;
       }
     }
   } else if (t.hour >= 24) {
     t.hour -= 24;
     ++t.day;
-    const bool short_month_end = t.day == 31 && (t.month == 4 || t.month == 6 || t.month == 9 || t.month == 11);
+    const bool short_month_end =
+        t.day == 31 && (t.month == 4 || t.month == 6 || t.month == 9 || t.month == 11);
     const bool february_end = t.month == 2 && t.day == (leap ? 30 : 29);
     if (t.day == 32 || short_month_end || february_end) {
       t.day = 1;
@@ -163,11 +182,11 @@ std::string BuildNewPlaceRecord(std::string_view shown, PlaceMode mode, const Ne
   const bool time_unknown = UpperCase1252(TrimBlanks(FieldText(record, field::kTimeFlag))) == "N";
   const std::string flag = time_unknown ? "N" : " ";
   const std::string seconds = PlainNumberText(std::fabs(FieldNumber(record, field::kSeconds)));
-  return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag +
-         RightAlignedNumber(greenwich.day, 3) + RightAlignedNumber(greenwich.month, 3) +
-         RightAlignedNumber(greenwich.year, 5) + RightAlignedNumber(greenwich.hour, 3) +
-         RightAlignedNumber(greenwich.minute, 3) + PadOrCut(seconds, 3) + "  00.00 " + longitude +
-         latitude + std::string(kChartRecordLength - 110, ' ');
+  return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag + RightAlignedNumber(greenwich.day, 3) +
+         RightAlignedNumber(greenwich.month, 3) + RightAlignedNumber(greenwich.year, 5) +
+         RightAlignedNumber(greenwich.hour, 3) + RightAlignedNumber(greenwich.minute, 3) +
+         PadOrCut(seconds, 3) + "  00.00 " + longitude + latitude +
+         std::string(kChartRecordLength - 110, ' ');
 }
 
 void RewriteNewPlaceRecord(SystemState& state, PlaceMode mode, const NewPlaceBoxes& boxes) {

@@ -19,8 +19,9 @@ std::string FoundSubjectMessage(const std::string& aligned, char decimal_separat
     return FormatNumber(ReadNumber(Columns(aligned, first, last)), "###0.00", decimal_separator);
   };
   return "Soggetto trovato: " + UpperCase1252(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
-         Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" + " FUSO ORARIO : " +
-         number(84, 90) + "  LONGITUDINE : " + number(92, 98) + "  LATITUDINE : " + number(100, 106);
+         Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" +
+         " FUSO ORARIO : " + number(84, 90) + "  LONGITUDINE : " + number(92, 98) +
+         "  LATITUDINE : " + number(100, 106);
 }
 
 double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(text)); }
@@ -52,14 +53,13 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
   while (auto line = files.LineInput(kSubjectArchiveChannel)) {
     const std::string aligned = AlignSubjectLine(*line);
     const std::size_t begin = line->find_first_not_of(' ');
-    const std::string name_part =
-        begin == std::string::npos ? std::string() : line->substr(begin, 32);
+    const std::string name_part = begin == std::string::npos ? std::string() : line->substr(begin, 32);
     if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
     const MessageAnswer answer =
         platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,
                          MessageIcon::None, "Ricerca soggetto");
-    if (answer == MessageAnswer::Yes) result = {SubjectSearchOutcome::Accepted,
-                                                SubjectBoxesFromLine(aligned, decimal_separator)};
+    if (answer == MessageAnswer::Yes)
+      result = {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine(aligned, decimal_separator)};
     if (answer == MessageAnswer::Cancel) result.outcome = SubjectSearchOutcome::Cancelled;
     if (answer != MessageAnswer::No) break;
   }
@@ -69,8 +69,7 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
 
 std::optional<SubjectBoxes> RecallLastSubject(SystemState& state, char decimal_separator) {
   auto& files = state.files;
-  files.Open(kLastSubjectChannel, kLastSubjectName, platform::OpenMode::Random,
-             kLastSubjectRecordLength);
+  files.Open(kLastSubjectChannel, kLastSubjectName, platform::OpenMode::Random, kLastSubjectRecordLength);
   const std::optional<std::string> record = files.Get(kLastSubjectChannel, 1);
   files.Close(kLastSubjectChannel);
   if (!record) return std::nullopt;
@@ -100,7 +99,8 @@ std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& box
 
 void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes) {
   state.files.Close(kLastSubjectChannel);
-  RewriteFileSafely(kLastSubjectName, [&](RewriteWriter& writer) { writer.Write(FormatLastSubjectRecord(boxes)); });
+  RewriteFileSafely(kLastSubjectName,
+                    [&](RewriteWriter& writer) { writer.Write(FormatLastSubjectRecord(boxes)); });
 }
 
 void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {

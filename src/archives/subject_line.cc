@@ -17,12 +17,11 @@ std::string Digits(std::string_view text, std::string_view pattern) {
 
 std::string FormatSubjectLine(const SubjectBoxes& boxes) {
   const bool summer_time = UpperCase1252(boxes.timeFlag).find('S') != std::string::npos;
-  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " +
-         Digits(boxes.day, "00") + "/" + Digits(boxes.month, "00") + "/" + Digits(boxes.year, "0000") +
-         Digits(boxes.hour, " 00") + "." + Digits(boxes.minutes, "00") + Digits(boxes.seconds, "00") +
-         (summer_time ? "s" : " ") + CoordinateColumnText(BoxValue(boxes.zone)) + " " +
-         CoordinateColumnText(BoxValue(boxes.longitude)) + " " +
-         CoordinateColumnText(BoxValue(boxes.latitude));
+  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " + Digits(boxes.day, "00") + "/" +
+         Digits(boxes.month, "00") + "/" + Digits(boxes.year, "0000") + Digits(boxes.hour, " 00") + "." +
+         Digits(boxes.minutes, "00") + Digits(boxes.seconds, "00") + (summer_time ? "s" : " ") +
+         CoordinateColumnText(BoxValue(boxes.zone)) + " " + CoordinateColumnText(BoxValue(boxes.longitude)) +
+         " " + CoordinateColumnText(BoxValue(boxes.latitude));
 }
 
 std::string AlignSubjectLine(std::string_view line) {

@@ -1,9 +1,9 @@
 #include "archives/input_archive_buttons.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
-
-#include <gtest/gtest.h>
 
 #include "platform/headless.h"
 #include "temp_folder.h"

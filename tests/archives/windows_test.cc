@@ -165,7 +165,8 @@ TEST_F(Form10Test, TheWorldTableFillsFromTheSecondScrollChange) {
   form.HScroll1.ScrollByUser(1);
   EXPECT_EQ(form.Text5.Text(), "Milano");
   form.HScroll1.ScrollByUser(0);
-  EXPECT_EQ(form.Text5.Text() + form.Text15.Text() + form.Text16.Text() + form.Text17.Text(), "Roma-1-.541.55");
+  EXPECT_EQ(form.Text5.Text() + form.Text15.Text() + form.Text16.Text() + form.Text17.Text(),
+            "Roma-1-.541.55");
   form.HScroll1.ScrollByUser(-39);
   EXPECT_EQ(form.Text5.Text(), "Roma");
 
