@@ -26,6 +26,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::DemoForm;
+using testing::ProgressForm;
 namespace fs = std::filesystem;
 
 class QtBackendTest : public zephon::testing::TempFolderTest {
@@ -106,32 +107,10 @@ TEST_F(QtBackendTest, KeyPreviewAndAHandlerThatUnloadsTheWindow) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
-// A window whose 1 ms timer does its job once, giving way to events, then closes.
-class TimedForm : public Form {
- public:
-  TimedForm() : Form("TimedForm") { Timer1.OnTimer([this] { Timer1_Timer(); }); }
-  Timer Timer1{*this, "Timer1"};
-  ProgressBar ProgressBar1{*this, "ProgressBar1"};
-  int runs = 0;
-
- protected:
-  void Form_Load() override { Timer1.SetInterval(1); }
-
- private:
-  void Timer1_Timer() {
-    ++runs;
-    for (int percent = 0; percent <= 100; percent += 10) {
-      ProgressBar1.SetValue(percent);
-      QTest::qWait(2);  // long enough for the timer to fall due again
-      DoEvents();
-    }
-    Unload();
-  }
-};
-
 TEST_F(QtBackendTest, NestedModalWindowsAndAOneShotTimer) {
   DemoForm outer;
-  TimedForm inner;
+  ProgressForm inner;
+  inner.between_steps = [] { QTest::qWait(2); };  // long enough for the timer to fall due again
   outer.Command1.OnClick([&] {
     inner.ShowModal();
     outer.Hide();
