@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -135,8 +136,11 @@ double QtBackend::ScreenHeightTwips() const {
   return (screen ? screen->geometry().height() : 768) * kTwipsPerScreenPixel;
 }
 
+// Measured with the font as the screen shows it, so that a label sized to its caption
+// holds it exactly.
 TextExtent QtBackend::MeasureText(const Font& font, std::string_view text) const {
-  return MeasureTextTwips(font, text);
+  const QFontMetricsF metrics(ScreenFont(font));
+  return {metrics.horizontalAdvance(ToQString(text)) * kTwipsPerScreenPixel, metrics.height() * kTwipsPerScreenPixel};
 }
 
 std::vector<std::shared_ptr<PrinterDevice>> QtBackend::Printers() { return InstalledPrinters(); }
