@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +107,47 @@ TEST_F(QtBackendTest, KeyPreviewAndAHandlerThatUnloadsTheWindow) {
   QTest::keyClick(&WidgetOf<QLineEdit>(form, "Text1(0)"), Qt::Key_Escape);
   EXPECT_THAT(form.events, ElementsAre("Form_KeyPress 27"));
   EXPECT_FALSE(form.IsLoaded());
+}
+
+class ListForm : public Form {
+ public:
+  ListForm() : Form("ListForm") {
+    List1.OnClick([this] { clicks.push_back(List1.Text()); });
+    Combo1.OnClick([this] { clicks.push_back(Combo1.Text()); });
+  }
+  ListBox List1{*this, "List1"};
+  ComboBox Combo1{*this, "Combo1"};
+  std::vector<std::string> clicks;
+};
+
+TEST_F(QtBackendTest, ListsFollowTheOperatorAndTilesArePainted) {
+  ListForm form;
+  form.Move(0, 0, 4800, 3600);
+  form.List1.Move(0, 0, 1500, 1500);
+  form.Combo1.Move(2000, 0, 1500, 315);
+  for (const char* item : {"Roma", "Milano", "Napoli"}) {
+    form.List1.AddItem(item);
+    form.Combo1.AddItem(item);
+  }
+  form.List1.RemoveItem(0);
+  form.Show();
+  QCoreApplication::processEvents();
+  auto& list = WidgetOf<QListWidget>(form, "List1");
+  ASSERT_EQ(list.count(), 2);
+  list.setCurrentRow(1);  // as a click on the second line does
+  auto& combo = WidgetOf<QComboBox>(form, "Combo1");
+  emit combo.activated(2);
+  EXPECT_THAT(form.clicks, ElementsAre("Napoli", "Napoli"));
+  form.List1.SetListIndex(0);
+  EXPECT_EQ(list.currentRow(), 0);
+
+  Picture tile;
+  tile.width_px = tile.height_px = 2;
+  tile.pixels.assign(4, Rgb(255, 0, 0));
+  const auto shared_tile = std::make_shared<const Picture>(tile);
+  for (int x = 0; x < 10; ++x) form.PaintPicture(shared_tile, 4000 + x * 30, 3000);
+  const QImage shot = WindowOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shot.pixel(4000 / 15 + 19, 3000 / 15 + 1), qRgb(255, 0, 0));
 }
 
 TEST_F(QtBackendTest, NestedModalWindowsAndAOneShotTimer) {

@@ -77,7 +77,9 @@ class QtTimerPeer final : public TimerPeer {
 
 }  // namespace
 
-QtBackend::QtBackend() = default;
+// Windows come and go between modal loops; the program ends by itself, never because
+// no window happens to be open for a moment.
+QtBackend::QtBackend() { QGuiApplication::setQuitOnLastWindowClosed(false); }
 QtBackend::~QtBackend() = default;
 
 MessageAnswer QtBackend::ShowMessage(const MessageRequest& request) {
