@@ -125,7 +125,7 @@ class HeadlessBackend : public Backend {
 };
 
 // Installs a fresh headless back end for the life of a test and restores the previous
-// one afterwards.
+// one afterwards. Declare it before the windows of the test, so they go first.
 class HeadlessSession {
  public:
   HeadlessSession();
