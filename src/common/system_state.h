@@ -6,6 +6,7 @@
 #include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
+#include "common/save_file_name.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -17,6 +18,7 @@ struct SystemState {
   Preferences preferences;
   ChartState chart;
   InputState input;
+  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 
 }  // namespace zephon

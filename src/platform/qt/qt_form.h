@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QObject>
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ class QtFormWindow final : public QWidget {
  public:
   explicit QtFormWindow(Form& form);
   QPixmap& Canvas() { return canvas_; }
+  // The window outlives its peer until Qt deletes it; from then on it shows nothing
+  // and passes nothing on.
+  void Detach() { form_ = nullptr; }
   // Makes the pixmap the size of the drawing area and paints the recording anew.
   void ResizeCanvas();
 
@@ -39,7 +43,7 @@ class QtFormWindow final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  Form& form_;
+  Form* form_;
   QPixmap canvas_;
 };
 
@@ -62,6 +66,7 @@ class QtFormPeer final : public FormPeer, public SurfaceDevice {
   QtBackend& backend_;
   Form& form_;
   QtFormWindow* window_;  // deleted with the peer
+  QObject lifetime_;      // ends the peer's queued calls with it
 };
 
 }  // namespace zephon::platform::qt
