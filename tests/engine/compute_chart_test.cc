@@ -28,6 +28,32 @@ using testing::RecordFields;
 using testing::ExpectLinesFrom;
 using testing::SplitCrLfLines;
 
+// A birth at a local clock time without seconds or summer time.
+RecordFields BirthAt(EngineDate date, int hour, int minutes, const char* zone) {
+  RecordFields r;
+  r.day = std::to_string(static_cast<int>(date.day));
+  r.month = std::to_string(static_cast<int>(date.month));
+  r.year = std::to_string(static_cast<int>(date.year));
+  r.hour = std::to_string(hour);
+  r.minutes = std::to_string(minutes);
+  r.seconds = "0";
+  r.zone = zone;
+  r.timeFlag = " ";
+  return r;
+}
+
+// The return asked for in Rome from this second date.
+RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, const char* year) {
+  r.secondPlace = "Roma";
+  r.secondDay = day;
+  r.secondMonth = month;
+  r.secondYear = year;
+  r.secondZone = "-1.00";
+  r.secondLongitude = "-0.4956";
+  r.secondLatitude = "41.54";
+  return r;
+}
+
 class ComputeChartTest : public ChartFixture {
  protected:
   std::vector<std::string> ListingLines() { return SplitCrLfLines(Listing()); }
@@ -130,13 +156,7 @@ TEST_F(ComputeChartTest, ForecastGroupNatalHeadThenReturnHeads) {
   RecordFields natal;
   natal.secondMonth = "3";
   natal.secondYear = "2011";
-  RecordFields lunar = natal;
-  lunar.secondPlace = "Roma";
-  lunar.secondDay = "5";
-  lunar.secondMonth = "3";
-  lunar.secondZone = "-1.00";
-  lunar.secondLongitude = "-0.4956";
-  lunar.secondLatitude = "41.54";
+  const RecordFields lunar = ReturnInRome(natal, "5", "3", "2011");
   WriteJob({natal, lunar, lunar});
   for (int n = 1; n <= 3; ++n) {
     state.job.chartOrdinal = n;
@@ -216,32 +236,6 @@ double UnreducedMoonAt(EngineDate date, double hour, double minute) {
 }
 
 double ArcBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
-
-// A birth at a local clock time without seconds or summer time.
-RecordFields BirthAt(EngineDate date, int hour, int minutes, const char* zone) {
-  RecordFields r;
-  r.day = std::to_string(static_cast<int>(date.day));
-  r.month = std::to_string(static_cast<int>(date.month));
-  r.year = std::to_string(static_cast<int>(date.year));
-  r.hour = std::to_string(hour);
-  r.minutes = std::to_string(minutes);
-  r.seconds = "0";
-  r.zone = zone;
-  r.timeFlag = " ";
-  return r;
-}
-
-// The return asked for in Rome from this second date.
-RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, const char* year) {
-  r.secondPlace = "Roma";
-  r.secondDay = day;
-  r.secondMonth = month;
-  r.secondYear = year;
-  r.secondZone = "-1.00";
-  r.secondLongitude = "-0.4956";
-  r.secondLatitude = "41.54";
-  return r;
-}
 
 TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
   // Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local.
