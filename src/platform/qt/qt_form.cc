@@ -73,12 +73,7 @@ QtFormWindow::QtFormWindow(Form& form) : QWidget(nullptr), form_(&form) {
 
 void QtFormWindow::ResizeCanvas() {
   if (!form_) return;
-  const QSize size(std::max(1, ToPixels(form_->AreaWidthTwips())), std::max(1, ToPixels(form_->AreaHeightTwips())));
-  canvas_ = QPixmap(size);
-  canvas_.fill(ToQColor(form_->Drawing().background));
-  QPainter painter(&canvas_);
-  for (const Primitive& primitive : form_->Drawing().primitives)
-    PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  canvas_ = QPixmap::fromImage(RenderRecording(form_->Drawing(), form_->AreaWidthTwips(), form_->AreaHeightTwips()));
   update();
 }
 
