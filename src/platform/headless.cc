@@ -19,10 +19,11 @@ class HeadlessFormPeer final : public FormPeer {
 class HeadlessPrintJob final : public PrintJob {
  public:
   HeadlessPrintJob(std::shared_ptr<std::vector<PrintedDocument>> printed, std::string device_name,
-                   Orientation orientation)
+                   Orientation orientation, PrinterColorMode colour_mode)
       : printed_(std::move(printed)) {
     document_.device_name = std::move(device_name);
     document_.orientation = orientation;
+    document_.colour_mode = colour_mode;
     document_.pages.emplace_back();
   }
   void Clear(Color background) override { document_.pages.back().Clear(background); }
@@ -54,7 +55,10 @@ class RecordingPrinter final : public PrinterDevice {
     return HeadlessTextExtent(font, text);
   }
   std::unique_ptr<PrintJob> StartDocument(Orientation orientation) override {
-    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation);
+    return StartDocumentInColourMode(orientation, PrinterColorMode::Colour);
+  }
+  std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) override {
+    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation, mode);
   }
 
  private:

@@ -49,6 +49,7 @@ TextExtent HeadlessTextExtent(const Font& font, std::string_view text);
 struct PrintedDocument {
   std::string device_name;
   Orientation orientation = Orientation::Portrait;
+  PrinterColorMode colour_mode = PrinterColorMode::Colour;
   std::vector<Recording> pages;
 };
 

@@ -96,8 +96,12 @@ class SystemPrinter final : public PrinterDevice {
     return MeasureTextTwips(font, text);
   }
   std::unique_ptr<PrintJob> StartDocument(Orientation orientation) override {
+    return StartDocumentInColourMode(orientation, PrinterColorMode::Colour);
+  }
+  std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) override {
     auto printer = std::make_unique<QPrinter>(info_, QPrinter::HighResolution);
     printer->setPageOrientation(ToQt(orientation));
+    printer->setColorMode(mode == PrinterColorMode::Colour ? QPrinter::Color : QPrinter::GrayScale);
     printer->setDocName(ToQString(kApplicationTitle));
     const double pixels_per_twip = printer->resolution() / kTwipsPerInch;
     return std::make_unique<PaintedJob>(std::move(printer), pixels_per_twip);
