@@ -3,8 +3,10 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
+#include "common/save_file_name.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -15,6 +17,8 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
+  InputState input;
+  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 
 }  // namespace zephon
