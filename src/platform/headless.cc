@@ -66,6 +66,17 @@ class RecordingPrinter final : public PrinterDevice {
   std::shared_ptr<std::vector<PrintedDocument>> printed_;
 };
 
+bool OffersAnswer(MessageButtons buttons, MessageAnswer answer) {
+  switch (buttons) {
+    case MessageButtons::Ok: return answer == MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return answer != MessageAnswer::Ok && answer != MessageAnswer::Retry;
+    case MessageButtons::RetryCancel: return answer == MessageAnswer::Retry || answer == MessageAnswer::Cancel;
+  }
+  return false;
+}
+
 bool IsClosed(const Form& form) { return !form.Visible() || !form.IsLoaded(); }
 
 }  // namespace
@@ -116,6 +127,8 @@ MessageAnswer HeadlessBackend::ShowMessage(const MessageRequest& request) {
   }
   const MessageAnswer answer = messages_.front().answer;
   messages_.pop_front();
+  if (!OffersAnswer(request.buttons, answer))
+    throw UnexpectedDialog("message box \"" + shown_messages_.back() + "\" has no button for the scripted answer");
   return answer;
 }
 
