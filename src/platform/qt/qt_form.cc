@@ -145,8 +145,9 @@ void QtFormPeer::Update(Aspect aspect) {
       window_->setWindowTitle(ToQString(form_.Caption()));
       break;
     case Aspect::Geometry:
+      // The windows are laid out for one size: the operator does not resize them.
       window_->move(ToPixels(form_.Left()), ToPixels(form_.Top()));
-      window_->resize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
+      window_->setFixedSize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
       window_->ResizeCanvas();
       break;
     case Aspect::Visibility:
