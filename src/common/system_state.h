@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/chart_window_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
 #include "platform/files.h"
@@ -15,6 +16,8 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
+  ChartWindowState chartWindow;
+  WheelState wheel;
 };
 
 }  // namespace zephon
