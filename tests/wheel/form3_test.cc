@@ -23,9 +23,7 @@ class Form3Test : public zephon::testing::TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    testing::LoadFixedChart(state.chart);
-    state.job.currentRecord = 1;
-    state.job.dispatchIndex = 1;
+    testing::PrepareFixedChart(state);
     hooks.showNewPlace = [this] {
       places_asked.push_back(state.chartWindow.placeMode);
       state.chartWindow.redrawRequest = new_place_answer;

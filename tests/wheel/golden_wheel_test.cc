@@ -1,7 +1,8 @@
 // The wheel of one fixed chart in both styles, compared primitive by primitive with
 // the golden listings in golden/. Each run also leaves an SVG of each drawing in the
-// build folder to look at. After an intended change of the drawing, regenerate the
+// build folder to look at (and a PNG of it where ImageMagick's convert is installed). After an intended change of the drawing, regenerate the
 // listings with ZEPHON_UPDATE_GOLDEN=1 and look at the SVGs before committing them.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "temp_folder.h"
 #include "wheel/form3.h"
 #include "wheel/single_wheel.h"
+#include "wheel/wheel_frame.h"
 #include "wheel_fixture.h"
 
 namespace zephon {
@@ -62,21 +64,31 @@ void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// <name>.svg, and <name>.png when ImageMagick is at hand, in the build folder: the
+// drawing on the tile's colour (the SVG renderer would show each tile as a frame).
+void WriteArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
+  platform::Recording plain;
+  plain.background = BackgroundTile().pixels.front();
+  for (const Primitive& p : drawing.primitives)
+    if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
+  const std::string stem = std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name;
+  WriteText(stem + ".svg", platform::RenderSvg(plain, width_tw, height_tw));
+  const std::string command = "command -v convert >/dev/null 2>&1 && convert '" + stem + ".svg' '" + stem + ".png'";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no PNG made of %s.svg\n", stem.c_str());
+}
+
 class GoldenWheelTest : public zephon::testing::TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    testing::LoadFixedChart(state.chart);
-    state.job.currentRecord = 1;
-    state.job.dispatchIndex = 1;
+    testing::PrepareFixedChart(state);
   }
 
   // Draws the chart and checks it against golden/<name>.txt; leaves <name>.svg.
   const platform::Recording& DrawAndCompare(const std::string& name, void (*draw)(SystemState&, Form3&)) {
     draw(state, window);
     const platform::Recording& drawing = window.Drawing();
-    WriteText(std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name + ".svg",
-              platform::RenderSvg(drawing, window.AreaWidthTwips(), window.AreaHeightTwips()));
+    WriteArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
     const std::string listing = Listing(drawing);
     const std::string golden_path = std::string(ZEPHON_WHEEL_GOLDEN_DIR) + "/" + name + ".txt";
     if (std::getenv("ZEPHON_UPDATE_GOLDEN")) WriteText(golden_path, listing);

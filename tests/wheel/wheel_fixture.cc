@@ -26,6 +26,12 @@ void LoadFixedChart(ChartState& chart) {
   chart.timeUnknown = 0;
 }
 
+void PrepareFixedChart(SystemState& state) {
+  LoadFixedChart(state.chart);
+  state.job.currentRecord = 1;
+  state.job.dispatchIndex = 1;
+}
+
 std::string FixedChartRecord(int program_code, char time_flag) {
   namespace f = chart_record;
   std::string record(kChartRecordLength, ' ');

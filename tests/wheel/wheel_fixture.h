@@ -19,6 +19,9 @@ class WheelCanvas : public platform::Form {
 // time.
 void LoadFixedChart(ChartState& chart);
 
+// The fixed chart in `state`, with record 1 current and to be drawn.
+void PrepareFixedChart(SystemState& state);
+
 // Its job record: "ROSSI MARIA" born in "MILANO" on 9 May 1985 at 14.05 03".
 std::string FixedChartRecord(int program_code, char time_flag = ' ');
 
