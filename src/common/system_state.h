@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/chart_window_state.h"
 #include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
@@ -17,6 +18,8 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
+  ChartWindowState chartWindow;
+  WheelState wheel;
   InputState input;
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
