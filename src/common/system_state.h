@@ -5,6 +5,7 @@
 #include "common/chart_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
+#include "common/save_file_name.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -15,6 +16,7 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
+  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 
 }  // namespace zephon
