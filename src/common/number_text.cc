@@ -59,7 +59,9 @@ std::string PlainNumberText(double x) {
   return text;
 }
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
+
+std::optional<double> ReadFiniteNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   const std::size_t start = i;
@@ -85,7 +87,8 @@ double ReadNumber(std::string_view text) {
   for (char& c : number)
     if (c == 'D' || c == 'd') c = 'E';
   const double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string FormatNumber(double x, std::string_view pattern, char decimal_separator) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
 #include "common/save_file_name.h"
@@ -17,6 +18,7 @@ struct SystemState {
   Preferences preferences;
   ChartState chart;
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
+  InputState input;
 };
 
 }  // namespace zephon

@@ -30,6 +30,13 @@ TEST(NumberText, ToleratesWhatFollowsTheNumber) {
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(ReadNumber(text), value) << text;
 }
 
+TEST(NumberText, ReadFiniteNumberTellsAnOverflowFromZero) {
+  EXPECT_FALSE(ReadFiniteNumber("1e999").has_value());
+  EXPECT_FALSE(ReadFiniteNumber("-1D400G").has_value());
+  EXPECT_EQ(ReadFiniteNumber("abc"), 0.0);
+  EXPECT_EQ(ReadFiniteNumber(" 1e300"), 1e300);
+}
+
 TEST(NumberText, FormatPatterns) {
   struct Case {
     double value;
