@@ -341,7 +341,10 @@ void TextBox::SetText(std::string_view text) {
   ChangeText(std::string(text), static_cast<int>(text.size()));
 }
 
-void TextBox::SetMaxLength(int max_length) { max_length_ = std::max(0, max_length); }
+void TextBox::SetMaxLength(int max_length) {
+  max_length_ = std::max(0, max_length);
+  Notify(Aspect::Style);
+}
 
 void TextBox::SetSelStart(int start) {
   sel_start_ = std::clamp(start, 0, static_cast<int>(text_.size()));

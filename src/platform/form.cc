@@ -28,7 +28,8 @@ std::vector<Control*> FocusCandidates(const std::vector<Control*>& tab_order) {
 
 }  // namespace
 
-Form::Form(std::string name) : name_(std::move(name)) {}
+// A window starts in the colour of buttons, as windows do.
+Form::Form(std::string name) : name_(std::move(name)) { DrawingSurface::SetBackColor(kButtonFace); }
 
 Form::~Form() {
   // The controls (members of the window class) are gone by now; only the peer is left.
@@ -225,15 +226,20 @@ void Form::PressKeyByUser(int key) {
   if (key != 0 && target) target->DefaultKeyAction(key);
 }
 
+int Form::FilterKeyDown(Control* target, int key_code, int shift) {
+  if (key_preview_ || !target) {
+    Form_KeyDown(key_code, shift);
+    if (key_code == 0 || !target) return key_code;
+  }
+  target->FireKeyDown(key_code, shift);
+  return key_code;
+}
+
 void Form::KeyDownByUser(int key_code, int shift) {
   if (!visible_) return;
   Control* target = focused_;
-  if (key_preview_ || !target) {
-    Form_KeyDown(key_code, shift);
-    if (key_code == 0 || !target) return;
-  }
-  target->FireKeyDown(key_code, shift);
-  if (key_code != 0) target->DefaultKeyDownAction(key_code);
+  key_code = FilterKeyDown(target, key_code, shift);
+  if (key_code != 0 && target) target->DefaultKeyDownAction(key_code);
 }
 
 void Form::TabByUser(bool backwards) {

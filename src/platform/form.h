@@ -90,6 +90,8 @@ class Form : public DrawingSurface {
   void MoveFocus(Control* control);
   // The key after KeyPreview and the control's KeyPress (0: swallowed).
   int FilterKeyPress(Control* target, int key);
+  // The key code after KeyPreview and the control's KeyDown (0: swallowed).
+  int FilterKeyDown(Control* target, int key_code, int shift);
   FormPeer* Peer() const { return peer_.get(); }
   double AreaWidthTwips() const override;
   double AreaHeightTwips() const override;
