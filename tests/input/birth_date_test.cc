@@ -25,7 +25,8 @@ TEST(BirthDate, DateCheckNamesTheFieldAtFault) {
       {30, 4, 1980, "accepted"}, {31, 12, 2049, "accepted"}, {1, 1, 2050, "year"},
       {0, 5, 1980, "day"},       {1, 13, 1980, "month"},    {1, 0, 1980, "month"},
       {1, 1, -3000, "accepted"}, {32, 13, 2050, "year"},    {32, 13, 1980, "month"},
-      // Fractions are refused like values out of range.
+      // Fractions and values beyond the whole numbers are refused like values out of
+      // range, before any of them is used as a month or a day count.
       {5.5, 6, 1980, "day"},     {5, 6.5, 1980, "month"},   {5, 6, 1980.5, "year"},
       {1e300, 7, 1980, "day"},
   };

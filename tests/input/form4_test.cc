@@ -1,5 +1,6 @@
 #include "input/form4.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -79,6 +80,8 @@ TEST_F(Form4Test, LoadEmptiesTheJobFileAndAsksANatalChart) {
   EXPECT_EQ(f.Height(), 8600);
   EXPECT_EQ(f.Text1.Width(), 4371);
   EXPECT_EQ(f.Text1.FontSize(), 12);
+  EXPECT_EQ(f.Label11.Left(), std::floor((f.Width() - f.Label11.Width()) / 2));
+  EXPECT_EQ(Focused(), &f.Text1);
 }
 
 TEST_F(Form4Test, AFirstSolarReturnAsksItsYearAndPlaceAtOnce) {

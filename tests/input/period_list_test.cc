@@ -26,14 +26,23 @@ TEST(PeriodList, SelectionAndYearsAtTheEdges) {
       {"19", "0019 - 0023", -1, true},    {"2022", "2022 - 2026", 0, true},
       {"2021", "2021 - 2025", 1, true},   {" 1950.7 ", "1950 - 1954", 15, true},
       {"", "", -1, false},                {"19a", "", -1, false},
-      {"-", "", -1, false},               {"1e300", "", -1, false},
-      {"1e400", "", -1, false},
+      {"-", "", -1, false},
   };
   for (const Case& c : cases) {
     const FiveYearPeriods periods = BuildFiveYearPeriods(c.year_text, 2026);
     EXPECT_EQ(periods.items.empty() ? "" : periods.items.front(), c.first_item) << c.year_text;
     EXPECT_EQ(periods.selected, c.selected) << c.year_text;
     EXPECT_EQ(periods.enabled, c.enabled) << c.year_text;
+  }
+}
+
+// A year typed with an exponent was once turned into a whole number without a check,
+// which is undefined for values beyond the integers; such a year now empties the list.
+TEST(PeriodList, AYearBeyondTheWholeNumbersGivesAnEmptyList) {
+  for (const char* year : {"1e300", "-1e300", "1e400", "3e9"}) {
+    const FiveYearPeriods periods = BuildFiveYearPeriods(year, 2026);
+    EXPECT_TRUE(periods.items.empty()) << year;
+    EXPECT_FALSE(periods.enabled) << year;
   }
 }
 
