@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/chart_window_state.h"
 #include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
@@ -19,6 +20,7 @@ struct SystemState {
   ChartState chart;
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
   InputState input;
+  ChartWindowState chartWindow;
 };
 
 }  // namespace zephon
