@@ -52,23 +52,6 @@ bool PeriodMissing(Form4& w, int code) {
   return true;
 }
 
-SubjectBoxes SubjectOnWindow(const Form4& w) {
-  SubjectBoxes boxes;
-  boxes.name = w.Text1.Text();
-  boxes.day = w.Text2[0].Text();
-  boxes.month = w.Text2[1].Text();
-  boxes.year = w.Text2[2].Text();
-  boxes.hour = w.Text3[0].Text();
-  boxes.minutes = w.Text3[1].Text();
-  boxes.seconds = w.Text3[2].Text();
-  boxes.timeFlag = w.Label8.Caption();
-  boxes.place = w.Text4.Text();
-  boxes.zone = w.Text6.Text();
-  boxes.longitude = w.Text7.Text();
-  boxes.latitude = w.Text9.Text();
-  return boxes;
-}
-
 void WriteLastSubject(ShellContext& shell, const Form4& w) {
   auto& job = shell.state.job;
   const bool second_partner = job.programCode >= ProgramCode(P::ProgCoppia) &&
@@ -77,7 +60,7 @@ void WriteLastSubject(ShellContext& shell, const Form4& w) {
   auto& files = shell.state.files;
   files.Close(kLastSubjectChannel);
   files.Open(kLastSubjectChannel, kLastSubjectFileName, platform::OpenMode::Output);
-  files.Print(kLastSubjectChannel, FormatLastSubjectRecord(SubjectOnWindow(w)));
+  files.Print(kLastSubjectChannel, FormatLastSubjectRecord(SubjectOfWindow(w)));
   files.Close(kLastSubjectChannel);
   shell.run.lastSubjectWritten = 1;
 }
@@ -106,6 +89,23 @@ void OfferZoneCorrection(ShellContext& shell, Form4& w) {
 }
 
 }  // namespace
+
+SubjectBoxes SubjectOfWindow(const Form4& w) {
+  SubjectBoxes boxes;
+  boxes.name = w.Text1.Text();
+  boxes.day = w.Text2[0].Text();
+  boxes.month = w.Text2[1].Text();
+  boxes.year = w.Text2[2].Text();
+  boxes.hour = w.Text3[0].Text();
+  boxes.minutes = w.Text3[1].Text();
+  boxes.seconds = w.Text3[2].Text();
+  boxes.timeFlag = w.Label8.Caption();
+  boxes.place = w.Text4.Text();
+  boxes.zone = w.Text6.Text();
+  boxes.longitude = w.Text7.Text();
+  boxes.latitude = w.Text9.Text();
+  return boxes;
+}
 
 ChartEntry EntryFromWindow(const Form4& w, const ShellRunState& run) {
   ChartEntry entry;

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "archives/subject_line.h"
 #include "shell/chart_record_writer.h"
 #include "shell/shell_context.h"
 
@@ -25,6 +26,9 @@ void AcceptChart(ShellContext& shell, Form4& window);
 // The boxes' texts as the record writer takes them (the two longitudes as taken at the
 // start of the acceptance).
 ChartEntry EntryFromWindow(const Form4& window, const ShellRunState& run);
+
+// The birth data on the window, as the archives and "ultimo" take them.
+SubjectBoxes SubjectOfWindow(const Form4& window);
 
 // Binds CONTINUA (and the archive buttons, when built) of a fresh input window.
 void WireInputWindow(ShellContext& shell, Form4& window);

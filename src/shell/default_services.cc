@@ -1,0 +1,36 @@
+#include "shell/default_services.h"
+
+#include "archives/place_list_window.h"
+#include "archives/subject_archive.h"
+#include "archives/subject_list_window.h"
+#include "engine/compute_chart.h"
+#include "input/form4.h"
+#include "shell/chart_acceptance.h"
+#include "shell/form7.h"
+#include "shell/form9.h"
+
+namespace zephon {
+
+ShellServices MakeDefaultServices(SystemState& state) {
+  ShellServices services;
+  services.computeChart = [&state] { return ComputeChart(state); };
+  services.showReport = [&state] { ShowReportFile(state); };
+  services.showGeneralPreferences = [&state] {
+    Form7 window(state);
+    window.ShowModal();
+  };
+  services.showPlaceList = [&state] {
+    Form6 window(state);
+    window.ShowModal();
+  };
+  services.showSubjectList = [&state] {
+    Form5 window(state);
+    window.ShowModal();
+  };
+  services.offerZoneCorrection = [](const Form4& window) {
+    return OfferHistoricalZoneCorrection(SubjectOfWindow(window));
+  };
+  return services;
+}
+
+}  // namespace zephon
