@@ -7,23 +7,13 @@
 
 #include "common/ephemeris_day.h"
 #include "platform/files.h"
+#include "synthetic_ephemeris.h"
 #include "temp_folder.h"
 
 namespace zephon {
 namespace {
 
-// Writes "effe.dat" from 1 January 1900 up to last_day with the Moon given per day number.
-void WriteMoonEphemeris(long last_day, const std::function<double(long)>& moon_deg) {
-  std::string bytes;
-  for (long day = kEphemerisDayZero + 1; day <= last_day; ++day) {
-    std::string record(kEphemerisRecordLength, '\0');
-    const long hundredths = std::lround(std::fmod(moon_deg(day), 360.0) * 100.0);
-    record[2] = static_cast<char>(hundredths / 255);
-    record[3] = static_cast<char>(hundredths % 255);
-    bytes += record;
-  }
-  testing::WriteBytes("effe.dat", bytes);
-}
+using testing::WriteMoonEphemeris;
 
 class LunarReturnSearchTest : public testing::TempFolderTest {
  protected:
