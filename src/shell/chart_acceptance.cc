@@ -157,6 +157,8 @@ void AcceptChart(ShellContext& shell, Form4& w) {
   AppendChartRecord(shell, w, false);
   if (job.currentRecord <= state.counts.totalCharts) {
     if (PrepareNextChart(shell, w)) return;
+    // The job cannot go on: what was queued stays unrun.
+    state.files.Close(kJobChannel);
   } else {
     DispatchJob(shell);
   }
