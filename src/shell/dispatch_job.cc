@@ -4,6 +4,7 @@
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
+#include "shell/form18.h"
 #include "shell/form19.h"
 #include "shell/long_job.h"
 
@@ -101,7 +102,7 @@ void RunSequence(ShellContext& shell) {
       s.plotChartHpgl(1);
       return;
     case P::ProgGeolinea: {
-      form19 progress({[&s](ProgressDisplay& display) { s.plotPlanetaryLinesMap(display); }});
+      Form18 progress(shell.run.mapProgressPercent, s.plotPlanetaryLinesMap);
       progress.ShowModal();
       return;
     }

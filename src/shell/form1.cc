@@ -31,6 +31,19 @@ void TellMissing(std::string_view file, std::string_view consequence) {
                    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
 }
 
+std::optional<PreferenceRecord> ReadStartupPreferences(platform::FileChannels& files) {
+  constexpr std::string_view kProgramValues = "si usano le preferenze di fabbrica del programma.";
+  try {
+    if (auto operator_record = ReadPreferenceRecord(files, kOperatorPreferenceRecord)) return operator_record;
+    auto factory = ReadPreferenceRecord(files, kFactoryPreferenceRecord);
+    TellMissing(kPreferenceFileName, factory ? "si usano le preferenze di fabbrica del file." : kProgramValues);
+    return factory;
+  } catch (const platform::FileError&) {
+    TellMissing(kPreferenceFileName, kProgramValues);
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool StartupNoticeShown(std::string_view first_value) {
@@ -111,19 +124,8 @@ void Form1::ReadStartupSettings() {
 // The operator's record 2; without it the factory record 1; without either the
 // program's own factory values, so the run always has orbs to work with.
 void Form1::LoadStartupPreferences() {
-  auto& files = shell_.state.files;
-  std::optional<PreferenceRecord> record;
-  try {
-    record = ReadPreferenceRecord(files, kOperatorPreferenceRecord);
-    if (!record) {
-      record = ReadPreferenceRecord(files, kFactoryPreferenceRecord);
-      TellMissing(kPreferenceFileName, record ? "si usano le preferenze di fabbrica del file."
-                                              : "si usano le preferenze di fabbrica del programma.");
-    }
-  } catch (const platform::FileError&) {
-    TellMissing(kPreferenceFileName, "si usano le preferenze di fabbrica del programma.");
-  }
-  files.Close(kPreferenceChannel);
+  const std::optional<PreferenceRecord> record = ReadStartupPreferences(shell_.state.files);
+  shell_.state.files.Close(kPreferenceChannel);
   shell_.state.preferences = PreferencesFromRecord(record.value_or(PreferenceRecord{}), shell_.state.preferences);
 }
 

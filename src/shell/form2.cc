@@ -33,6 +33,7 @@ bool GoesThroughCountDialog(int code) {
 
 form2::form2(ShellContext& shell) : Form("form2"), countDialog(shell.state), shell_(shell) {
   SetCaption("MENU");
+  SetForeColor(kMenuForeColour);
   Label1.SetCaption("KALVIX ZEPHON");
   Label1.SetFont({"Times New Roman", 36, true});
   Label2.SetCaption("PROGRAMMI DI ASTROLOGIA PROFESSIONALE");

@@ -74,6 +74,8 @@ struct ShellRunState {
   // The lunar-return days of the one-month forecast; lives with the input window.
   LunarHitTable lunarHits;
   int lunarHitIndex = 0;
+  // Percentage of the world map, shown again when its progress window next opens.
+  int mapProgressPercent = 0;
   // Longitude texts taken at the start of an acceptance, for the record writer.
   std::string acceptedLongitude, acceptedReturnLongitude;
 };
