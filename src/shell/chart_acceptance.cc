@@ -170,4 +170,10 @@ void WireInputWindow(ShellContext& shell, Form4& window) {
   if (shell.services.wireArchiveButtons) shell.services.wireArchiveButtons(window);
 }
 
+void RunInputWindow(ShellContext& shell) {
+  Form4 window(shell.state);
+  WireInputWindow(shell, window);
+  window.ShowModal();
+}
+
 }  // namespace zephon

@@ -33,4 +33,8 @@ SubjectBoxes SubjectOfWindow(const Form4& window);
 // Binds CONTINUA (and the archive buttons, when built) of a fresh input window.
 void WireInputWindow(ShellContext& shell, Form4& window);
 
+// Shows a fresh input window modally for the counts in state.counts, as the menu and
+// the research window's keyboard entry do; returns when its job is done or left.
+void RunInputWindow(ShellContext& shell);
+
 }  // namespace zephon

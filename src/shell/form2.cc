@@ -6,7 +6,6 @@
 #include "common/number_text.h"
 #include "common/program_table.h"
 #include "common/text_case.h"
-#include "input/form4.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/chart_acceptance.h"
@@ -123,9 +122,7 @@ void form2::AskCountsThenEnterCharts(int index) {
 }
 
 void form2::EnterCharts() {
-  Form4 input(shell_.state);
-  WireInputWindow(shell_, input);
-  input.ShowModal();
+  RunInputWindow(shell_);
   for (int row = 0; row < 3; ++row) countDialog.Text1[row].SetText("");
 }
 
