@@ -109,18 +109,8 @@ SubjectBoxes SubjectOfWindow(const Form4& w) {
 
 ChartEntry EntryFromWindow(const Form4& w, const ShellRunState& run) {
   ChartEntry entry;
-  entry.name = w.Text1.Text();
-  entry.birthplace = w.Text4.Text();
-  entry.timeFlag = w.Label8.Caption();
-  entry.day = w.Text2[0].Text();
-  entry.month = w.Text2[1].Text();
-  entry.year = w.Text2[2].Text();
-  entry.hour = w.Text3[0].Text();
-  entry.minutes = w.Text3[1].Text();
-  entry.seconds = w.Text3[2].Text();
-  entry.zone = w.Text6.Text();
-  entry.longitude = run.acceptedLongitude;
-  entry.latitude = w.Text9.Text();
+  entry.birth = SubjectOfWindow(w);
+  entry.birth.longitude = run.acceptedLongitude;
   entry.secondPlace = w.Text5.Text();
   entry.secondZone = w.Text15.Text();
   entry.secondLongitude = run.acceptedReturnLongitude;

@@ -16,11 +16,11 @@ std::string CaptionPart(std::string_view caption, std::size_t at, std::size_t le
   return std::string(caption.substr(at, length));
 }
 
+}  // namespace
+
 std::string LastCharacters(std::string_view text, std::size_t count) {
   return std::string(text.size() <= count ? text : text.substr(text.size() - count));
 }
-
-}  // namespace
 
 std::string ProgramCodeText(int code) { return NumberText(code); }
 
@@ -52,18 +52,19 @@ std::string BuildChartRecord(int program_code, const ChartEntry& entry, const Se
   namespace cr = chart_record;
   std::string record(kChartRecordLength, ' ');
   SetField(record, cr::kProgramCode, ProgramCodeText(program_code));
-  SetField(record, cr::kName, entry.name);
-  SetField(record, cr::kBirthplace, entry.birthplace);
-  SetField(record, cr::kTimeFlag, entry.timeFlag);
-  SetField(record, cr::kDay, entry.day);
-  SetField(record, cr::kMonth, entry.month);
-  SetField(record, cr::kYear, entry.year);
-  SetField(record, cr::kHour, entry.hour);
-  SetField(record, cr::kMinutes, entry.minutes);
-  SetField(record, cr::kSeconds, entry.seconds);
-  SetField(record, cr::kZone, ReplaceCommaWithDot(entry.zone));
-  SetField(record, cr::kLongitude, ReplaceCommaWithDot(entry.longitude));
-  SetField(record, cr::kLatitude, ReplaceCommaWithDot(entry.latitude));
+  const SubjectBoxes& birth = entry.birth;
+  SetField(record, cr::kName, birth.name);
+  SetField(record, cr::kBirthplace, birth.place);
+  SetField(record, cr::kTimeFlag, birth.timeFlag);
+  SetField(record, cr::kDay, birth.day);
+  SetField(record, cr::kMonth, birth.month);
+  SetField(record, cr::kYear, birth.year);
+  SetField(record, cr::kHour, birth.hour);
+  SetField(record, cr::kMinutes, birth.minutes);
+  SetField(record, cr::kSeconds, birth.seconds);
+  SetField(record, cr::kZone, ReplaceCommaWithDot(birth.zone));
+  SetField(record, cr::kLongitude, ReplaceCommaWithDot(birth.longitude));
+  SetField(record, cr::kLatitude, ReplaceCommaWithDot(birth.latitude));
   if (first_sky) return record;
   SetField(record, cr::kSecondPlace, entry.secondPlace);
   SetField(record, cr::kSecondDay, second.day);

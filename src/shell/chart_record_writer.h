@@ -6,15 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "archives/subject_line.h"
+
 namespace zephon {
 
 // The texts of the input window's boxes as they stand when a chart is accepted.
 struct ChartEntry {
-  std::string name, birthplace, timeFlag;
-  std::string day, month, year, hour, minutes, seconds;
-  std::string zone, longitude, latitude;
+  SubjectBoxes birth;
   std::string secondPlace, secondZone, secondLongitude, secondLatitude;
 };
+
+// The last `count` characters of `text` (all of a shorter one).
+std::string LastCharacters(std::string_view text, std::size_t count);
 
 struct SecondDate {
   std::string day, month, year;

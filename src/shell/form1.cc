@@ -1,7 +1,5 @@
 #include "shell/form1.h"
 
-#include <cmath>
-
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
 #include "common/preference_record.h"
@@ -21,10 +19,6 @@ constexpr platform::Color kPurple = platform::Rgb(192, 0, 192);
 constexpr platform::Color kLightGrey = platform::Rgb(192, 192, 192);
 constexpr std::string_view kNotice =
     "Gli aggiornamenti dei programmi si scaricano dal sito del distributore";
-
-double Centred(double outer, double inner) {
-  return std::floor(std::round(outer - inner) / 2);
-}
 
 void TellMissing(std::string_view file, std::string_view consequence) {
   platform::MsgBox("Il file " + std::string(file) + " manca o \xE8 danneggiato: " + std::string(consequence),
@@ -54,15 +48,11 @@ bool StartupNoticeShown(std::string_view first_value) {
 Form1::Form1(ShellContext& shell) : Form("Form1"), shell_(shell) {
   SetCaption("ZEPHON");
   SetBackColor(kLightGrey);
-  Label1.SetCaption("KALVIX ZEPHON");
-  Label1.SetFont({"Times New Roman", 36, true});
-  Label2.SetCaption("PROGRAMMI DI ASTROLOGIA PROFESSIONALE");
-  Label2.SetFont({"Times New Roman", 12, true});
   Label4.SetCaption("A 32 BIT");
   Label4.SetFont({"Times New Roman", 36, true});
   Label3.SetCaption(kNotice);
   Label3.SetFont({"Times New Roman", 9.6, true});
-  for (platform::Label* label : {&Label1, &Label2, &Label4, &Label3}) {
+  for (platform::Label* label : {&Label4, &Label3}) {
     label->SetTransparent(true);
     label->SetAutoSize(true);
   }
@@ -91,18 +81,17 @@ void Form1::Form_Load() {
 }
 
 void Form1::PlaceControls() {
-  Label1.SetForeColor(kTitleBlue);
-  Label2.SetForeColor(kSubtitleDarkRed);
+  PlaceProgramTitle(*this, Label1, 100, Label2, 900);
   Label4.SetForeColor(kPurple);
-  Label1.Move(Centred(Width(), Label1.Width()), 100);
-  Label2.Move(Centred(Width(), Label2.Width()), 900);
-  Label4.Move(Centred(Width(), Label4.Width()), 1200);
-  Label3.Move(Centred(Width(), Label3.Width()), Height() - 1500);
+  Label4.SetTop(1200);
+  CentreHorizontally(Label4, Width());
+  Label3.SetTop(Height() - 1500);
+  CentreHorizontally(Label3, Width());
   Command1.Move(Width() - 1500, Height() - 1000);
   Command2.Move(Width() - 2500, Height() - 1000);
   const double screen_w = platform::ScreenWidthTwips();
   const double screen_h = platform::ScreenHeightTwips();
-  Image1.Move(Centred(screen_w, screen_w / 2), Centred(screen_h, screen_h / 2), screen_w / 2, screen_h / 2);
+  Image1.Move(screen_w / 4, screen_h / 4, screen_w / 2, screen_h / 2);
   if (auto picture = platform::LoadPicture(kStartupPictureName)) Image1.SetPicture(std::move(*picture));
 }
 

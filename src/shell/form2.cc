@@ -1,7 +1,5 @@
 #include "shell/form2.h"
 
-#include <cmath>
-
 #include "common/confirm_exit.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
@@ -22,8 +20,6 @@ constexpr platform::Color kMenuForeColour = 0x00FFFF80;
 constexpr platform::Color kPurple = 0x00C000C0;
 constexpr double kHelpWidth_tw = 9165, kHelpHeight_tw = 495, kHelpLeft_tw = 300;
 
-double Centred(double outer, double inner) { return std::floor(std::round(outer - inner) / 2); }
-
 bool GoesThroughCountDialog(int code) {
   return (code >= 1 && code <= 4) || (code >= 6 && code <= 22) || code == 24 || (code >= 29 && code <= 32);
 }
@@ -33,14 +29,10 @@ bool GoesThroughCountDialog(int code) {
 form2::form2(ShellContext& shell) : Form("form2"), countDialog(shell.state), shell_(shell) {
   SetCaption("MENU");
   SetForeColor(kMenuForeColour);
-  Label1.SetCaption("KALVIX ZEPHON");
-  Label1.SetFont({"Times New Roman", 36, true});
-  Label2.SetCaption("PROGRAMMI DI ASTROLOGIA PROFESSIONALE");
-  Label2.SetFont({"Times New Roman", 12, true});
   Label4.SetCaption("A 32 BIT");
   Label4.SetFont({"Times New Roman", 12, true});
-  for (platform::Label* label : {&Label1, &Label2, &Label4, &aiuto}) label->SetTransparent(true);
-  for (platform::Label* label : {&Label1, &Label2, &Label4}) label->SetAutoSize(true);
+  Label4.SetAutoSize(true);
+  for (platform::Label* label : {&Label4, &aiuto}) label->SetTransparent(true);
   aiuto.SetCaption(kMenuStartHelp);
   if (auto tile = platform::LoadPicture("SFONDO.BMP")) Image1.SetPicture(std::move(*tile));
   Image1.SetVisible(false);
@@ -59,13 +51,11 @@ void form2::Form_Load() {
 }
 
 void form2::PlaceControls() {
-  Label1.SetForeColor(kTitleBlue);
-  Label2.SetForeColor(kSubtitleDarkRed);
+  PlaceProgramTitle(*this, Label1, 100, Label2, 900);
   Label4.SetForeColor(kPurple);
+  Label4.SetTop(1400);
+  CentreHorizontally(Label4, Width());
   aiuto.SetForeColor(platform::kBlack);
-  Label1.Move(Centred(Width(), Label1.Width()), 100);
-  Label2.Move(Centred(Width(), Label2.Width()), 900);
-  Label4.Move(Centred(Width(), Label4.Width()), 1400);
   const int width = static_cast<int>(Width());
   const int height = static_cast<int>(Height());
   for (int i = 0; i < kMenuButtons; ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "archives/archive_files.h"
 #include "common/ephemeris_day.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
@@ -13,6 +14,7 @@
 #include "input/chart_prompts.h"
 #include "input/form4.h"
 #include "platform/dialogs.h"
+#include "shell/chart_record_writer.h"
 
 namespace zephon {
 namespace {
@@ -25,17 +27,8 @@ bool IsGroupProgram(int code) {
   return Is(code, P::Prog30Giorni) || Is(code, P::Prog730Giorni) || Is(code, P::ProgScanner);
 }
 
-std::string LastCharacters(std::string_view text, std::size_t count) {
-  return std::string(text.size() <= count ? text : text.substr(text.size() - count));
-}
-
-// A number without blanks, right-aligned in `width` characters; a longer one keeps its
-// last characters.
-std::string RightAligned(int value, std::size_t width) {
-  const std::string digits = PlainNumberText(value);
-  if (digits.size() >= width) return LastCharacters(digits, width);
-  return std::string(width - digits.size(), ' ') + digits;
-}
+// A number without blanks, right-aligned in `width` characters.
+std::string NumberRightAligned(int value, std::size_t width) { return RightAligned(PlainNumberText(value), width); }
 
 void HidePeriod(Form4& w) {
   w.ShowReturnPlaceGroup(false);
@@ -56,8 +49,8 @@ void CaptionGroupReturn(ShellContext& shell, Form4& w) {
   ++job.chartOrdinal;
   if (Is(job.programCode, P::Prog30Giorni)) {
     const CalendarDate hit = shell.run.lunarHits.hits[static_cast<std::size_t>(shell.run.lunarHitIndex)];
-    w.Label7.SetCaption("LOCALITA' DELLA RIV. PER IL " + RightAligned(hit.day, 2) + "/" +
-                        RightAligned(hit.month, 2) + "/" + RightAligned(hit.year, 4));
+    w.Label7.SetCaption("LOCALITA' DELLA RIV. PER IL " + NumberRightAligned(hit.day, 2) + "/" +
+                        NumberRightAligned(hit.month, 2) + "/" + NumberRightAligned(hit.year, 4));
     return;
   }
   int year;

@@ -9,18 +9,7 @@ namespace {
 
 ChartEntry Rome1950() {
   ChartEntry e;
-  e.name = "Mario Rossi";
-  e.birthplace = "Roma";
-  e.timeFlag = "S";
-  e.day = "9";
-  e.month = "7";
-  e.year = "1950";
-  e.hour = "11";
-  e.minutes = "30";
-  e.seconds = "";
-  e.zone = "-1,00";
-  e.longitude = "-00.50";
-  e.latitude = "41,55";
+  e.birth = {"Mario Rossi", "9", "7", "1950", "11", "30", "", "S", "Roma", "-1,00", "-00.50", "41,55"};
   return e;
 }
 
@@ -86,7 +75,7 @@ TEST(ChartRecordWriter, RecordsAreByteExact) {
 
 TEST(ChartRecordWriter, LongTextsAreCutToTheirColumns) {
   ChartEntry e = Rome1950();
-  e.name = std::string(40, 'N');
+  e.birth.name = std::string(40, 'N');
   const std::string record = BuildChartRecord(1, e, {}, false);
   EXPECT_EQ(FieldText(record, chart_record::kName), std::string(32, 'N'));
   EXPECT_EQ(FieldText(record, chart_record::kBirthplace).substr(0, 4), "Roma");

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/chart_record_writer.h"
-#include "shell/form9.h"
+#include "fake_routines.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -17,7 +17,7 @@ void WriteJobFile(const std::vector<int>& codes) {
   std::string bytes;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     ChartEntry entry;
-    entry.name = "Soggetto " + std::to_string(i + 1);
+    entry.birth.name = "Soggetto " + std::to_string(i + 1);
     std::string record = BuildChartRecord(codes[i], entry, {}, false);
     if (codes[i] == 0) record.replace(0, 3, "   ");
     bytes += record;
@@ -32,27 +32,10 @@ class DispatchJobTest : public testing::TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-    auto& s = shell.services;
-    s.computeChart = [this] {
-      computed.push_back(state.job.currentRecord);
-      if (state.job.suppressListing == 0)
-        state.files.PrintLine(kReportChannel, "Carta " + std::to_string(state.job.currentRecord));
-      return true;
-    };
-    s.showReport = [this] { ShowReportFile(state); };
-    auto report = [this](const char* name) {
-      return [this, name] { state.files.PrintLine(kReportChannel, name); };
-    };
-    s.writeCoupleReport = report("coppia");
-    s.writePortraitReport = report("ritratto");
-    auto forecast = [this](const char* name) {
-      return [this, name](ProgressDisplay&) { state.files.PrintLine(kReportChannel, name); };
-    };
-    s.writeMonthForecast = forecast("trenta giorni");
-    session->OnModal<Form9>("Form9", [this](Form9& viewer) {
-      viewers.push_back(viewer.List1.Items());
-      viewer.Command2.ClickByUser();
-    });
+    fakes.Install(shell, *session);
+    shell.services.writeCoupleReport = testing::FakeJobRecorder::PrintingReport(state, "coppia");
+    shell.services.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
+    shell.services.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
   }
   void TearDown() override {
     state.files.CloseAll();
@@ -62,8 +45,9 @@ class DispatchJobTest : public testing::TempFolderTest {
   platform::HeadlessSession session;
   SystemState state;
   ShellContext shell{state, {}, {}};
-  std::vector<int> computed;
-  std::vector<std::vector<std::string>> viewers;
+  testing::FakeJobRecorder fakes;
+  std::vector<int>& computed = fakes.computed;
+  std::vector<std::vector<std::string>>& viewers = fakes.viewers;
 };
 
 TEST_F(DispatchJobTest, EachReportShowsOnlyItsOwnChart) {

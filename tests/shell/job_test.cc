@@ -14,7 +14,7 @@
 #include "shell/chart_acceptance.h"
 #include "shell/default_services.h"
 #include "shell/form2.h"
-#include "shell/form9.h"
+#include "fake_routines.h"
 #include "synthetic_ephemeris.h"
 #include "temp_folder.h"
 
@@ -64,21 +64,13 @@ class JobTest : public testing::TempFolderTest {
     session->SetScreenSize(12000, 9000);
     std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "LEGALI.ITA", "LEGALI.ITA");
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    fakes.Install(shell, *session);
     auto& s = shell.services;
-    s.computeChart = [this] {
-      computed.push_back(state.job.currentRecord);
-      state.files.PrintLine(kReportChannel, "Carta " + std::to_string(state.job.currentRecord));
-      return true;
-    };
     s.drawPlainWheel = [] {};
     s.showChartWindow = [this] { ++chartWindows; };
-    s.writePortraitReport = [this] { state.files.PrintLine(kReportChannel, "ritratto"); };
-    s.writeYearForecast = [this](ProgressDisplay&) { state.files.PrintLine(kReportChannel, "previsioni"); };
-    s.writeMonthForecast = [this](ProgressDisplay&) { state.files.PrintLine(kReportChannel, "trenta giorni"); };
-    session->OnModal<Form9>("Form9", [this](Form9& viewer) {
-      viewers.push_back(viewer.List1.Items());
-      viewer.Command2.ClickByUser();
-    });
+    s.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
+    s.writeYearForecast = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
+    s.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
   }
   void TearDown() override {
     state.files.CloseAll();
@@ -115,9 +107,10 @@ class JobTest : public testing::TempFolderTest {
   SystemState state;
   ShellContext shell{state, MakeDefaultServices(state), {}};
   form2 menu{shell};
-  std::vector<int> computed;
+  testing::FakeJobRecorder fakes;
+  std::vector<int>& computed = fakes.computed;
   int chartWindows = 0;
-  std::vector<std::vector<std::string>> viewers;
+  std::vector<std::vector<std::string>>& viewers = fakes.viewers;
 };
 
 TEST_F(JobTest, ProgramOneDrawsEveryChartEnteredAndReturnsToTheMenu) {
