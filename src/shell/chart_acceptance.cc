@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/program_table.h"
+#include "common/text_case.h"
 #include "input/birth_date.h"
 #include "input/form4.h"
 #include "platform/dialogs.h"
@@ -56,7 +57,10 @@ void WriteLastSubject(ShellContext& shell, const Form4& w) {
   auto& job = shell.state.job;
   const bool second_partner = job.programCode >= ProgramCode(P::ProgCoppia) &&
                               job.programCode <= ProgramCode(P::ProgComposito) && job.currentRecord % 2 == 0;
-  if (second_partner || shell.run.lastSubjectWritten == 1 || shell.state.chart.timeUnknown == 1) return;
+  // The window never clears timeUnknown once "N" has been typed, so a later chart with
+  // a known time (no "N" flag) of the same run may still become the last subject.
+  const bool time_unknown = shell.state.chart.timeUnknown == 1 && UpperCase1252(TrimBlanks(w.Label8.Caption())) == "N";
+  if (second_partner || shell.run.lastSubjectWritten == 1 || time_unknown) return;
   auto& files = shell.state.files;
   files.Close(kLastSubjectChannel);
   files.Open(kLastSubjectChannel, kLastSubjectFileName, platform::OpenMode::Output);

@@ -172,10 +172,11 @@ TEST_F(ChartAcceptanceTest, LastSubjectSkipsUnknownTimesAndSecondPartners) {
   Form4& w = Open(7, 4);
   state.chart.timeUnknown = 1;
   Fill(w, "9", "7", "1950");
+  w.Label8.SetCaption("N");
   w.command7.ClickByUser();
   EXPECT_FALSE(platform::FileExists("ultimo"));
-  // The second partner (record 2) is never kept; the first later known time is.
-  state.chart.timeUnknown = 0;
+  // The second partner (record 2) is never kept; the first later known time is, though
+  // the window leaves timeUnknown set.
   Fill(w, "9", "7", "1950");
   w.Text1.SetText("Secondo");
   w.command7.ClickByUser();
