@@ -18,25 +18,12 @@ std::string TrimTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-std::string ToUpperText(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    const auto code = static_cast<unsigned char>(c);
-    // a-z, and the accented small letters of Windows-1252 (the division sign 0xF7 aside).
-    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
-      c = static_cast<char>(code - 0x20);
-  }
-  return result;
-}
-
 std::string Columns(std::string_view text, std::size_t first, std::size_t last) {
   if (first > text.size()) return {};
   return std::string(text.substr(first - 1, last - first + 1));
 }
 
-std::string CoordinateColumnText(double deg_min) {
-  return FormatCoordinateText(RoundToHundredths(deg_min));
-}
+std::string CoordinateColumnText(double deg_min) { return FormatCoordinateText(RoundToHundredths(deg_min)); }
 
 std::string BoxNumberText(double value, char decimal_separator) {
   return FormatNumber(value, "00.00", decimal_separator);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/text_case.h"  // PadOrCut, TrimBlanks
+#include "common/text_case.h"
 
 namespace zephon {
 
@@ -21,7 +21,6 @@ inline constexpr int kLastSubjectChannel = 12;
 // characters cut.
 std::string RightAligned(std::string_view text, std::size_t width);
 std::string TrimTrailingBlanks(std::string_view text);
-std::string ToUpperText(std::string_view text);  // letters of Windows-1252 in capitals
 // Columns `first` to `last` (counted from 1) of `text`; what lies past its end is missing.
 std::string Columns(std::string_view text, std::size_t first, std::size_t last);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/confirm_exit.h"
+#include "input/background_tile.h"
 #include "platform/backend.h"
 #include "platform/dialogs.h"
 
@@ -45,6 +46,8 @@ void ArchiveListForm::Form_Load() {
   Label5.Move((Width() - Label5.Width()) / 2, 100);
   Label6.Move((Width() - Label6.Width()) / 2, 900);
   Image1.SetVisible(false);
+  Image1.SetPicture(MakeBackgroundTile());
+  TileBackground();
 
   Command1.SetCaption("&RICERCA");
   Command3.SetCaption("E&LIMINA");
@@ -59,6 +62,14 @@ void ArchiveListForm::Form_Load() {
   List1.SetFontSize(8.4);
   List1.SetFontBold(false);
   FillList(run_fill_);
+}
+
+// The background is tiled with Image1's picture from the top left corner.
+void ArchiveListForm::TileBackground() {
+  const auto& tile = Image1.GetPicture();
+  if (!tile || tile->IsEmpty()) return;
+  for (double y = 0; y < ScaleHeight(); y += tile->HeightTwips())
+    for (double x = 0; x < ScaleWidth(); x += tile->WidthTwips()) PaintPicture(tile, x, y);
 }
 
 void ArchiveListForm::Form_KeyPress(int& key) {

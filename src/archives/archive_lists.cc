@@ -28,8 +28,7 @@ std::string WithoutLeadingBlanks(std::string_view text) {
 
 PlaceListFill::PlaceListFill(SystemState& state, std::vector<PlaceListEntry>& entries)
     : state_(state), entries_(entries) {
-  state_.files.Open(kPlaceArchiveChannel, kPlaceArchiveName, platform::OpenMode::Random,
-                    kCityRecordLength);
+  state_.files.Open(kPlaceArchiveChannel, kPlaceArchiveName, platform::OpenMode::Random, kCityRecordLength);
   count_ = state_.files.RecordCount(kPlaceArchiveChannel);
   if (count_ == 0) state_.files.Close(kPlaceArchiveChannel);
 }
@@ -78,14 +77,14 @@ void SearchList(const std::vector<std::string>& lines, const ListSearchTexts& te
   const std::string answer = platform::InputBox(texts.prompt, texts.title);
   bool found = false;
   if (!answer.empty()) {
-    const std::string key = ToUpperText(answer);
+    const std::string key = UpperCase1252(answer);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (ToUpperText(lines[i]).find(key) == std::string::npos) continue;
+      if (UpperCase1252(lines[i]).find(key) == std::string::npos) continue;
       found = true;
       select(static_cast<int>(i));
-      const auto reply = platform::MsgBox(std::string(texts.found_prefix) + lines[i],
-                                          platform::MessageButtons::RetryCancel,
-                                          platform::MessageIcon::None, texts.found_title);
+      const auto reply =
+          platform::MsgBox(std::string(texts.found_prefix) + lines[i], platform::MessageButtons::RetryCancel,
+                           platform::MessageIcon::None, texts.found_title);
       if (reply == platform::MessageAnswer::Cancel) break;
     }
   }
@@ -101,8 +100,7 @@ void RewritePlaceArchive(const std::vector<PlaceListEntry>& entries) {
 void RewriteSubjectArchive(const std::vector<SubjectListEntry>& entries) {
   RewriteFileSafely(kSubjectArchiveName, [&](RewriteWriter& writer) {
     for (const SubjectListEntry& entry : entries) {
-      const bool cut = WithoutLeadingBlanks(entry.original).size() >
-                       WithoutLeadingBlanks(entry.line).size();
+      const bool cut = WithoutLeadingBlanks(entry.original).size() > WithoutLeadingBlanks(entry.line).size();
       writer.WriteLine(cut ? entry.original : entry.line);
     }
   });

@@ -46,8 +46,7 @@ class SubjectListFill {
  public:
   // width: 108 at the window's opening, 106 when reloading after an import (which
   // also leaves out lines of 50 characters or fewer). A missing archive is empty.
-  SubjectListFill(SystemState& state, std::vector<SubjectListEntry>& entries,
-                  std::size_t width = 108);
+  SubjectListFill(SystemState& state, std::vector<SubjectListEntry>& entries, std::size_t width = 108);
   std::optional<int> Step();
 
  private:
@@ -78,12 +77,11 @@ struct ListSearchTexts {
 void SearchList(const std::vector<std::string>& lines, const ListSearchTexts& texts,
                 const std::function<void(int)>& select);
 
-inline constexpr ListSearchTexts kPlaceListSearch{"Localit\xE0 da ricercare:",
-                                                  "Funzione ricerca localit\xE0 :",
-                                                  "Localit\xE0 trovata: ", "Ricerca localit\xE0"};
-inline constexpr ListSearchTexts kSubjectListSearch{"Soggetto da ricercare:",
-                                                    "Funzione ricerca soggetto:",
-                                                    "Soggetto trovato: ", "Ricerca soggetto"};
+inline constexpr ListSearchTexts kPlaceListSearch{
+    "Localit\xE0 da ricercare:", "Funzione ricerca localit\xE0 :", "Localit\xE0 trovata: ",
+    "Ricerca localit\xE0"};
+inline constexpr ListSearchTexts kSubjectListSearch{
+    "Soggetto da ricercare:", "Funzione ricerca soggetto:", "Soggetto trovato: ", "Ricerca soggetto"};
 
 // Writes the place archive anew from the remaining entries' original records.
 void RewritePlaceArchive(const std::vector<PlaceListEntry>& entries);

@@ -7,15 +7,13 @@ namespace zephon {
 
 std::string SubstitutePlaceName(std::string_view name) {
   std::string result(name);
-  for (char& c : result)
-    c = static_cast<char>(kPlaceNameSubstitution - static_cast<unsigned char>(c));
+  for (char& c : result) c = static_cast<char>(kPlaceNameSubstitution - static_cast<unsigned char>(c));
   return result;
 }
 
 std::string EncodeCityRecord(const CityRecord& record) {
-  return SubstitutePlaceName(PadOrCut(record.name, kCityNameLength)) +
-         ConvertDoubleToBytes(record.zone_hm) + ConvertDoubleToBytes(record.longitude_hm) +
-         ConvertDoubleToBytes(record.latitude_dm);
+  return SubstitutePlaceName(PadOrCut(record.name, kCityNameLength)) + ConvertDoubleToBytes(record.zone_hm) +
+         ConvertDoubleToBytes(record.longitude_hm) + ConvertDoubleToBytes(record.latitude_dm);
 }
 
 std::optional<CityRecord> DecodeCityRecord(std::string_view bytes) {

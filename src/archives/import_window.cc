@@ -26,7 +26,8 @@ void form16::Form_Load() {
   platform::Font font;
   font.name = "MS Sans Serif";
   font.size_pt = 7.8;
-  for (platform::Control* control : std::initializer_list<platform::Control*>{&Dir1, &File1, &Label1, &Command2, &Command1})
+  for (platform::Control* control :
+       std::initializer_list<platform::Control*>{&Dir1, &File1, &Label1, &Command2, &Command1})
     control->SetFont(font);
   Label1.SetFontBold(true);
   Dir1.Move(480, 360, 2895, 1605);

@@ -10,18 +10,15 @@
 namespace zephon {
 namespace {
 
-double NumberAt(std::string_view record, std::size_t first, std::size_t last) {
-  return ReadNumber(Columns(record, first, last));
-}
-int WholeAt(std::string_view record, std::size_t first, std::size_t last) {
-  return FixToInt(NumberAt(record, first, last)).value_or(0);
+namespace field = chart_record;
+
+int WholeAt(std::string_view record, ChartRecordField f) {
+  return FixToInt(FieldNumber(record, f)).value_or(0);
 }
 
+// Record `number` as 175 characters; a missing record reads as blanks.
 std::string ReadJobRecord(SystemState& state, int number) {
-  state.files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
-  const std::optional<std::string> record = state.files.Get(kJobChannel, number);
-  state.files.Close(kJobChannel);
-  return PadOrCut(record.value_or(""), kChartRecordLength);
+  return PadOrCut(ReadChartRecord(state.files, number).value_or(""), kChartRecordLength);
 }
 
 // The record the window stands on: the current one, or for the two-chart program the
@@ -35,15 +32,15 @@ std::string ReadShownRecord(SystemState& state, PlaceMode mode) {
   return first_chart ? ReadJobRecord(state, current - 1) : record;
 }
 
-std::string RightAlignedNumber(int value, std::size_t width) { return RightAligned(NumberText(value), width); }
-
-std::string WholeNumberText(int value) { return std::to_string(value); }
+std::string RightAlignedNumber(int value, std::size_t width) {
+  return RightAligned(NumberText(value), width);
+}
 
 }  // namespace
 
 ChartKind ChartKindOf(std::string_view record) {
-  if (NumberAt(record, 141, 143) != 0) return ChartKind::LunarReturn;
-  if (NumberAt(record, 147, 151) != 0) return ChartKind::SolarReturn;
+  if (FieldNumber(record, field::kSecondDay) != 0) return ChartKind::LunarReturn;
+  if (FieldNumber(record, field::kSecondYear) != 0) return ChartKind::SolarReturn;
   return ChartKind::Natal;
 }
 
@@ -57,25 +54,23 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
   const std::string record = ReadShownRecord(state, mode);
   NewPlaceOpening opening;
   opening.kind = ChartKindOf(record);
-  const auto number = [&](std::size_t first, std::size_t last) {
-    return ShortNumberText(NumberAt(record, first, last));
-  };
+  const auto number = [&](ChartRecordField f) { return ShortNumberText(FieldNumber(record, f)); };
   const auto own_place = [&] {
-    opening.boxes.place = TrimBlanks(Columns(record, 36, 65));
-    opening.boxes.zone = number(87, 94);
-    opening.boxes.longitude = number(95, 102);
-    opening.boxes.latitude = number(103, 110);
+    opening.boxes.place = TrimBlanks(FieldText(record, field::kBirthplace));
+    opening.boxes.zone = number(field::kZone);
+    opening.boxes.longitude = number(field::kLongitude);
+    opening.boxes.latitude = number(field::kLatitude);
   };
   if (mode == PlaceMode::OwnPlace) {
     own_place();
   } else {
-    opening.boxes.place = TrimBlanks(Columns(record, 111, 140));
-    opening.boxes.zone = number(152, 159);
-    opening.boxes.longitude = number(160, 167);
-    opening.boxes.latitude = number(168, 175);
-    opening.boxes.day = WholeNumberText(WholeAt(record, 141, 143));
-    opening.boxes.month = WholeNumberText(WholeAt(record, 144, 146));
-    opening.boxes.year = WholeNumberText(WholeAt(record, 147, 151));
+    opening.boxes.place = TrimBlanks(FieldText(record, field::kSecondPlace));
+    opening.boxes.zone = number(field::kSecondZone);
+    opening.boxes.longitude = number(field::kSecondLongitude);
+    opening.boxes.latitude = number(field::kSecondLatitude);
+    opening.boxes.day = std::to_string(WholeAt(record, field::kSecondDay));
+    opening.boxes.month = std::to_string(WholeAt(record, field::kSecondMonth));
+    opening.boxes.year = std::to_string(WholeAt(record, field::kSecondYear));
     if (ReadNumber(opening.boxes.day) == 0 && ReadNumber(opening.boxes.month) == 0) {
       opening.boxes.day = "1";
       opening.boxes.month = today.month;
@@ -83,8 +78,8 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
     if (ReadNumber(opening.boxes.year) == 0) opening.boxes.year = today.year;
     if (opening.boxes.place.empty()) own_place();
   }
-  opening.loaded = {opening.boxes.place, ReadNumber(opening.boxes.zone),
-                    ReadNumber(opening.boxes.longitude), ReadNumber(opening.boxes.latitude)};
+  opening.loaded = {opening.boxes.place, ReadNumber(opening.boxes.zone), ReadNumber(opening.boxes.longitude),
+                    ReadNumber(opening.boxes.latitude)};
   opening.title = mode == PlaceMode::OwnPlace ? "PLANISFERO" : "MOLRIV";
   opening.yearShown = mode != PlaceMode::OwnPlace;
   opening.dayAndMonthShown = mode == PlaceMode::LunarReturn;
@@ -93,9 +88,9 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
   return opening;
 }
 
-BirthMoment ToGreenwichTime(BirthMoment local, double zone_hm) {
+RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm) {
   if (zone_hm == 0) return local;
-  BirthMoment t = local;
+  RecordMoment t = local;
   double minutes = t.minute + MinutesPart(zone_hm);
   if (minutes < 0) {
     minutes += 60;
@@ -117,16 +112,31 @@ BirthMoment ToGreenwichTime(BirthMoment local, double zone_hm) {
     t.hour += 24;
     if (--t.day == 0) {
       switch (t.month) {
-        case 1: t = {31, 12, t.year - 1, t.hour, t.minute}; break;
-        case 5: case 7: case 10: case 12: t.day = 30; --t.month; break;
-        case 3: t.day = leap ? 29 : 28; t.month = 2; break;
-        default: t.day = 31; --t.month; break;
+        case 1:
+          t = {31, 12, t.year - 1, t.hour, t.minute};
+          break;
+        case 5:
+        case 7:
+        case 10:
+        case 12:
+          t.day = 30;
+          --t.month;
+          break;
+        case 3:
+          t.day = leap ? 29 : 28;
+          t.month = 2;
+          break;
+        default:
+          t.day = 31;
+          --t.month;
+          break;
       }
     }
   } else if (t.hour >= 24) {
     t.hour -= 24;
     ++t.day;
-    const bool short_month_end = t.day == 31 && (t.month == 4 || t.month == 6 || t.month == 9 || t.month == 11);
+    const bool short_month_end =
+        t.day == 31 && (t.month == 4 || t.month == 6 || t.month == 9 || t.month == 11);
     const bool february_end = t.month == 2 && t.day == (leap ? 30 : 29);
     if (t.day == 32 || short_month_end || february_end) {
       t.day = 1;
@@ -164,22 +174,24 @@ std::string BuildNewPlaceRecord(std::string_view shown, PlaceMode mode, const Ne
            PadOrCut(solar ? "" : boxes.month, 3) + PadOrCut(boxes.year, 5) +
            PadOrCut(ReplaceCommaWithDot(boxes.zone), 8) + longitude + latitude;
   }
-  const BirthMoment local{WholeAt(record, 67, 69), WholeAt(record, 70, 72), WholeAt(record, 73, 77),
-                          WholeAt(record, 78, 80), WholeAt(record, 81, 83)};
-  const BirthMoment greenwich = ToGreenwichTime(local, NumberAt(record, 87, 94));
+  const RecordMoment local{WholeAt(record, field::kDay), WholeAt(record, field::kMonth),
+                           WholeAt(record, field::kYear), WholeAt(record, field::kHour),
+                           WholeAt(record, field::kMinutes)};
+  const RecordMoment greenwich = ToGreenwichTime(local, FieldNumber(record, field::kZone));
   // An unknown birth time stays unknown, so the moved chart gains no houses.
-  const std::string flag = ToUpperText(TrimBlanks(Columns(record, 66, 66))) == "N" ? "N" : " ";
-  const std::string seconds = PlainNumberText(std::fabs(NumberAt(record, 84, 86)));
-  return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag +
-         RightAlignedNumber(greenwich.day, 3) + RightAlignedNumber(greenwich.month, 3) +
-         RightAlignedNumber(greenwich.year, 5) + RightAlignedNumber(greenwich.hour, 3) +
-         RightAlignedNumber(greenwich.minute, 3) + PadOrCut(seconds, 3) + "  00.00 " + longitude +
-         latitude + std::string(kChartRecordLength - 110, ' ');
+  const bool time_unknown = UpperCase1252(TrimBlanks(FieldText(record, field::kTimeFlag))) == "N";
+  const std::string flag = time_unknown ? "N" : " ";
+  const std::string seconds = PlainNumberText(std::fabs(FieldNumber(record, field::kSeconds)));
+  return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag + RightAlignedNumber(greenwich.day, 3) +
+         RightAlignedNumber(greenwich.month, 3) + RightAlignedNumber(greenwich.year, 5) +
+         RightAlignedNumber(greenwich.hour, 3) + RightAlignedNumber(greenwich.minute, 3) +
+         PadOrCut(seconds, 3) + "  00.00 " + longitude + latitude +
+         std::string(kChartRecordLength - 110, ' ');
 }
 
 void RewriteNewPlaceRecord(SystemState& state, PlaceMode mode, const NewPlaceBoxes& boxes) {
   const std::string shown = ReadShownRecord(state, mode);
-  state.job.programCode = WholeAt(shown, 1, 3);
+  state.job.programCode = WholeAt(shown, field::kProgramCode);
   const std::string record = BuildNewPlaceRecord(shown, mode, boxes);
   state.files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
   state.files.Put(kJobChannel, state.job.currentRecord, record);

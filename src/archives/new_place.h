@@ -17,15 +17,13 @@
 #include <string_view>
 
 #include "archives/archive_files.h"
+#include "common/chart_record.h"
 #include "common/system_state.h"
+#include "input/chart_prompts.h"
 
 namespace zephon {
 
-inline constexpr std::string_view kJobFileName = "fileci";
-inline constexpr std::size_t kChartRecordLength = 175;
-
 enum class PlaceMode { OwnPlace = 1, SolarReturns = 2, LunarReturn = 3 };
-enum class ChartKind { Natal = 0, SolarReturn = 1, LunarReturn = 2 };
 
 // A record's kind: a lunar return when its second day is not 0, else a solar return
 // when its second year is not 0, else a natal chart.
@@ -72,7 +70,7 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
 // "-1", "-0.5", "41.55", "0": no blanks, no trailing zeros, a 0 before the point.
 std::string ShortNumberText(double x);
 
-struct BirthMoment {
+struct RecordMoment {
   int day = 0;
   int month = 0;
   int year = 0;
@@ -82,7 +80,7 @@ struct BirthMoment {
 
 // The local birth moment in Greenwich time, for a zone in hours.minutes of time, west
 // positive. Every year divisible by 4 is a leap year.
-BirthMoment ToGreenwichTime(BirthMoment local, double zone_hm);
+RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm);
 
 // A period box that the mode needs and that is blank: the message and which box.
 enum class PeriodBox { Day, Year };

@@ -70,7 +70,8 @@ NewPlaceLayout LayOutNewPlaceWindow(double screen_width, double screen_height, d
 
   // Row 4: zone, longitude, latitude, ending at the block's right edge.
   const double s = (block - (l.label18.width + l.text15.width + l.label19.width + l.text16.width +
-                             l.label20.width + l.text17.width)) / 7;
+                             l.label20.width + l.text17.width)) /
+                   7;
   l.label18.left = left;
   l.text15.left = l.label18.Right() + s;
   l.label19.left = l.text15.Right() + 2 * s;

@@ -66,8 +66,9 @@ void Form10::DesignControls() {
   Command1.SetCaption("&ANNULLA");
   // The tab order of the design: the period, the place and its numbers, the buttons.
   const std::initializer_list<platform::Control*> order = {
-      &Text8[0], &Text8[1], &Text8[2], &Text5,  &Command3, &Command6, &Text15,  &Text16, &Text17,
-      &Command8, &command7, &Label20,  &Label19, &Label18, &Label7,   &Label9,  &Label1, &HScroll1, &Command1};
+      &Text8[0], &Text8[1], &Text8[2], &Text5,    &Command3, &Command6, &Text15,
+      &Text16,   &Text17,   &Command8, &command7, &Label20,  &Label19,  &Label18,
+      &Label7,   &Label9,   &Label1,   &HScroll1, &Command1};
   int tab_index = 0;
   for (platform::Control* control : order) PlaceInTabOrder(*control, tab_index++);
 }
@@ -94,9 +95,9 @@ void Form10::LayOut() {
   Place(Command8, layout.command8);
   Place(Command1, layout.command1);
   Place(command7, layout.command7);
-  for (platform::Control* control : std::initializer_list<platform::Control*>{
-           &Text5, &Text8[0], &Text8[1], &Text8[2], &Text15, &Text16, &Text17, &Label7, &Label9, &Label18,
-           &Label19, &Label20})
+  for (platform::Control* control :
+       std::initializer_list<platform::Control*>{&Text5, &Text8[0], &Text8[1], &Text8[2], &Text15, &Text16,
+                                                 &Text17, &Label7, &Label9, &Label18, &Label19, &Label20})
     control->SetFontSize(layout.fieldFontPoints);
 }
 

@@ -39,8 +39,8 @@ bool ConfirmReplacingArchive() {
              "L'importazione sostituisce tutti i soggetti dell'archivio DATINASCITA con quelli "
              "del file scelto. Una copia dell'archivio attuale resta in DATINASCITA.BAK fino a "
              "importazione completata. Vuoi continuare ?",
-             platform::MessageButtons::YesNo, platform::MessageIcon::Exclamation,
-             "IMPORTA VECCHIO DATINASC", 2) == platform::MessageAnswer::Yes;
+             platform::MessageButtons::YesNo, platform::MessageIcon::Exclamation, "IMPORTA VECCHIO DATINASC",
+             2) == platform::MessageAnswer::Yes;
 }
 
 }  // namespace
@@ -54,8 +54,7 @@ std::string ConvertOldSubjectLine(std::string_view old_line) {
 
 bool IsOldSubjectArchivePath(std::string_view path) {
   return path.size() >= kOldSubjectArchiveName.size() &&
-         ToUpperText(path.substr(path.size() - kOldSubjectArchiveName.size())) ==
-             kOldSubjectArchiveName;
+         UpperCase1252(path.substr(path.size() - kOldSubjectArchiveName.size())) == kOldSubjectArchiveName;
 }
 
 ImportOutcome ImportOldSubjectArchive(SystemState& state, const std::string& path) {

@@ -36,8 +36,7 @@ PlaceBoxes PlaceBoxesFromRecord(const CityRecord& record, char decimal_separator
 
 // What an "R" click puts into the place boxes: with no key, an empty name and "00.00"
 // three times; else the accepted record; nothing when no place was accepted.
-std::optional<PlaceBoxes> LookUpPlace(SystemState& state, std::string_view typed,
-                                      char decimal_separator);
+std::optional<PlaceBoxes> LookUpPlace(SystemState& state, std::string_view typed, char decimal_separator);
 
 // Appends the place as its boxes hold it (a decimal comma accepted) after the last
 // whole record of the archive.

@@ -1,6 +1,7 @@
 #include "archives/subject_archive.h"
 
 #include "archives/archive_files.h"
+#include "common/file_rewrite.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "platform/dialogs.h"
@@ -17,9 +18,10 @@ std::string FoundSubjectMessage(const std::string& aligned, char decimal_separat
   const auto number = [&](std::size_t first, std::size_t last) {
     return FormatNumber(ReadNumber(Columns(aligned, first, last)), "###0.00", decimal_separator);
   };
-  return "Soggetto trovato: " + ToUpperText(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
-         Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" + " FUSO ORARIO : " +
-         number(84, 90) + "  LONGITUDINE : " + number(92, 98) + "  LATITUDINE : " + number(100, 106);
+  return "Soggetto trovato: " + UpperCase1252(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
+         Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" +
+         " FUSO ORARIO : " + number(84, 90) + "  LONGITUDINE : " + number(92, 98) +
+         "  LATITUDINE : " + number(100, 106);
 }
 
 double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(text)); }
@@ -41,7 +43,7 @@ bool AskCorrection(std::string_view text) {
 
 SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view typed_name,
                                          char decimal_separator) {
-  const std::string key = ToUpperText(TrimTrailingBlanks(typed_name));
+  const std::string key = UpperCase1252(TrimTrailingBlanks(typed_name));
   if (key.empty()) return {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine("", decimal_separator)};
 
   SubjectSearchResult result;
@@ -51,14 +53,13 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
   while (auto line = files.LineInput(kSubjectArchiveChannel)) {
     const std::string aligned = AlignSubjectLine(*line);
     const std::size_t begin = line->find_first_not_of(' ');
-    const std::string name_part =
-        begin == std::string::npos ? std::string() : line->substr(begin, 32);
-    if (ToUpperText(name_part).find(key) == std::string::npos) continue;
+    const std::string name_part = begin == std::string::npos ? std::string() : line->substr(begin, 32);
+    if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
     const MessageAnswer answer =
         platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,
                          MessageIcon::None, "Ricerca soggetto");
-    if (answer == MessageAnswer::Yes) result = {SubjectSearchOutcome::Accepted,
-                                                SubjectBoxesFromLine(aligned, decimal_separator)};
+    if (answer == MessageAnswer::Yes)
+      result = {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine(aligned, decimal_separator)};
     if (answer == MessageAnswer::Cancel) result.outcome = SubjectSearchOutcome::Cancelled;
     if (answer != MessageAnswer::No) break;
   }
@@ -68,8 +69,7 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
 
 std::optional<SubjectBoxes> RecallLastSubject(SystemState& state, char decimal_separator) {
   auto& files = state.files;
-  files.Open(kLastSubjectChannel, kLastSubjectName, platform::OpenMode::Random,
-             kLastSubjectRecordLength);
+  files.Open(kLastSubjectChannel, kLastSubjectName, platform::OpenMode::Random, kLastSubjectRecordLength);
   const std::optional<std::string> record = files.Get(kLastSubjectChannel, 1);
   files.Close(kLastSubjectChannel);
   if (!record) return std::nullopt;
@@ -95,6 +95,12 @@ std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& box
       return std::string("-.5");
   }
   return std::nullopt;
+}
+
+void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes) {
+  state.files.Close(kLastSubjectChannel);
+  RewriteFileSafely(kLastSubjectName,
+                    [&](RewriteWriter& writer) { writer.Write(FormatLastSubjectRecord(boxes)); });
 }
 
 void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {

@@ -40,6 +40,9 @@ std::optional<SubjectBoxes> RecallLastSubject(SystemState& state, char decimal_s
 // one is asked). The zone text to put in the zone box when the operator answers Yes.
 std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& boxes);
 
+// Writes "ultimo" anew with the subject of the chart just accepted.
+void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes);
+
 // Appends the subject as one line of the archive, creating a missing archive.
 void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes);
 

@@ -16,13 +16,12 @@ std::string Digits(std::string_view text, std::string_view pattern) {
 }  // namespace
 
 std::string FormatSubjectLine(const SubjectBoxes& boxes) {
-  const bool summer_time = ToUpperText(boxes.timeFlag).find('S') != std::string::npos;
-  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " +
-         Digits(boxes.day, "00") + "/" + Digits(boxes.month, "00") + "/" + Digits(boxes.year, "0000") +
-         Digits(boxes.hour, " 00") + "." + Digits(boxes.minutes, "00") + Digits(boxes.seconds, "00") +
-         (summer_time ? "s" : " ") + CoordinateColumnText(BoxValue(boxes.zone)) + " " +
-         CoordinateColumnText(BoxValue(boxes.longitude)) + " " +
-         CoordinateColumnText(BoxValue(boxes.latitude));
+  const bool summer_time = UpperCase1252(boxes.timeFlag).find('S') != std::string::npos;
+  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " + Digits(boxes.day, "00") + "/" +
+         Digits(boxes.month, "00") + "/" + Digits(boxes.year, "0000") + Digits(boxes.hour, " 00") + "." +
+         Digits(boxes.minutes, "00") + Digits(boxes.seconds, "00") + (summer_time ? "s" : " ") +
+         CoordinateColumnText(BoxValue(boxes.zone)) + " " + CoordinateColumnText(BoxValue(boxes.longitude)) +
+         " " + CoordinateColumnText(BoxValue(boxes.latitude));
 }
 
 std::string AlignSubjectLine(std::string_view line) {
@@ -59,7 +58,7 @@ std::string FormatLastSubjectRecord(const SubjectBoxes& boxes) {
          PadOrCut(boxes.minutes, 3) + PadOrCut(boxes.seconds, 3) +
          PadOrCut(ReplaceCommaWithDot(boxes.zone), 8) + PadOrCut(ReplaceCommaWithDot(boxes.longitude), 8) +
          PadOrCut(ReplaceCommaWithDot(boxes.latitude), 8) +
-         PadOrCut(ToUpperText(TrimBlanks(boxes.timeFlag)), 1);
+         PadOrCut(UpperCase1252(TrimBlanks(boxes.timeFlag)), 1);
 }
 
 SubjectBoxes SubjectBoxesFromLastSubject(std::string_view record, char decimal_separator) {

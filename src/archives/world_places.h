@@ -11,7 +11,7 @@
 namespace zephon {
 
 struct WorldPlace {
-  std::string_view place;      // Windows-1252
+  std::string_view place;  // Windows-1252
   std::string_view zone;
   std::string_view longitude;
   std::string_view latitude;

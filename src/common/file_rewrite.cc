@@ -1,10 +1,10 @@
 #include "common/file_rewrite.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "platform/files.h"
 

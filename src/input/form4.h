@@ -9,6 +9,7 @@
 // the archive buttons R and M.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -36,6 +37,14 @@ class Form4 : public platform::Form {
   explicit Form4(SystemState& state);
 
   Hooks hooks;
+
+  // The lunar-return days found for the month forecast while its charts are entered:
+  // entries 1 to 5 of one search (entry 0 unused) and the entry of the current return.
+  // They last as long as the window.
+  std::array<int, 6> lunarHitDay{};
+  std::array<int, 6> lunarHitMonth{};
+  std::array<int, 6> lunarHitYear{};
+  int lunarHitIndex = 0;
   // The current year, for the five-year period list (the system clock's by default).
   std::function<int()> currentYear;
 

@@ -1,5 +1,6 @@
 #include "shell/default_services.h"
 
+#include "archives/input_archive_buttons.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_archive.h"
 #include "archives/subject_list_window.h"
@@ -27,6 +28,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
     Form5 window(state);
     window.ShowModal();
   };
+  services.wireArchiveButtons = [&state](Form4& window) { ConnectArchiveButtons(window, state); };
   services.offerZoneCorrection = [](const Form4& window) {
     return OfferHistoricalZoneCorrection(SubjectOfWindow(window));
   };

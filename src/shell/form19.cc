@@ -1,7 +1,7 @@
 #include "shell/form19.h"
 
+#include "common/confirm_exit.h"
 #include "platform/backend.h"
-#include "shell/confirm_exit.h"
 #include "shell/window_layout.h"
 
 namespace zephon {
@@ -49,7 +49,15 @@ void form19::Timer1_Timer() {
   Timer1.SetEnabled(false);
   if (started_) return;
   started_ = true;
-  RunLongJob(job_, *this);
+  // The window closes however the job ends, so that a failed step leaves no window
+  // waiting for a job that will not come back.
+  try {
+    RunLongJob(job_, *this);
+  } catch (...) {
+    Hide();
+    Unload();
+    throw;
+  }
   Hide();
   Unload();
 }

@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "common/confirm_exit.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
+#include "input/background_tile.h"
 #include "platform/printer.h"
-#include "shell/confirm_exit.h"
 #include "shell/preference_fields.h"
 #include "shell/window_layout.h"
 
@@ -36,6 +37,7 @@ constexpr std::array<std::string_view, 14> kCaptions = {
 Form7::Form7(SystemState& state) : platform::Form("Form7"), state_(state) {
   SetCaption("PREFERENZE");
   Image2.SetVisible(false);
+  Image2.SetPicture(MakeBackgroundTile());
   Command1.SetCaption("&ESCI");
   Command2.SetCaption("&RECUPERO VALORI DI DEFAULT");
   for (int i = 0; i < Text1.Count(); ++i) Text1[i].SetTabIndex(i);

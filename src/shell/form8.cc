@@ -1,8 +1,8 @@
 #include "shell/form8.h"
 
+#include "common/confirm_exit.h"
 #include "platform/dialogs.h"
 #include "shell/chart_count_rules.h"
-#include "shell/confirm_exit.h"
 #include "shell/window_layout.h"
 
 namespace zephon {

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "common/confirm_exit.h"
 #include "common/file_channels.h"
+#include "input/background_tile.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "shell/confirm_exit.h"
 #include "shell/printed_report.h"
 #include "shell/window_layout.h"
 
@@ -29,6 +30,7 @@ Form9::Form9(SystemState& state) : platform::Form("Form9"), state_(state) {
   SetCaption("VALORI");
   SetBackColor(kWindowGrey);
   Image1.SetVisible(false);
+  Image1.SetPicture(MakeBackgroundTile());
   List1.SetFont(kListFont);
   Command1.SetCaption("?");
   Command1.SetFont(kPrintSymbolFont);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/file_channels.h"
+#include "common/chart_record.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/program_table.h"
@@ -12,26 +12,16 @@
 namespace zephon {
 namespace {
 
-constexpr std::string_view kJobFileName = "fileci";
-
-// Columns of a chart record, counted from 0.
-struct Field {
-  std::size_t start, length;
-};
-constexpr Field kName{3, 32}, kPlace{35, 30}, kTimeFlag{65, 1}, kDay{66, 3}, kMonth{69, 3},
-    kYear{72, 5}, kHour{77, 3}, kMinutes{80, 3}, kSeconds{83, 3}, kSecondPlace{110, 30},
-    kSecondDay{140, 3}, kSecondMonth{143, 3}, kSecondYear{146, 5};
-
 constexpr std::array<std::string_view, 13> kMonthNames = {
     "",       "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
     "luglio", "agosto",  "settembre", "ottobre", "novembre", "dicembre"};
 
-std::string Text(std::string_view record, Field field) {
-  return std::string(record.substr(field.start, field.length));
+std::string Text(std::string_view record, ChartRecordField field) {
+  return std::string(FieldText(record, field));
 }
 
-int Number(std::string_view record, Field field) {
-  return FixToInt(ReadNumber(record.substr(field.start, field.length))).value_or(0);
+int Number(std::string_view record, ChartRecordField field) {
+  return FixToInt(FieldNumber(record, field)).value_or(0);
 }
 
 // The number forms of the title page.
@@ -132,10 +122,11 @@ std::string_view MonthName(int month) {
 }
 
 std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
+  using namespace chart_record;
   if (record.size() != kChartRecordLength) return std::nullopt;
   TitleSubject s;
   s.name = Text(record, kName);
-  s.birthplace = Text(record, kPlace);
+  s.birthplace = Text(record, kBirthplace);
   s.timeFlag = Text(record, kTimeFlag);
   s.day = Number(record, kDay);
   s.month = Number(record, kMonth);
@@ -152,9 +143,7 @@ std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
 }
 
 std::optional<TitleSubject> ReadTitleRecord(platform::FileChannels& files, int number) {
-  files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
-  const std::optional<std::string> record = files.Get(kJobChannel, number);
-  files.Close(kJobChannel);
+  const std::optional<std::string> record = ReadChartRecord(files, number);
   if (!record) return std::nullopt;
   return TitleSubjectFromRecord(*record);
 }
@@ -175,7 +164,8 @@ TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRec
     else if (IsProgram(code, MenuProgram::ProgScanner)) subject = read(job.currentRecord - 3);
     else if (IsProgram(code, MenuProgram::Prog730Giorni)) subject = YearForecastSubject(job, read);
     else subject = read(job.currentRecord);
-  } else {
+  } else if (!IsProgram(code, MenuProgram::ProgIstruzioni)) {
+    // The instructions belong to no subject, whatever the job file still holds.
     subject = read(title_record);
   }
 

@@ -28,8 +28,6 @@ struct TitleSubject {
   int chartKind = 0;  // 0 natal chart, 1 solar return, 2 lunar return
 };
 
-inline constexpr int kChartRecordLength = 175;
-
 // Nothing when `record` is not one whole chart record.
 std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record);
 

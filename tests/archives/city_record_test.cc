@@ -42,8 +42,7 @@ TEST(CityRecordTest, PlaceListLineColumns) {
   EXPECT_EQ(PlaceListLine({"Roma", -0.5, -0.5, 41.55}),
             std::string("Roma") + std::string(26, ' ') + "    -.50    -.50   41.55");
   // Hundredths that round to 100 carry, so the line keeps 54 characters.
-  EXPECT_EQ(PlaceListLine({"X", -0.999, 1.996, 41.9999}).substr(30),
-            "   -1.00    2.00   42.00");
+  EXPECT_EQ(PlaceListLine({"X", -0.999, 1.996, 41.9999}).substr(30), "   -1.00    2.00   42.00");
 }
 
 class PlaceArchiveTest : public testing::TempFolderTest {
@@ -67,7 +66,8 @@ TEST_F(PlaceArchiveTest, AStoreAfterAStrayTailWritesTheNextWholeRecordOverIt) {
 }
 
 TEST_F(PlaceArchiveTest, SearchOffersEveryNameHoldingTheKeyInRecordOrder) {
-  for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA", "  ROMA"}) Store({name, "-1,00", "-.5", "41.55"});
+  for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA", "  ROMA"})
+    Store({name, "-1,00", "-.5", "41.55"});
   dialogs.script.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
   const auto found = LookUp("roma  ");
   ASSERT_TRUE(found);

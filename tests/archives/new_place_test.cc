@@ -27,9 +27,9 @@ std::string JobRecord(const RecordFields& f) {
 }
 
 struct GreenwichRow {
-  BirthMoment local;
+  RecordMoment local;
   double zone_hm;
-  BirthMoment expected;
+  RecordMoment expected;
 };
 
 TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
@@ -52,8 +52,8 @@ TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
       {{5, 6, 1975, 23, 59}, 0.006, {6, 6, 1975, 0, 0}},
   };
   for (const GreenwichRow& row : rows) {
-    const BirthMoment t = ToGreenwichTime(row.local, row.zone_hm);
-    const auto text = [](const BirthMoment& m) {
+    const RecordMoment t = ToGreenwichTime(row.local, row.zone_hm);
+    const auto text = [](const RecordMoment& m) {
       return std::to_string(m.day) + "/" + std::to_string(m.month) + "/" + std::to_string(m.year) + " " +
              std::to_string(m.hour) + ":" + std::to_string(m.minute);
     };
@@ -130,6 +130,18 @@ class NewPlaceJobTest : public testing::TempFolderTest {
     WriteBytes("fileci", bytes);
   }
   std::string Record(int number) { return ReadBytes("fileci").substr((number - 1) * 175, 175); }
+  // A pair of the two-chart program, its chart window on the second record.
+  std::pair<RecordFields, RecordFields> OpenTwoChartPair() {
+    RecordFields first;
+    first.code = "10";
+    RecordFields second = first;
+    second.name = "Anna Bianchi";
+    second.place = "Bari";
+    WriteJob({first, second});
+    state.job.programCode = 10;
+    state.job.currentRecord = 2;
+    return {first, second};
+  }
   SystemState state;
   const TodayTexts today{"17", "12", "2026"};
 };
@@ -180,14 +192,7 @@ TEST_F(NewPlaceJobTest, TheThreeModesOpenWithTheirFields) {
 }
 
 TEST_F(NewPlaceJobTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord) {
-  RecordFields first;
-  first.code = "10";
-  RecordFields second = first;
-  second.name = "Anna Bianchi";
-  second.place = "Bari";
-  WriteJob({first, second});
-  state.job.programCode = 10;
-  state.job.currentRecord = 2;
+  const auto [first, second] = OpenTwoChartPair();
   EXPECT_EQ(OpenNewPlace(state, PlaceMode::OwnPlace, today).boxes.place, "Milano");
   EXPECT_EQ(state.job.currentRecord, 2);
 
@@ -200,14 +205,7 @@ TEST_F(NewPlaceJobTest, TwoChartProgramWritesTheFirstChartIntoTheSecondRecord) {
 
 // Guards the two-chart lunar mode showing the first chart but rewriting the second.
 TEST_F(NewPlaceJobTest, TwoChartLunarModeShowsAndRewritesTheSameRecord) {
-  RecordFields first;
-  first.code = "10";
-  RecordFields second = first;
-  second.name = "Anna Bianchi";
-  second.place = "Bari";
-  WriteJob({first, second});
-  state.job.programCode = 10;
-  state.job.currentRecord = 2;
+  const auto [first, second] = OpenTwoChartPair();
   EXPECT_EQ(OpenNewPlace(state, PlaceMode::LunarReturn, today).boxes.place, "Bari");
   RewriteNewPlaceRecord(state, PlaceMode::LunarReturn, {"1", "12", "2026", "Bari", "-1", "-1.07", "41.07"});
   EXPECT_EQ(Record(2).substr(0, 110), JobRecord(second).substr(0, 110));

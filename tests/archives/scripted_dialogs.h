@@ -40,9 +40,12 @@ class ScriptedDialogBackend final : public platform::DialogBackend {
   static platform::MessageAnswer FirstButton(platform::MessageButtons buttons) {
     switch (buttons) {
       case platform::MessageButtons::YesNo:
-      case platform::MessageButtons::YesNoCancel: return platform::MessageAnswer::Yes;
-      case platform::MessageButtons::RetryCancel: return platform::MessageAnswer::Retry;
-      default: return platform::MessageAnswer::Ok;
+      case platform::MessageButtons::YesNoCancel:
+        return platform::MessageAnswer::Yes;
+      case platform::MessageButtons::RetryCancel:
+        return platform::MessageAnswer::Retry;
+      default:
+        return platform::MessageAnswer::Ok;
     }
   }
   DialogScript& script_;

@@ -132,7 +132,8 @@ TEST_F(SubjectArchiveTest, RecallingTheLastSubject) {
   EXPECT_FALSE(RecallLastSubject(state, '.'));  // missing "ultimo"
   WriteBytes("ultimo", FormatLastSubjectRecord(Subject("Mario Rossi")).substr(0, 100));
   EXPECT_FALSE(RecallLastSubject(state, '.'));  // short "ultimo"
-  WriteBytes("ultimo", FormatLastSubjectRecord(Subject("Mario Rossi")));
+  WriteLastSubject(state, Subject("Mario Rossi"));
+  EXPECT_EQ(ReadBytes("ultimo").size(), kLastSubjectRecordLength);
   const auto recalled = RecallLastSubject(state, '.');
   ASSERT_TRUE(recalled);
   EXPECT_EQ(recalled->name, "Mario Rossi");
@@ -147,9 +148,9 @@ struct ZoneCase {
 
 TEST_F(SubjectArchiveTest, HistoricalZoneQuestions) {
   const std::vector<ZoneCase> cases = {
-      {21, 9, 1866, "-1", "-0.37", "longitude"}, {21, 9, 1866, "-0,37", "-0.37", std::nullopt},
-      {22, 9, 1866, "-1", "-0.37", "rome"},      {15, 6, 1892, "-1", "-0.37", "rome"},
-      {31, 10, 1893, "-1", "-0.37", "rome"},     {1, 11, 1893, "-1", "-0.37", std::nullopt},
+      {21, 9, 1866, "-1", "-0.37", "longitude"},     {21, 9, 1866, "-0,37", "-0.37", std::nullopt},
+      {22, 9, 1866, "-1", "-0.37", "rome"},          {15, 6, 1892, "-1", "-0.37", "rome"},
+      {31, 10, 1893, "-1", "-0.37", "rome"},         {1, 11, 1893, "-1", "-0.37", std::nullopt},
       {1, 1, 1880, "-00,50", "-0.37", std::nullopt}, {1, 1, 1880, "-.5", "-0.37", std::nullopt},
   };
   for (const ZoneCase& c : cases) {

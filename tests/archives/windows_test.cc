@@ -120,6 +120,7 @@ TEST_F(Form10Test, OwnPlaceModeMovesTheChartAndAsksForARedraw) {
   EXPECT_FALSE(form.HScroll1.Visible() || form.Text8[2].Visible() || form.Label9.Visible());
   EXPECT_EQ(form.Text5.Text() + " " + form.Text15.Text() + " " + form.Text16.Text(), "Milano -1 -0.37");
   EXPECT_TRUE(form.Command6.Enabled());
+  EXPECT_EQ(form.ActiveControl(), &form.Text5);
 
   form.Text16.SetText("");
   session->ExpectMessage("latitudine nella casellina delle Longitudini");
@@ -144,6 +145,40 @@ TEST_F(Form10Test, OwnPlaceModeMovesTheChartAndAsksForARedraw) {
             PadOrCut("Roma", 30) + "   5  6 1975  9 300    00.00 -.5     41.55   ");
 }
 
+TEST_F(Form10Test, LongitudesConvertWhileTyped) {
+  struct Row {
+    std::string typed, shown;
+    bool focus_to_latitude;
+  };
+  const std::vector<Row> rows = {
+      {"12W30", " .5", true},    {"12w30", " .5", true},   {"12,30g", " .5", true}, {"12E30", "-.5", true},
+      {"9.11G", " .3644", true}, {"12G", " .48", true},    {"2.2G", " .092", true}, {"150G", " 10", true},
+      {"12W05", " .482", true},  {"12.75G", " .53", true}, {"12WE3", "-.48", true}, {"12W5", "12W5", false},
+      {"-0,50", "-0,50", false},
+  };
+  Form10 form(state, 1, redraw);
+  form.Show();
+  for (const Row& row : rows) {
+    form.Text5.FocusByUser();
+    form.Text16.SetText("");
+    form.Text16.TypeByUser(row.typed);
+    EXPECT_EQ(form.Text16.Text(), row.shown) << "typed " << row.typed;
+    EXPECT_EQ(form.Text17.HasFocus(), row.focus_to_latitude) << "typed " << row.typed;
+  }
+}
+
+TEST_F(Form10Test, StoringThePlaceDisablesMUntilABoxChanges) {
+  Form10 form(state, 1, redraw);
+  form.Show();
+  form.Command6.ClickByUser();
+  EXPECT_FALSE(form.Command6.Enabled());
+  EXPECT_EQ(ReadBytes("daticitt.crt").size(), 54u);
+  form.Text15.SetText("-2");
+  EXPECT_TRUE(form.Command6.Enabled());
+  form.Text15.SetText("");
+  EXPECT_FALSE(form.Command6.Enabled());
+}
+
 TEST_F(Form10Test, ARenamedPlaceWithTheSameNumbersIsWrittenAfterAWarning) {
   Form10 form(state, 1, redraw);
   form.Show();
@@ -160,10 +195,12 @@ TEST_F(Form10Test, TheWorldTableFillsFromTheSecondScrollChange) {
   EXPECT_EQ(form.Label1.Caption(), "MOLRIV");
   EXPECT_TRUE(form.HScroll1.Visible() && form.Text8[2].Visible());
   EXPECT_FALSE(form.Text8[0].Visible());
+  EXPECT_EQ(form.ActiveControl(), &form.Text8[2]);
   form.HScroll1.ScrollByUser(1);
   EXPECT_EQ(form.Text5.Text(), "Milano");
   form.HScroll1.ScrollByUser(0);
-  EXPECT_EQ(form.Text5.Text() + form.Text15.Text() + form.Text16.Text() + form.Text17.Text(), "Roma-1-.541.55");
+  EXPECT_EQ(form.Text5.Text() + form.Text15.Text() + form.Text16.Text() + form.Text17.Text(),
+            "Roma-1-.541.55");
   form.HScroll1.ScrollByUser(-39);
   EXPECT_EQ(form.Text5.Text(), "Roma");
 
@@ -185,6 +222,7 @@ TEST_F(Form10Test, TheWorldTableFillsFromTheSecondScrollChange) {
 TEST_F(Form10Test, CancelAndEscape) {
   Form10 form(state, 3, redraw);
   form.Show();
+  EXPECT_EQ(form.ActiveControl(), &form.Text8[0]);
   session->ExpectMessage("Sei sicuro di volere uscire", MessageAnswer::Cancel);
   form.PressKeyByUser(platform::kKeyEscape);
   session->CheckAllAnswered();

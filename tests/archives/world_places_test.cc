@@ -19,8 +19,8 @@ TEST(WorldPlacesTest, TheTableAsWritten) {
             "Roma-1-.541.55");
   EXPECT_EQ(WorldPlaceAt(2)->place, "Corf\xF9");
   const WorldPlace fiji = *WorldPlaceAt(38);
-  EXPECT_EQ(std::string(fiji.place) + " " + std::string(fiji.zone) + " " + std::string(fiji.longitude) +
-                " " + std::string(fiji.latitude),
+  EXPECT_EQ(std::string(fiji.place) + " " + std::string(fiji.zone) + " " + std::string(fiji.longitude) + " " +
+                std::string(fiji.latitude),
             "Isole Fidji -12 -11.54 -18.08");
 }
 

@@ -80,6 +80,12 @@ TEST_F(Form19Test, AForecastShowsItsReportInTheViewer) {
   EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"form19", "Form9"}));
 }
 
+TEST_F(Form19Test, AFailedStepClosesTheWindow) {
+  form19 window({[](ProgressDisplay&) { throw platform::FileError("Il file \"effe.dat\" non esiste"); }});
+  EXPECT_THROW(window.ShowModal(), platform::FileError);
+  EXPECT_FALSE(window.IsLoaded());
+}
+
 TEST_F(Form19Test, EsciAsksBeforeEnding) {
   form19 window({});
   window.Show();

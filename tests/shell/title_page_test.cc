@@ -145,6 +145,8 @@ TEST(TitlePage, YearForecastNamesItsOwnSubjectWhenAnotherFollows) {
 TEST(TitlePage, MissingRecordsAndMonthsLeaveTheirLinesOut) {
   const TitlePage instructions = ComposeTitlePage(Job(35, 0), 0, Reader({}));
   EXPECT_EQ(instructions.lines, (std::vector<std::string>{""}));
+  const TitlePage after_a_job = ComposeTitlePage(Job(35, 1), 1, Reader({{1, {}}}));
+  EXPECT_EQ(after_a_job.lines, (std::vector<std::string>{""}));
   EXPECT_EQ(ComposeTitlePage(Job(1, 4), 4, Reader({})).lines, (std::vector<std::string>{""}));
   EXPECT_EQ(ComposeTitlePage(Job(7, 1), 1, Reader({{1, {}}})).lines.size(), 6u);
 
