@@ -15,6 +15,7 @@
 #include "input/form4.h"
 #include "platform/dialogs.h"
 #include "shell/chart_record_writer.h"
+#include "shell/lunar_return_search.h"
 
 namespace zephon {
 namespace {
@@ -48,9 +49,10 @@ void CaptionGroupReturn(ShellContext& shell, Form4& w) {
   auto& job = shell.state.job;
   ++job.chartOrdinal;
   if (Is(job.programCode, P::Prog30Giorni)) {
-    const CalendarDate hit = shell.run.lunarHits.hits[static_cast<std::size_t>(shell.run.lunarHitIndex)];
-    w.Label7.SetCaption("LOCALITA' DELLA RIV. PER IL " + NumberRightAligned(hit.day, 2) + "/" +
-                        NumberRightAligned(hit.month, 2) + "/" + NumberRightAligned(hit.year, 4));
+    const auto entry = static_cast<std::size_t>(w.lunarHitIndex);
+    w.Label7.SetCaption("LOCALITA' DELLA RIV. PER IL " + NumberRightAligned(w.lunarHitDay[entry], 2) + "/" +
+                        NumberRightAligned(w.lunarHitMonth[entry], 2) + "/" +
+                        NumberRightAligned(w.lunarHitYear[entry], 4));
     return;
   }
   int year;
@@ -113,9 +115,9 @@ bool PrepareNatalChart(ShellContext& shell, Form4& w) {
   if (Is(code, P::Prog30Giorni) && group) {
     if ((n + 2) % g == 0) {
       if (!SearchLunarReturnDaysOfWindow(shell, w)) return false;
-      shell.run.lunarHitIndex = 3;
+      w.lunarHitIndex = 3;
     } else {
-      --shell.run.lunarHitIndex;
+      --w.lunarHitIndex;
     }
   }
   const int title_number = group ? static_cast<int>(Fix((n + g - 2.0) / (g - 1.0))) : n;
@@ -177,13 +179,22 @@ double NatalMoonOfWindow(ShellContext& shell, const Form4& w) {
   return MoonFromTheory(greenwich);
 }
 
-bool SearchLunarReturnDaysOfWindow(ShellContext& shell, const Form4& w) {
+bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& w) {
   const double reference = NatalMoonOfWindow(shell, w);
+  // The window keeps the table: entries a search does not reach keep their days.
+  LunarHitTable table;
+  for (std::size_t i = 0; i < table.hits.size(); ++i)
+    table.hits[i] = {w.lunarHitDay[i], w.lunarHitMonth[i], w.lunarHitYear[i]};
   EphemerisReader ephemeris(shell.state.files);
   const LunarSearchOutcome outcome =
       SearchLunarReturnDays(ephemeris, static_cast<int>(ReadNumber(w.Text8[1].Text())),
-                            static_cast<int>(ReadNumber(w.Text8[2].Text())), reference, shell.run.lunarHits);
+                            static_cast<int>(ReadNumber(w.Text8[2].Text())), reference, table);
   ephemeris.Close();
+  for (std::size_t i = 0; i < table.hits.size(); ++i) {
+    w.lunarHitDay[i] = table.hits[i].day;
+    w.lunarHitMonth[i] = table.hits[i].month;
+    w.lunarHitYear[i] = table.hits[i].year;
+  }
   if (!outcome.complete) platform::MsgBox(outcome.message + ": il lavoro viene annullato.");
   return outcome.complete;
 }

@@ -21,6 +21,6 @@ double NatalMoonOfWindow(ShellContext& shell, const Form4& window);
 
 // The lunar-return days of the typed month (one-month forecast); false, after telling
 // the operator, when fewer than three were found or the walk left "effe.dat".
-bool SearchLunarReturnDaysOfWindow(ShellContext& shell, const Form4& window);
+bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& window);
 
 }  // namespace zephon

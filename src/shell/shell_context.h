@@ -10,7 +10,6 @@
 
 #include "common/system_state.h"
 #include "shell/long_job.h"
-#include "shell/lunar_return_search.h"
 
 namespace zephon {
 
@@ -71,9 +70,6 @@ struct ShellRunState {
   // Charts per subject of the group programs, as the count dialog multiplied them (the
   // dialog itself keeps only the product).
   int countDialogChartsPerSubject = 1;
-  // The lunar-return days of the one-month forecast; lives with the input window.
-  LunarHitTable lunarHits;
-  int lunarHitIndex = 0;
   // Percentage of the world map, shown again when its progress window next opens.
   int mapProgressPercent = 0;
   // Longitude texts taken at the start of an acceptance, for the record writer.
