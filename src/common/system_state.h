@@ -18,9 +18,10 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
-  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
-  InputState input;
   ChartWindowState chartWindow;
+  WheelState wheel;
+  InputState input;
+  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 
 }  // namespace zephon

@@ -9,6 +9,7 @@
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
+#include "wheel/single_wheel_program.h"
 
 namespace zephon {
 
@@ -16,6 +17,9 @@ ShellServices MakeDefaultServices(SystemState& state) {
   ShellServices services;
   services.computeChart = [&state] { return ComputeChart(state); };
   services.showReport = [&state] { ShowReportFile(state); };
+  ChartWindowHooks chart_window;
+  chart_window.showListing = [&state](std::string_view file_name) { ShowReportFile(state, file_name); };
+  services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();

@@ -22,11 +22,11 @@ int JobRecordCount(SystemState& state) {
   return static_cast<int>(count);
 }
 
-void Compute(ShellContext& shell) { shell.services.computeChart(); }
+bool Compute(ShellContext& shell) { return shell.services.computeChart(); }
 
 // Computes the record, runs the report routine and shows the report.
 void ReportStep(ShellContext& shell, const std::function<void()>& write_report) {
-  Compute(shell);
+  if (!Compute(shell)) return;
   write_report();
   shell.services.showReport();
 }
@@ -37,9 +37,8 @@ void RedrawLoop(ShellContext& shell) {
   do {
     OpenReportForOutput(shell.state);
     window.redrawRequest = 0;
-    Compute(shell);
-    s.drawPlainWheel();
-    s.showChartWindow();
+    if (!Compute(shell)) break;
+    s.showPlainWheel();
   } while (window.redrawRequest == 1);
   window.redrawRequest = 0;
 }
@@ -52,11 +51,11 @@ void PairLoop(ShellContext& shell) {
     window.redrawRequest = 0;
     const auto& draw = window.pairWheelStyle == 1 ? s.drawDoublePlainWheel : s.drawDoubleHouseBandWheel;
     OpenReportForOutput(shell.state, kFirstChartListingName);
-    Compute(shell);
+    if (!Compute(shell)) return;
     draw(1);
     ++job.currentRecord;
     OpenReportForOutput(shell.state);
-    Compute(shell);
+    if (!Compute(shell)) return;
     draw(2);
     job.dispatchIndex = job.currentRecord;
     shell.state.files.Close(kReportChannel);
@@ -89,17 +88,14 @@ void RunSequence(ShellContext& shell) {
   auto& job = shell.state.job;
   switch (static_cast<MenuProgram>(job.programCode)) {
     case P::ProgVideo:
-      Compute(shell);
-      s.drawPlainWheel();
-      s.showChartWindow();
+      if (Compute(shell)) s.showPlainWheel();
       return;
     case P::ProgMolriv:
     case P::ProgPlanis:
       RedrawLoop(shell);
       return;
     case P::ProgPlotter:
-      Compute(shell);
-      s.plotChartHpgl(1);
+      if (Compute(shell)) s.plotChartHpgl(1);
       return;
     case P::ProgGeolinea: {
       Form18 progress(shell.run.mapProgressPercent, s.plotPlanetaryLinesMap);
@@ -107,16 +103,17 @@ void RunSequence(ShellContext& shell) {
       return;
     }
     case P::ProgTransiti:
-      Compute(shell);
-      s.showTransitWindow();
+      if (Compute(shell)) s.showTransitWindow();
       return;
     case P::ProgCoppia:
-    case P::ProgSinastria:
-      Compute(shell);
+    case P::ProgSinastria: {
+      const bool first_computed = Compute(shell);
+      // The pair is consumed whether or not its first chart could be computed.
       ++job.currentRecord;
       ++job.dispatchIndex;
-      ReportStep(shell, s.writeCoupleReport);
+      if (first_computed) ReportStep(shell, s.writeCoupleReport);
       return;
+    }
     case P::ProgComposito:
     case P::ProgRicerca:
       Compute(shell);
@@ -140,8 +137,7 @@ void RunSequence(ShellContext& shell) {
       return;
     case P::Prog144: ReportStep(shell, s.writeOneDayReport); return;
     case P::ProgConditio:
-      Compute(shell);
-      s.showConditionWindow();
+      if (Compute(shell)) s.showConditionWindow();
       return;
     default:
       return;

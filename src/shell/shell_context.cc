@@ -19,7 +19,7 @@ bool ProgramAvailable(int code, const ShellServices& s) {
   switch (static_cast<P>(code)) {
     case P::ProgVideo:
     case P::ProgMolriv:
-    case P::ProgPlanis: return All(s.computeChart, s.drawPlainWheel, s.showChartWindow);
+    case P::ProgPlanis: return engine && s.showPlainWheel;
     case P::ProgPlotter: return engine && s.plotChartHpgl;
     case P::ProgGeolinea: return static_cast<bool>(s.plotPlanetaryLinesMap);
     case P::ProgTransiti: return engine && s.showTransitWindow;

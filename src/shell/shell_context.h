@@ -16,14 +16,15 @@ namespace zephon {
 class Form4;
 
 struct ShellServices {
-  // The chart engine over job.currentRecord; true when a chart was computed.
+  // The chart engine over job.currentRecord; true when a chart was computed (else the
+  // operator has been told why, and the step goes no further).
   std::function<bool()> computeChart;
   // Closes "LIST", loads it into the report viewer and shows the viewer modally.
   std::function<void()> showReport;
 
-  // Chart window and wheels.
-  std::function<void()> drawPlainWheel;
-  std::function<void()> showChartWindow;
+  // Chart window and wheels: the chart just computed drawn in the plain style in a
+  // fresh chart window, shown modally.
+  std::function<void()> showPlainWheel;
   std::function<void(int side)> drawDoublePlainWheel;      // side 2 also shows the window
   std::function<void(int side)> drawDoubleHouseBandWheel;  // side 2 also shows the window
   // Plotter.

@@ -104,8 +104,7 @@ TEST_F(DispatchJobTest, ARedrawRecomputesTheSameRecordIntoAFreshList) {
   WriteJobFile({4});
   int showings = 0;
   std::vector<std::int64_t> list_lengths;
-  shell.services.drawPlainWheel = [] {};
-  shell.services.showChartWindow = [&] {
+  shell.services.showPlainWheel = [&] {
     state.files.Flush(kReportChannel);
     list_lengths.push_back(platform::FileLength("LIST"));
     state.chartWindow.redrawRequest = ++showings < 3 ? 1 : 0;
@@ -124,6 +123,24 @@ TEST_F(DispatchJobTest, OneMonthForecastTakesEachSubjectsGroupInOneStep) {
   EXPECT_EQ(computed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   ASSERT_EQ(viewers.size(), 2u);
   EXPECT_EQ(viewers[1], (std::vector<std::string>{"Carta 5", "Carta 6", "Carta 7", "Carta 8", "trenta giorni"}));
+}
+
+}  // namespace
+}  // namespace zephon
+
+namespace zephon {
+namespace {
+
+// A chart the engine could not compute (it has told the operator why) gets no report:
+// the report routines would otherwise read the chart of the record before.
+TEST_F(DispatchJobTest, AChartThatCannotBeComputedGetsNoReport) {
+  WriteJobFile({13, 13, 13});
+  auto engine = shell.services.computeChart;
+  shell.services.computeChart = [&] { return engine() && state.job.currentRecord != 2; };
+  DispatchJob(shell);
+  EXPECT_EQ(computed, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(viewers.size(), 2u);
+  EXPECT_EQ(viewers[1].front(), "Carta 3");
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   auto generator = [](ProgressDisplay&) {};
   s.computeChart = [] { return true; };
   s.showReport = window("viewer");
-  s.drawPlainWheel = window("wheel");
-  s.showChartWindow = window("Form3");
+  s.showPlainWheel = window("Form3");
   s.drawDoublePlainWheel = drawing;
   s.drawDoubleHouseBandWheel = drawing;
   s.plotChartHpgl = drawing;

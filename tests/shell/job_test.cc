@@ -66,8 +66,7 @@ class JobTest : public testing::TempFolderTest {
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
     fakes.Install(shell, *session);
     auto& s = shell.services;
-    s.drawPlainWheel = [] {};
-    s.showChartWindow = [this] { ++chartWindows; };
+    s.showPlainWheel = [this] { ++chartWindows; };
     s.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
     s.writeYearForecast = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
     s.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
