@@ -17,7 +17,7 @@
 #include "temp_folder.h"
 #include "wheel/form3.h"
 #include "wheel/single_wheel.h"
-#include "wheel/wheel_frame.h"
+#include "input/background_tile.h"
 #include "wheel_fixture.h"
 
 namespace zephon {
@@ -68,7 +68,7 @@ void WriteText(const std::string& path, const std::string& text) {
 // drawing on the tile's colour (the SVG renderer would show each tile as a frame).
 void WriteArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
   platform::Recording plain;
-  plain.background = BackgroundTile().pixels.front();
+  plain.background = MakeBackgroundTile().pixels.front();
   for (const Primitive& p : drawing.primitives)
     if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
   const std::string stem = std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name;
