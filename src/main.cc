@@ -1,18 +1,23 @@
-#include <cstdio>
 #include <filesystem>
+#include <string>
 
+#include "common/system_state.h"
+#include "platform/dialogs.h"
 #include "platform/program_folder.h"
+#include "platform/qt/qt_backend.h"
+#include "run_program.h"
 #include "shipped_data.h"
 
-int main() {
+int main(int argc, char** argv) {
   namespace fs = std::filesystem;
-  try {
-    zephon::platform::EnterProgramFolder(zephon::platform::ProgramFolderPath(),
-                                         zephon::ShippedDataFolder(fs::read_symlink("/proc/self/exe")));
-  } catch (const fs::filesystem_error& error) {
-    std::fprintf(stderr, "Impossibile preparare la cartella del programma: %s\n", error.what());
-    return 1;
-  }
-  std::printf("KALVIX ZEPHON: cartella del programma %s\n", fs::current_path().c_str());
-  return 0;
+  return zephon::platform::qt::RunQtApplication(argc, argv, [] {
+    try {
+      zephon::platform::EnterProgramFolder(zephon::platform::ProgramFolderPath(),
+                                           zephon::ShippedDataFolder(fs::read_symlink("/proc/self/exe")));
+    } catch (const fs::filesystem_error& error) {
+      zephon::platform::FailFatally(std::string("Impossibile preparare la cartella del programma: ") + error.what());
+    }
+    zephon::SystemState state;
+    zephon::RunProgram(state);
+  });
 }

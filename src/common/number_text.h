@@ -2,6 +2,7 @@
 // captions, and the tolerant reading of numbers typed or stored as text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ std::string PlainNumberText(double x);
 // ".", an optional exponent; the first other character (a comma too) ends it. Empty or
 // non-numeric text reads as 0.
 double ReadNumber(std::string_view text);
+
+// ReadNumber, but nothing when the number written is too large for a double ("1E400"),
+// so that a caller can refuse it instead of taking it as 0.
+std::optional<double> ReadFiniteNumber(std::string_view text);
 
 // Formats with a pattern such as " ##0.00 ", "#0.00", "00.00", "00": "0" a digit always
 // written, "#" a digit written only when needed, "." the decimal point (written as

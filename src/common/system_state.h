@@ -2,6 +2,8 @@
 // instance and hands it to every procedure that needs it; no window owns any of it.
 #pragma once
 
+#include "common/chart_state.h"
+#include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
 #include "platform/files.h"
@@ -13,6 +15,8 @@ struct SystemState {
   JobState job;
   ChartCounts counts;
   Preferences preferences;
+  ChartState chart;
+  InputState input;
 };
 
 }  // namespace zephon

@@ -29,7 +29,7 @@ class StreamDialogBackend final : public DialogBackend {
   }
 };
 
-std::unique_ptr<DialogBackend>& CurrentBackend() {
+std::unique_ptr<DialogBackend>& DialogSlot() {
   static std::unique_ptr<DialogBackend> backend = std::make_unique<StreamDialogBackend>();
   return backend;
 }
@@ -48,18 +48,18 @@ EndHooks& Hooks() {
 
 std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> backend) {
   if (!backend) backend = std::make_unique<StreamDialogBackend>();
-  CurrentBackend().swap(backend);
+  DialogSlot().swap(backend);
   return backend;
 }
 
 MessageAnswer MsgBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
                      std::string_view title, int default_button) {
-  return CurrentBackend()->ShowMessage(
+  return DialogSlot()->ShowMessage(
       MessageRequest{std::string(text), std::string(title), buttons, icon, default_button});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view default_text) {
-  return CurrentBackend()->AskInput(prompt, title, default_text);
+  return DialogSlot()->AskInput(prompt, title, default_text);
 }
 
 int AddEndHook(std::function<void()> hook) {
@@ -74,6 +74,7 @@ void EndProgram() {
   auto hooks = std::move(Hooks().hooks);
   for (auto& [id, hook] : hooks) hook();
   std::fflush(nullptr);
+  DialogSlot()->ProgramEnding();
   std::exit(0);
 }
 

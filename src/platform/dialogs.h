@@ -32,6 +32,9 @@ class DialogBackend {
   // Returns the text typed, or "" when the operator cancels.
   virtual std::string AskInput(std::string_view prompt, std::string_view title,
                                std::string_view default_text) = 0;
+  // Called by EndProgram after the end hooks, before the process exits; a back end may
+  // leave its own way instead (the headless one throws ProgramEnded for the test).
+  virtual void ProgramEnding() {}
 };
 
 // Installs the back end that answers the dialogs; returns the previous one.

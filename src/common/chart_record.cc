@@ -1,0 +1,44 @@
+#include "common/chart_record.h"
+
+#include <cmath>
+
+#include "common/file_channels.h"
+#include "common/number_text.h"
+#include "platform/files.h"
+
+namespace zephon {
+
+std::string_view FieldText(std::string_view record, ChartRecordField field) {
+  const std::size_t start = static_cast<std::size_t>(field.firstColumn - 1);
+  if (start >= record.size()) return {};
+  return record.substr(start, static_cast<std::size_t>(field.width));
+}
+
+double FieldNumber(std::string_view record, ChartRecordField field) { return ReadNumber(FieldText(record, field)); }
+
+void SetField(std::string& record, ChartRecordField field, std::string_view value) {
+  if (record.size() < static_cast<std::size_t>(kChartRecordLength)) record.resize(kChartRecordLength, ' ');
+  std::string padded(value.substr(0, static_cast<std::size_t>(field.width)));
+  padded.resize(static_cast<std::size_t>(field.width), ' ');
+  record.replace(static_cast<std::size_t>(field.firstColumn - 1), padded.size(), padded);
+}
+
+bool FitsField(double value, ChartRecordField field) {
+  return std::isfinite(value) && std::fabs(value) < std::pow(10.0, field.width);
+}
+
+std::optional<std::string> ReadChartRecord(platform::FileChannels& files, int number) {
+  files.Close(kJobChannel);
+  if (number < 1 || !platform::FileExists(kJobFileName)) return std::nullopt;
+  std::optional<std::string> record;
+  try {
+    files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
+    record = files.Get(kJobChannel, number);
+  } catch (const platform::FileError&) {
+    record.reset();
+  }
+  files.Close(kJobChannel);
+  return record;
+}
+
+}  // namespace zephon

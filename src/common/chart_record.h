@@ -1,0 +1,81 @@
+// The job record: one chart to compute, 175 characters of Windows-1252 text in the job
+// file "fileci". Records follow one another with no separator or line end; record n
+// occupies characters 175 (n - 1) + 1 to 175 n.
+//
+// Every field is left-justified and padded with blanks to its width; a longer value is
+// cut. Numeric fields hold the text as typed (decimal point, not comma) and are read
+// back with the tolerant number reading. Zone and longitude are hours.minutes of time,
+// east negative (a longitude may carry seconds as its third and fourth decimals);
+// latitude is degrees.minutes, north positive.
+//
+//   columns  width  field
+//     1-3      3    program code (" 5 ", " 12")
+//     4-35    32    subject's name
+//    36-65    30    birthplace
+//      66      1    time flag: "S" summer time taken off, "N" birth time unknown
+//    67-69     3    day          70-72   3  month       73-77   5  year
+//    78-80     3    hour         81-83   3  minutes     84-86   3  seconds
+//    87-94     8    zone         95-102  8  longitude  103-110  8  latitude
+//   111-140   30    second place (of a return)
+//   141-143    3    second day  144-146  3  second month  147-151  5  second year
+//   152-159    8    second zone 160-167  8  second longitude  168-175  8  second latitude
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephon::platform {
+class FileChannels;
+}
+
+namespace zephon {
+
+inline constexpr int kChartRecordLength = 175;
+inline constexpr std::string_view kJobFileName = "fileci";
+
+struct ChartRecordField {
+  int firstColumn;  // 1-based
+  int width;
+};
+
+namespace chart_record {
+inline constexpr ChartRecordField kProgramCode{1, 3};
+inline constexpr ChartRecordField kName{4, 32};
+inline constexpr ChartRecordField kBirthplace{36, 30};
+inline constexpr ChartRecordField kTimeFlag{66, 1};
+inline constexpr ChartRecordField kDay{67, 3};
+inline constexpr ChartRecordField kMonth{70, 3};
+inline constexpr ChartRecordField kYear{73, 5};
+inline constexpr ChartRecordField kHour{78, 3};
+inline constexpr ChartRecordField kMinutes{81, 3};
+inline constexpr ChartRecordField kSeconds{84, 3};
+inline constexpr ChartRecordField kZone{87, 8};
+inline constexpr ChartRecordField kLongitude{95, 8};
+inline constexpr ChartRecordField kLatitude{103, 8};
+inline constexpr ChartRecordField kSecondPlace{111, 30};
+inline constexpr ChartRecordField kSecondDay{141, 3};
+inline constexpr ChartRecordField kSecondMonth{144, 3};
+inline constexpr ChartRecordField kSecondYear{147, 5};
+inline constexpr ChartRecordField kSecondZone{152, 8};
+inline constexpr ChartRecordField kSecondLongitude{160, 8};
+inline constexpr ChartRecordField kSecondLatitude{168, 8};
+}  // namespace chart_record
+
+// The field's characters as stored (fewer when the record is short).
+std::string_view FieldText(std::string_view record, ChartRecordField field);
+// The field read as a number, blanks ignored; an empty field is 0.
+double FieldNumber(std::string_view record, ChartRecordField field);
+// Writes `value` into the field, padded with blanks or cut to its width. The record is
+// extended with blanks to 175 characters first.
+void SetField(std::string& record, ChartRecordField field, std::string_view value);
+
+// Whether a number read from a field of this width is one the field can hold written
+// out plainly (below 10^width in size, finite): the exponent form "1e300" is refused.
+bool FitsField(double value, ChartRecordField field);
+
+// Record `number` of "fileci", read on the job channel (closed first and after);
+// nothing when the file or the record is not there.
+std::optional<std::string> ReadChartRecord(platform::FileChannels& files, int number);
+
+}  // namespace zephon

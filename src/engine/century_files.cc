@@ -1,0 +1,98 @@
+#include "engine/century_files.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+#include "engine/solar_theory.h"
+#include "platform/files.h"
+
+namespace zephon {
+namespace {
+
+struct CenturyRange {
+  const char* fileName;
+  double firstDay;   // D from
+  double endDay;     // D below
+  double baseDay;    // record r holds base + r + 0.5
+};
+
+constexpr CenturyRange kCenturies[] = {
+    {"1000.dat", 2086306, 2122832, 2086306}, {"1100.dat", 2122832, 2159357, 2122831},
+    {"1200.dat", 2159357, 2195882, 2159356}, {"1300.dat", 2195882, 2232407, 2195881},
+    {"1400.dat", 2232407, 2268932, 2232406}, {"1500.dat", 2268932, 2305447, 2268931},
+    {"1600.dat", 2305447, 2341972, 2305446}, {"1700.dat", 2341972, 2378496, 2341971},
+    {"1800.dat", 2378496, 2415020, 2378495},
+};
+
+double DecodePair(unsigned char high, unsigned char low) { return (255.0 * high + low) / 100; }
+
+std::optional<std::string> ReadRecord(platform::FileChannels& files, const CenturyRecordChoice& choice) {
+  files.Close(kCenturyFileChannel);
+  if (choice.record < 1 || !platform::FileExists(choice.fileName)) return std::nullopt;
+  try {
+    files.Open(kCenturyFileChannel, choice.fileName, platform::OpenMode::Random, kCenturyRecordLength);
+    return files.Get(kCenturyFileChannel, static_cast<std::int64_t>(choice.record));
+  } catch (const platform::FileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number) {
+  for (const CenturyRange& c : kCenturies) {
+    if (day_number >= c.firstDay && day_number < c.endDay)
+      return CenturyRecordChoice{c.fileName, day_number - c.baseDay, c.baseDay == kCenturies[8].baseDay};
+  }
+  return std::nullopt;
+}
+
+bool CenturyStepRuns(double j) { return (j >= 2086306 && j < 2415021) || j > 2451545; }
+
+CenturyDay DecodeCenturyDay(std::string_view record) {
+  const auto byte = [&](int one_based) { return static_cast<unsigned char>(record[one_based - 1]); };
+  CenturyDay day;
+  const double sun_seconds_dm = ConvertDegMinToDegrees(byte(3) / 10000.0);
+  day.longitudes_deg[0] = ConvertDegMinToDegrees(DecodePair(byte(1), byte(2)) + sun_seconds_dm);
+  for (int body = 2; body <= 11; ++body)
+    day.longitudes_deg[body - 1] = ConvertDegMinToDegrees(DecodePair(byte(2 * body), byte(2 * body + 1)));
+  day.retrogradeFlags = byte(24);
+  return day;
+}
+
+double InterpolateCenturyLongitude(double p, double next, double q) {
+  double d = std::fabs(p - next);
+  const bool backward = (p > next && d < 180) || (p < next && d > 180);
+  if (d > 180) d = 360 - d;
+  p += (backward ? -1 : 1) * d * q;
+  if (p > 360) p -= 360;
+  if (p < 0) p += 360;
+  return p;
+}
+
+bool ReadCenturyPositions(platform::FileChannels& files, double j, double g, std::array<double, 46>& points) {
+  bool latitudes_withheld = true;
+  CenturyDay days[2];
+  const double first_day = Fix(j);
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<CenturyRecordChoice> choice = ChooseCenturyRecord(first_day + i);
+    if (choice && choice->nineteenthCentury) latitudes_withheld = false;
+    if (!choice) return latitudes_withheld;
+    const std::optional<std::string> record = ReadRecord(files, *choice);
+    if (!record) return latitudes_withheld;
+    days[i] = DecodeCenturyDay(*record);
+    if (i == 0)
+      for (int k = 3; k <= 10; ++k) points[13 + k] = (days[0].retrogradeFlags >> (k - 3)) & 1u ? -1 : 0;
+  }
+  const double q = g / 24;
+  for (int b = 0; b < 11; ++b) points[b + 1] = InterpolateCenturyLongitude(days[0].longitudes_deg[b], days[1].longitudes_deg[b], q);
+  const ArcMinutesSeconds sun = SplitArcMinutesSeconds(points[1]);
+  const ArcMinutesSeconds moon = SplitArcMinutesSeconds(points[2]);
+  points[40] = sun.minutes;
+  points[41] = sun.seconds;
+  points[42] = moon.minutes;
+  points[43] = moon.seconds;
+  return latitudes_withheld;
+}
+
+}  // namespace zephon

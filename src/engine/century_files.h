@@ -1,0 +1,54 @@
+// Daily position files of the centuries 1000 to 1899, "1000.dat" to "1800.dat".
+//
+// Layout: random access, 24-byte records numbered from 1, one a day at 0 h Greenwich;
+// record r of a file holds the day whose Julian day at 0 h is base + r + 0.5.
+//   bytes 1-2   Sun, (255 x byte1 + byte2) / 100 = degrees.minutes (base 255)
+//   byte  3     Sun, seconds of arc
+//   bytes 4-23  Moon, Mercury .. Pluto, lunar node, two bytes each as bytes 1-2
+//   byte  24    retrograde flags, bit 0 Mercury .. bit 7 Pluto
+// A missing file, a record 0 (31 December 999) or a record past the end of a file
+// counts as a missing file: the positions of the series are kept. Nothing is reported.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zephon::platform {
+class FileChannels;
+}
+
+namespace zephon {
+
+inline constexpr int kCenturyRecordLength = 24;
+inline constexpr int kCenturyFileChannel = 3;
+
+struct CenturyRecordChoice {
+  std::string fileName;  // "1000.dat" .. "1800.dat"
+  double record = 0;     // 1-based; 0 for 31 December 999
+  bool nineteenthCentury = false;
+};
+// The file and record of a day number D = Fix(J); nothing from 2415020 on or before
+// 2086306.
+std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number);
+
+// Whether the century step runs for the Julian day J at 0 h.
+bool CenturyStepRuns(double julian_day_0h);
+
+struct CenturyDay {
+  std::array<double, 11> longitudes_deg{};  // Sun, Moon, Mercury .. Pluto, node
+  unsigned retrogradeFlags = 0;
+};
+CenturyDay DecodeCenturyDay(std::string_view record);
+
+// Linear interpolation along the shorter arc by the fraction of the day q.
+double InterpolateCenturyLongitude(double today_deg, double tomorrow_deg, double day_fraction);
+
+// The step on stage 1 of the chart points: reads the day of J and the next one,
+// overwrites slots 1-11, 16-23 (retrograde marks -1 or 0) and 40-43 when it can.
+// Returns latitudesWithheld.
+bool ReadCenturyPositions(platform::FileChannels& files, double julian_day_0h, double greenwich_time_h,
+                          std::array<double, 46>& chartPoints);
+
+}  // namespace zephon

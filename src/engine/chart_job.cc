@@ -1,0 +1,77 @@
+#include "engine/chart_job.h"
+
+#include <cctype>
+
+#include "common/chart_record.h"
+#include "common/number_text.h"
+
+namespace zephon {
+namespace {
+
+std::string TrimmedUpper(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+bool IsMonthNumber(double month) { return month >= 1 && month <= 12 && month == static_cast<int>(month); }
+
+bool ChartJob::TimeUnknown() const { return TrimmedUpper(timeFlag) == "N"; }
+bool ChartJob::SummerTime() const { return TrimmedUpper(timeFlag) == "S"; }
+
+std::optional<ChartJob> ParseChartJob(std::string_view record) {
+  namespace f = chart_record;
+  ChartJob job;
+  job.name = std::string(FieldText(record, f::kName));
+  job.birthplace = std::string(FieldText(record, f::kBirthplace));
+  job.timeFlag = std::string(FieldText(record, f::kTimeFlag));
+  job.secondPlace = std::string(FieldText(record, f::kSecondPlace));
+  struct NumericField {
+    ChartRecordField field;
+    double* target;
+  };
+  const NumericField numbers[] = {
+      {f::kDay, &job.day},
+      {f::kMonth, &job.month},
+      {f::kYear, &job.year},
+      {f::kHour, &job.hour},
+      {f::kMinutes, &job.minutes},
+      {f::kSeconds, &job.seconds},
+      {f::kZone, &job.zone_hm},
+      {f::kLongitude, &job.longitude_hms},
+      {f::kLatitude, &job.latitude_dm},
+      {f::kSecondDay, &job.secondDay},
+      {f::kSecondMonth, &job.secondMonth},
+      {f::kSecondYear, &job.secondYear},
+      {f::kSecondZone, &job.secondZone_hm},
+      {f::kSecondLongitude, &job.secondLongitude_hms},
+      {f::kSecondLatitude, &job.secondLatitude_dm},
+  };
+  for (const NumericField& n : numbers) {
+    const std::optional<double> value = ReadFiniteNumber(FieldText(record, n.field));
+    if (!value || !FitsField(*value, n.field)) return std::nullopt;
+    *n.target = *value;
+  }
+  if (!IsMonthNumber(job.month)) return std::nullopt;
+  return job;
+}
+
+ChartMode ChooseChartMode(const ChartJob& job, const JobState& state) {
+  ChartMode mode = ChartModeNatal;
+  if (job.secondYear != 0) mode = ChartModeSolarReturn;
+  if (job.secondDay != 0) mode = ChartModeLunarReturn;
+  const int p = state.programCode;
+  if (p == 21 || p == 22 || p == 24) mode = ChartModeNatal;
+  if (p == 19 || p == 20 || p == 31) {
+    if (state.chartOrdinal == 1)
+      mode = ChartModeNatal;
+    else
+      mode = p == 19 ? ChartModeLunarReturn : ChartModeSolarReturn;
+  }
+  return mode;
+}
+
+}  // namespace zephon

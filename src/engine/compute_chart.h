@@ -1,0 +1,38 @@
+// The chart engine: computes the chart of the job record at currentRecord of "fileci"
+// (a natal chart, a solar return or a lunar return), leaves it in state.chart, prints
+// the listing on the report channel unless suppressListing is set, and appends the
+// chart's exchange block to "grafo" for the programs that need several charts at once.
+//
+// Failures are told to the operator and no chart is made (state.chart keeps the last
+// chart): a missing job record, numbers that no field can hold, a missing or short
+// "dati.sys", a return that the search cannot find.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/system_state.h"
+#include "engine/placidus.h"
+
+namespace zephon {
+
+// True when a chart was computed.
+bool ComputeChart(SystemState& state);
+
+// The same for a record already in hand (the research run feeds its own records);
+// `record_number` only names the record in messages.
+bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number);
+
+// What the research run takes of a chart: the same computation step for step, without
+// Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
+// holds stage 1 (listing order); nothing is printed or written to "grafo".
+struct ChartPositions {
+  bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
+  PlacidusCusps cusps;             // unrounded, as the cusp listing receives them
+};
+std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
+
+// Most samples the return search takes before it gives up.
+inline constexpr int kReturnSearchSampleLimit = 400;
+
+}  // namespace zephon

@@ -1,0 +1,108 @@
+// The element and calendar file "dati.sys": the cumulative month days of the day
+// count and the Keplerian elements, with their periodic correction series, of the
+// Earth and the planets Mercury to Pluto.
+//
+// Layout: text, one value a line, CR LF line ends, read with the tolerant number
+// reading (a line without a number reads as 0). 428 lines are read; any further
+// lines are ignored.
+//
+//   lines   1-12   days of a common year before month 1..12 (0, 31, 59, ... 334)
+//   lines  13-26   fourteen body codes (text, unused)
+//   lines  27-35   nine further text lines (unused)
+//   lines  36-51   Earth       16 element lines
+//   lines  52-99   Mercury, Venus, Mars, 16 element lines each
+//   lines 100-187  Jupiter: 16 element lines, 72 correction lines (series Y, X)
+//   lines 188-254  Saturn:  16 + 51 (series Y, X, Z)
+//   lines 255-312  Uranus:  16 + 42
+//   lines 313-370  Neptune: 16 + 42
+//   lines 371-428  Pluto:   16 + 42
+//
+// Element lines of one body: mean anomaly (3 lines, degrees), eccentricity (3 lines),
+// semi-major axis (1 line, AU), argument of perihelion (3 lines, degrees), longitude
+// of the ascending node (3 lines, degrees), inclination (3 lines, degrees). A group of
+// three lines a0, a1, a2 is a polynomial a0 + a1 T + a2 T^2 in Julian centuries T
+// from 1900 January 0.5.
+//
+// A correction series: a polynomial (3 lines, AU) and n terms of three lines A (AU),
+// B (degrees per century), C (degrees), worth A cos(B T + C). The term counts are
+// fixed here, not read: Jupiter 11, 11 and no third series; Saturn 5, 5, 4; Uranus,
+// Neptune and Pluto 4, 4, 3.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zephon::platform {
+class FileChannels;
+}
+
+namespace zephon {
+
+inline constexpr std::string_view kElementFileName = "dati.sys";
+inline constexpr int kElementFileChannel = 1;
+inline constexpr int kElementFileLines = 428;
+
+enum class ElementBody { Earth, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
+inline constexpr int kElementBodyCount = 9;
+
+struct ElementPolynomial {
+  double a0 = 0, a1 = 0, a2 = 0;
+  double ValueAt(double t_centuries) const { return a0 + a1 * t_centuries + a2 * t_centuries * t_centuries; }
+};
+
+struct KeplerElements {
+  ElementPolynomial mean_anomaly_deg;
+  ElementPolynomial eccentricity;
+  double semi_major_axis_au = 0;
+  ElementPolynomial perihelion_argument_deg;  // from the ascending node
+  ElementPolynomial ascending_node_deg;
+  ElementPolynomial inclination_deg;
+};
+
+struct PeriodicTerm {
+  double amplitude_au = 0;
+  double rate_deg_per_century = 0;
+  double phase_deg = 0;
+};
+
+struct CorrectionSeries {
+  ElementPolynomial base_au;
+  std::vector<PeriodicTerm> terms;
+};
+
+struct BodyElements {
+  KeplerElements kepler;
+  // Empty for the Earth and the inner planets; else the series correcting Y, then X,
+  // then (not for Jupiter) Z.
+  std::vector<CorrectionSeries> corrections;
+};
+
+struct OrbitalElementsTable {
+  std::array<double, 12> monthStartDays{};
+  std::array<std::string, 14> bodyCodes;
+  std::array<std::string, 9> furtherText;
+  std::array<BodyElements, kElementBodyCount> bodies;
+
+  const BodyElements& Of(ElementBody body) const { return bodies[static_cast<int>(body)]; }
+};
+
+// Terms per correction series of a body; an empty list for a body without series.
+std::vector<int> CorrectionTermCounts(ElementBody body);
+
+// Parses the text of the file. On a file that ends before line 428, nothing, with
+// `missing_line` set to the first line that is not there.
+std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, int* missing_line = nullptr);
+
+// The file's text for a table (CR LF line ends, numbers with 15 significant digits,
+// which read back fast and within a part in 10^15).
+// The correction series of each body must have the counts of CorrectionTermCounts.
+std::string FormatElementFile(const OrbitalElementsTable& table);
+
+// Closes the element channel, opens "dati.sys" on it and reads it whole. When the file
+// is missing or short, tells the operator and gives nothing.
+std::optional<OrbitalElementsTable> ReadElementFile(platform::FileChannels& files);
+
+}  // namespace zephon

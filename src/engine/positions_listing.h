@@ -1,0 +1,31 @@
+// The positions part of the chart listing, one line per chart point in listing order:
+// degrees and minutes within the sign (the Sun and the Moon with seconds), the sign, a
+// retrograde mark and, for the Moon and the planets, the ecliptic latitude. Sets
+// ascInSign and mcInSign, writes lines 6-18 of the exchange block, then reorders the
+// chart points from listing order to aspect order (stage 2).
+#pragma once
+
+#include <string>
+
+#include "common/chart_state.h"
+#include "engine/chart_output.h"
+
+namespace zephon {
+
+struct AngleParts {
+  int signNumber = 1;       // 1 Aries .. 12 Pisces
+  std::string degreeText;   // "05", "17", " 6" after a carry
+  std::string minuteText;   // "07", "60", " 0" after a carry
+  std::string latitudeText; // "-01  02", built before the carry
+};
+// k is the listing index of the point (1 Sun, 2 Moon: no carry of 60 minutes).
+AngleParts FormatAngleParts(double value_deg, int k);
+
+// Sign texts " in Ariete      " .. " in Pesci       ", 16 characters, index 1-12.
+const std::string& SignText(int sign_number);
+
+void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld);
+
+void ReorderChartPoints(ChartState& chart);
+
+}  // namespace zephon

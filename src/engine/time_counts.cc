@@ -1,0 +1,122 @@
+#include "engine/time_counts.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+
+namespace zephon {
+namespace {
+
+constexpr double kMinutesPerDay = 1440;
+
+// Brings a time of day in minutes into one day, once; returns the days carried.
+double CarryDays(double& minutes) {
+  if (minutes / kMinutesPerDay < 0) {
+    minutes += kMinutesPerDay;
+    return -1;
+  }
+  if (minutes / kMinutesPerDay >= 1) {
+    const double carry = Fix(minutes / kMinutesPerDay);
+    minutes -= kMinutesPerDay;
+    return carry;
+  }
+  return 0;
+}
+
+// Whole minutes of a fraction of an hour; the 0.1 absorbs the error of the division.
+double WholeMinutes(double hours) { return Fix(FractionalPart(hours) * 60 + 0.1); }
+
+}  // namespace
+
+EngineDate ShiftDateByDays(EngineDate date, double days) {
+  double month = date.month;
+  double year = date.year;
+  if (month > 2) {
+    month += 1;
+  } else {
+    year -= 1;
+    month += 13;
+  }
+  const double n = Int(365.25 * year) - Int(year / 100) + Int(year / 400) + Int(30.6001 * month) + date.day + days;
+  double y = Int((n - 121.5) / 365.2425);
+  double r, m;
+  for (;;) {
+    r = n - Int(y * 365.25) + Int(y / 100) - Int(y / 400);
+    m = Int(r / 30.6001);
+    if (m / 3 > 1) break;
+    y -= 1;
+  }
+  const double d = r - Int(30.6001 * m);
+  if (m >= 14) {
+    m -= 12;
+    y += 1;
+  }
+  return {d, m - 1, y};
+}
+
+double FoldSeconds(double minutes, double seconds) { return minutes + seconds * 6 / 10000; }
+
+PlaceLongitude ConvertLongitude(double longitude_hms) {
+  const double scaled = std::floor(std::fabs(longitude_hms) * 10000 + 0.5);
+  const double hours = std::floor(scaled / 10000);
+  const double rest = scaled - hours * 10000;
+  const double minutes = std::floor(rest / 100);
+  const double seconds = rest - minutes * 100;
+  const double sign = Sgn(longitude_hms);
+  return {sign * (hours + (minutes + seconds / 60) / 100), sign * (15 * hours + (minutes + seconds / 60) / 4)};
+}
+
+DatedTime LocalMeanTime(EngineDate local_date, double hour, double minutes, double zone_hm, double lonHM) {
+  const double zone_minutes = 60 * Fix(zone_hm) + Fix(100 * (zone_hm - Fix(zone_hm)));
+  const double lon_minutes = 60 * Fix(lonHM) + 100 * (lonHM - Fix(lonHM));
+  double m = 60 * hour + minutes + zone_minutes - lon_minutes;
+  const double carry = CarryDays(m);
+  DatedTime out;
+  out.date = ShiftDateByDays(local_date, carry);
+  out.hour = Fix(m / 60);
+  out.minutes = WholeMinutes(m / 60);
+  out.timeOfDay_h = m / 60;
+  return out;
+}
+
+DatedTime GreenwichTime(EngineDate local_date, double hour, double minutes, double zone_hm) {
+  // The zone's minutes are not truncated here, unlike in the local mean time.
+  double m = 60 * hour + minutes + 60 * Fix(zone_hm) + 100 * (zone_hm - Fix(zone_hm));
+  const double carry = CarryDays(m);
+  DatedTime out;
+  out.date = ShiftDateByDays(local_date, carry);
+  out.timeOfDay_h = m / 60;
+  out.hour = Fix(out.timeOfDay_h);
+  out.minutes = WholeMinutes(out.timeOfDay_h);
+  return out;
+}
+
+double FirstDayCount(EngineDate g, double hour, double minutes, const MonthStartDays& month_start) {
+  const double fraction = (hour + minutes / 60) / 24 + 1.0 / 86400;
+  const double century = Int(g.year / 100) * 100;
+  const double y = g.year - century;
+  const int month_index = static_cast<int>(g.month) - 1;
+  double n = 365 * y + Int(y / 4) + month_start[month_index] + (g.day - 0.5) + fraction;
+  if (y / 4 == Int(y / 4) && g.month < 3 && y != 0) n -= 1;
+  if (century == 2000) n += 1;
+  if (g.year == 2000 && g.month < 3) n -= 1;
+  return n + Fix((century - 1900) * 365.2421991);
+}
+
+SecondDayCount ComputeSecondDayCount(EngineDate g, double timeOfDay_h) {
+  const double y = g.year, m = g.month;
+  double j = 367 * y - Int(7 * (y + Int((m + 9) / 12)) / 4) + Int(275 * m / 9) + g.day + 1721013.5 -
+             0.5 * Sgn(100 * y + m - 190002.5) + 0.5;
+  // The calendar rule, step by step on the value left by the previous step.
+  if (j >= 2086306 && j < 2122832) j -= 6;
+  if (j >= 2122832 && j < 2195882) j -= 7;
+  if (j >= 2195882 && j < 2232407) j -= 8;
+  if (j >= 2232407 && j < 2268932) j -= 9;
+  if (j >= 2268932 && j < 2299158) j -= 10;
+  if (j <= 2299158) j += 10;
+  if (j <= 2342030) j += 1;
+  if (j <= 2378555) j += 1;
+  return {j, j - 2415020 + timeOfDay_h / 24};
+}
+
+}  // namespace zephon

@@ -1,0 +1,62 @@
+// The time arithmetic of the chart engine: local clock to local mean time and
+// Greenwich time, moving dates by whole days, and the two day counts from 1900
+// January 0.5 (Julian day 2415020).
+//
+// - The first count (dayCount, T = dayCount / 36525) drives the Sun, the Moon and the
+//   planets. It is built from the cumulative month days of "dati.sys" and always adds
+//   one second. From 1 March 1600 to the end of 2049 it is the Gregorian day count.
+// - The second count (dayCount2, T2) follows a calendar rule: Julian calendar before
+//   12 January 1000, Gregorian (proleptic before October 1582) from then on. It drives
+//   the node, Lilith, Chiron, the sidereal time and the century files.
+//
+// Units: zone and longitude in hours.minutes of time, east negative; a longitude may
+// carry seconds of time as its third and fourth decimals. Dates are day, month, year
+// as reals holding whole numbers.
+#pragma once
+
+#include <array>
+
+namespace zephon {
+
+struct EngineDate {
+  double day = 0, month = 0, year = 0;
+};
+
+// The date `days` later (earlier when negative); the day given may be 0 or negative.
+EngineDate ShiftDateByDays(EngineDate date, double days);
+
+// Minutes with the seconds folded in as the program always has: seconds x 6 / 10000.
+double FoldSeconds(double minutes, double seconds);
+
+struct PlaceLongitude {
+  double lonHM = 0;   // hours + (minutes + seconds / 60) / 100, east negative
+  double lonDeg = 0;  // degrees, east negative
+};
+PlaceLongitude ConvertLongitude(double longitude_hms);
+
+struct DatedTime {
+  EngineDate date;
+  double hour = 0;     // whole hours
+  double minutes = 0;  // whole minutes
+  double timeOfDay_h = 0;  // hours 0 .. below 24, with the fraction (Greenwich time only)
+};
+
+// Local mean time of the local clock at the longitude (printed only).
+DatedTime LocalMeanTime(EngineDate local_date, double hour, double minutes, double zone_hm, double lonHM);
+// Greenwich time of the local clock in the zone.
+DatedTime GreenwichTime(EngineDate local_date, double hour, double minutes, double zone_hm);
+
+// Days of a common year before the first of each month, index 0 = January.
+using MonthStartDays = std::array<double, 12>;
+
+// First day count of a Greenwich date and whole hour and minutes. The month must be
+// 1 to 12.
+double FirstDayCount(EngineDate greenwich_date, double hour, double minutes, const MonthStartDays& month_start);
+
+struct SecondDayCount {
+  double julianDay0h = 0;  // J: Julian day at 0 h of the date after the calendar rule
+  double dayCount2 = 0;    // J - 2415020 + time of day / 24
+};
+SecondDayCount ComputeSecondDayCount(EngineDate greenwich_date, double timeOfDay_h);
+
+}  // namespace zephon

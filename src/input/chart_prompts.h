@@ -1,0 +1,40 @@
+// The texts of the input window that depend on the chart being entered: the chart
+// title (number and kind) and the prompt of the period that some programs ask with
+// their natal charts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/job_state.h"
+
+namespace zephon {
+
+enum class ChartKind { Natal, SolarReturn, LunarReturn, Beyond };
+
+inline constexpr std::string_view kSolarReturnYearPrompt = "ANNO DELLA RIVOLUZIONE SOLARE  (AAAA)";
+inline constexpr std::string_view kLunarReturnPeriodPrompt =
+    "RICERCA PERIODO DELLA RIVOLUZIONE LUNARE DAL (GG,MM,AAAA)";
+inline constexpr std::string_view kReturnPlacePrompt = "LOCALITA' DELLA RIVOLUZIONE  (MAX. 30 CAR.)";
+
+// Charts are entered natal charts first, then solar returns, then lunar returns.
+ChartKind KindOfChart(const ChartCounts& counts, int chart_number);
+
+// "OROSCOPO N. 3 (OROSCOPO NATALE)" and the like, with the blanks that pad each kind;
+// a return of the two-chart program shows its two record numbers.
+std::string ChartTitle(ChartKind kind, int chart_number, int program_code);
+
+// The period asked with a natal chart, and which boxes ask it.
+struct PeriodPrompt {
+  std::string_view caption;
+  bool day = false;
+  bool month = false;
+  bool year = false;
+  bool period_list = false;  // the five-year list instead of the boxes
+};
+
+// Nothing for the programs that ask no period.
+std::optional<PeriodPrompt> NatalPeriodPrompt(int program_code);
+
+}  // namespace zephon

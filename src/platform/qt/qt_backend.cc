@@ -1,0 +1,153 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_guard.h"
+#include "platform/qt/qt_printers.h"
+#include "platform/qt/qt_render.h"
+
+namespace zephon::platform::qt {
+namespace {
+
+struct ButtonChoice {
+  const char* caption;
+  QMessageBox::ButtonRole role;
+  MessageAnswer answer;
+};
+
+std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons) {
+  const ButtonChoice ok{"OK", QMessageBox::AcceptRole, MessageAnswer::Ok};
+  const ButtonChoice cancel{"Annulla", QMessageBox::RejectRole, MessageAnswer::Cancel};
+  const ButtonChoice yes{"S\xC3\xAC", QMessageBox::YesRole, MessageAnswer::Yes};
+  const ButtonChoice no{"No", QMessageBox::NoRole, MessageAnswer::No};
+  const ButtonChoice retry{"Riprova", QMessageBox::AcceptRole, MessageAnswer::Retry};
+  switch (buttons) {
+    case MessageButtons::Ok: return {ok};
+    case MessageButtons::OkCancel: return {ok, cancel};
+    case MessageButtons::YesNo: return {yes, no};
+    case MessageButtons::YesNoCancel: return {yes, no, cancel};
+    case MessageButtons::RetryCancel: return {retry, cancel};
+  }
+  return {ok};
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString TitleOf(std::string_view title) { return ToQString(title.empty() ? kApplicationTitle : title); }
+
+// Closing the box without a button counts as its Cancel (or its only button).
+MessageAnswer EscapeAnswer(const std::vector<ButtonChoice>& choices) {
+  for (const auto& choice : choices)
+    if (choice.answer == MessageAnswer::Cancel) return MessageAnswer::Cancel;
+  return choices.size() == 2 && choices[1].answer == MessageAnswer::No ? MessageAnswer::No : choices.front().answer;
+}
+
+class QtTimerPeer final : public TimerPeer {
+ public:
+  explicit QtTimerPeer(Timer& timer) : model_(timer) {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { GuardedCall([this] { model_.Tick(); }); });
+  }
+  void Restart() override { timer_.start(model_.Interval()); }
+  void Stop() override { timer_.stop(); }
+
+ private:
+  Timer& model_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+QtBackend::QtBackend() = default;
+QtBackend::~QtBackend() = default;
+
+MessageAnswer QtBackend::ShowMessage(const MessageRequest& request) {
+  QMessageBox box(IconOf(request.icon), TitleOf(request.title), ToQString(request.text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  const auto choices = ButtonsOf(request.buttons);
+  std::vector<QPushButton*> buttons;
+  for (const auto& choice : choices) buttons.push_back(box.addButton(QString::fromUtf8(choice.caption), choice.role));
+  const int default_index = std::clamp(request.default_button, 1, static_cast<int>(buttons.size())) - 1;
+  box.setDefaultButton(buttons[static_cast<std::size_t>(default_index)]);
+  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return choices[i].answer;
+  return EscapeAnswer(choices);
+}
+
+std::string QtBackend::AskInput(std::string_view prompt, std::string_view title, std::string_view default_text) {
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(TitleOf(title));
+  dialog.setLabelText(ToQString(prompt));
+  dialog.setTextValue(ToQString(default_text));
+  dialog.setOkButtonText("OK");
+  dialog.setCancelButtonText("Annulla");
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return FromQString(dialog.textValue());
+}
+
+std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(Form& form) { return std::make_unique<QtFormPeer>(*this, form); }
+
+void QtBackend::RunModal(Form& form) {
+  QEventLoop loop;
+  modal_loops_[&form] = &loop;
+  while (form.Visible() && form.IsLoaded()) loop.exec();
+  modal_loops_.erase(&form);
+}
+
+void QtBackend::WindowClosed(Form& form) {
+  auto found = modal_loops_.find(&form);
+  if (found != modal_loops_.end()) found->second->quit();
+}
+
+void QtBackend::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::unique_ptr<TimerPeer> QtBackend::CreateTimerPeer(Timer& timer) {
+  return std::make_unique<QtTimerPeer>(timer);
+}
+
+double QtBackend::ScreenWidthTwips() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return (screen ? screen->geometry().width() : 1024) * kTwipsPerScreenPixel;
+}
+
+double QtBackend::ScreenHeightTwips() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return (screen ? screen->geometry().height() : 768) * kTwipsPerScreenPixel;
+}
+
+TextExtent QtBackend::MeasureText(const Font& font, std::string_view text) const {
+  return MeasureTextTwips(font, text);
+}
+
+std::vector<std::shared_ptr<PrinterDevice>> QtBackend::Printers() { return InstalledPrinters(); }
+
+int RunQtApplication(int argc, char** argv, const std::function<void()>& program) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(ToQString(kApplicationTitle));
+  auto previous = InstallBackend(std::make_shared<QtBackend>());
+  GuardedCall(program);
+  InstallBackend(previous);
+  return 0;
+}
+
+}  // namespace zephon::platform::qt

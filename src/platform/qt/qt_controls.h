@@ -1,0 +1,45 @@
+// The widgets that show the controls of a window, and carry the operator's clicks,
+// keys and focus back to them.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QWidget>
+
+#include "platform/backend.h"
+#include "platform/controls.h"
+
+namespace zephon::platform::qt {
+
+// What every control's widget shares: geometry, visibility, font, colours, and the
+// keys and focus passed to the window's model before the widget sees them.
+class QtControlPeer : public QObject, public ControlPeer {
+ public:
+  QtControlPeer(Control& control, QWidget* widget);
+  ~QtControlPeer() override;
+  QWidget* Widget() const { return widget_; }
+  void Update(Aspect aspect) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The aspects particular to the kind of control.
+  virtual void UpdateOwn(Aspect aspect) {}
+  // A key left by the handlers: returns true when it is dealt with here (Enter on a
+  // button, a key a handler changed into another), false to let the widget have it.
+  virtual bool HandleLeftoverKey(int code, bool changed) { return changed; }
+  Control& model_;
+  // True while the widget is set from the model, so its signals are not taken for the
+  // operator's doing.
+  bool syncing_ = false;
+
+ private:
+  void PlaceWidget();
+  bool FilterKey(class QKeyEvent& event);
+  QWidget* widget_;
+};
+
+// A peer for `control` on `window` (null for a timer, which has no widget).
+std::unique_ptr<ControlPeer> CreateQtControlPeer(Control& control, QWidget& window);
+
+}  // namespace zephon::platform::qt

@@ -1,0 +1,199 @@
+#include "platform/qt/qt_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_guard.h"
+#include "platform/qt/qt_render.h"
+
+namespace zephon::platform::qt {
+
+int ToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerScreenPixel)); }
+double ToTwips(int pixels) { return pixels * kTwipsPerScreenPixel; }
+
+int CharacterCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Backspace: return kKeyBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0;
+    default: break;
+  }
+  const std::string text = FromQString(event.text());
+  return text.size() == 1 ? static_cast<unsigned char>(text[0]) : 0;
+}
+
+int KeyCode(const QKeyEvent& event) {
+  const int key = event.key();
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return kKeyF1 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Backspace: return kKeyBackspace;
+    case Qt::Key_Tab: return kKeyTab;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+int ShiftState(const QKeyEvent& event) {
+  const auto modifiers = event.modifiers();
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QtFormWindow::QtFormWindow(Form& form) : QWidget(nullptr), form_(form) {
+  setObjectName(QString::fromStdString(form.Name()));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void QtFormWindow::ResizeCanvas() {
+  const QSize size(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
+  canvas_ = QPixmap(size);
+  canvas_.fill(ToQColor(form_.Drawing().background));
+  QPainter painter(&canvas_);
+  for (const Primitive& primitive : form_.Drawing().primitives)
+    PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  update();
+}
+
+void QtFormWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(form_.Drawing().background));
+  painter.drawPixmap(0, 0, canvas_);
+}
+
+// The close box asks the window to unload; Form_Unload may refuse.
+void QtFormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  GuardedCall([this] { form_.CloseByUser(); });
+}
+
+// Keys reach the window itself only when no control has the focus.
+void QtFormWindow::keyPressEvent(QKeyEvent* event) {
+  GuardedCall([this, event] {
+    const int key_code = KeyCode(*event);
+    if (key_code != 0 && form_.FilterKeyDown(nullptr, key_code, ShiftState(*event)) == 0) return;
+    if (const int code = CharacterCode(*event)) form_.PressKeyByUser(code);
+  });
+}
+
+void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  GuardedCall([this, at] {
+    form_.MouseMoveByUser(form_.FromTwipsX(at.x() * kTwipsPerScreenPixel),
+                          form_.FromTwipsY(at.y() * kTwipsPerScreenPixel));
+  });
+}
+
+QtFormPeer::QtFormPeer(QtBackend& backend, Form& form)
+    : backend_(backend), form_(form), window_(new QtFormWindow(form)) {
+  Update(Aspect::Text);
+  Update(Aspect::Geometry);
+}
+
+QtFormPeer::~QtFormPeer() {
+  backend_.WindowClosed(form_);
+  window_->hide();
+  window_->deleteLater();
+}
+
+void QtFormPeer::Update(Aspect aspect) {
+  switch (aspect) {
+    case Aspect::Text:
+      window_->setWindowTitle(ToQString(form_.Caption()));
+      break;
+    case Aspect::Geometry:
+      window_->move(ToPixels(form_.Left()), ToPixels(form_.Top()));
+      window_->resize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
+      window_->ResizeCanvas();
+      break;
+    case Aspect::Visibility:
+      if (form_.Visible()) {
+        window_->setWindowModality(form_.IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+        ApplyTabOrder();
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        SyncFocus();
+      } else {
+        window_->hide();
+        backend_.WindowClosed(form_);
+      }
+      break;
+    case Aspect::Colours:
+      window_->update();
+      break;
+    case Aspect::Focus:
+      SyncFocus();
+      break;
+    case Aspect::Repaint:
+      window_->repaint();
+      break;
+    default:
+      break;
+  }
+}
+
+// The window's focus follows the model's, after the event that moved it has ended
+// (moving Qt's focus inside its own focus event would nest them).
+void QtFormPeer::SyncFocus() {
+  QTimer::singleShot(0, window_, [this] {
+    Control* focused = form_.ActiveControl();
+    auto* peer = focused ? dynamic_cast<QtControlPeer*>(focused->Peer()) : nullptr;
+    if (peer && !peer->Widget()->hasFocus() && peer->Widget()->isVisible()) peer->Widget()->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void QtFormPeer::ApplyTabOrder() {
+  std::vector<Control*> controls = form_.Controls();
+  std::sort(controls.begin(), controls.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  QWidget* previous = nullptr;
+  for (Control* control : controls) {
+    auto* peer = dynamic_cast<QtControlPeer*>(control->Peer());
+    if (!peer || !control->IsFocusable()) continue;
+    if (previous) QWidget::setTabOrder(previous, peer->Widget());
+    previous = peer->Widget();
+  }
+}
+
+std::unique_ptr<ControlPeer> QtFormPeer::CreateControlPeer(Control& control) {
+  return CreateQtControlPeer(control, *window_);
+}
+
+void QtFormPeer::Clear(Color background) {
+  window_->Canvas().fill(ToQColor(background));
+  window_->update();
+}
+
+void QtFormPeer::Draw(const Primitive& primitive) {
+  QPainter painter(&window_->Canvas());
+  PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  window_->update();
+}
+
+}  // namespace zephon::platform::qt

@@ -1,0 +1,67 @@
+// A window on the screen: a top-level widget at the window's twips geometry, painting
+// its persistent drawing from a backing pixmap, with a widget per control.
+#pragma once
+
+#include <memory>
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/backend.h"
+#include "platform/form.h"
+
+namespace zephon::platform::qt {
+
+class QtBackend;
+
+int ToPixels(double twips);
+double ToTwips(int pixels);
+
+// The key codes of the program for a Qt key event: the character code (Enter 13,
+// Escape 27, Backspace 8, a letter its Windows-1252 code), 0 when none.
+int CharacterCode(const class QKeyEvent& event);
+// The key code for KeyDown (letters in capitals, arrows 37 to 40, F1 112 ...), 0 when none.
+int KeyCode(const class QKeyEvent& event);
+// Shift 1, Ctrl 2, Alt 4.
+int ShiftState(const class QKeyEvent& event);
+
+class QtFormWindow final : public QWidget {
+ public:
+  explicit QtFormWindow(Form& form);
+  QPixmap& Canvas() { return canvas_; }
+  // Makes the pixmap the size of the drawing area and paints the recording anew.
+  void ResizeCanvas();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Form& form_;
+  QPixmap canvas_;
+};
+
+class QtFormPeer final : public FormPeer, public SurfaceDevice {
+ public:
+  QtFormPeer(QtBackend& backend, Form& form);
+  ~QtFormPeer() override;
+
+  void Update(Aspect aspect) override;
+  SurfaceDevice* Device() override { return this; }
+  std::unique_ptr<ControlPeer> CreateControlPeer(Control& control) override;
+  void Clear(Color background) override;
+  void Draw(const Primitive& primitive) override;
+
+  QtFormWindow* Window() const { return window_; }
+
+ private:
+  void SyncFocus();
+  void ApplyTabOrder();
+  QtBackend& backend_;
+  Form& form_;
+  QtFormWindow* window_;  // deleted with the peer
+};
+
+}  // namespace zephon::platform::qt

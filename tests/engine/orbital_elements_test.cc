@@ -1,0 +1,99 @@
+#include "engine/orbital_elements.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "listing_lines.h"
+#include "recording_dialogs.h"
+#include "synthetic_elements.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+using testing::TempFolderTest;
+
+std::vector<std::string> Lines(const std::string& text) { return testing::SplitCrLfLines(text); }
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+TEST(ElementFile, WrittenTableHasTheFixedLinesAndReadsBackUnchanged) {
+  const OrbitalElementsTable table = testing::SyntheticElementTable();
+  const std::string text = FormatElementFile(table);
+  ASSERT_EQ(Lines(text).size(), static_cast<std::size_t>(kElementFileLines));
+  const auto back = ParseElementFile(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->monthStartDays[2], 59);
+  EXPECT_EQ(back->monthStartDays[11], 334);
+  for (int b = 0; b < kElementBodyCount; ++b) {
+    EXPECT_EQ(back->bodies[b].kepler.semi_major_axis_au, table.bodies[b].kepler.semi_major_axis_au) << b;
+    EXPECT_EQ(back->bodies[b].kepler.mean_anomaly_deg.a1, table.bodies[b].kepler.mean_anomaly_deg.a1) << b;
+    ASSERT_EQ(back->bodies[b].corrections.size(), table.bodies[b].corrections.size()) << b;
+  }
+  const BodyElements& pluto = back->Of(ElementBody::Pluto);
+  EXPECT_EQ(pluto.corrections[2].terms.back().phase_deg, table.Of(ElementBody::Pluto).corrections[2].terms.back().phase_deg);
+}
+
+TEST(ElementFile, BodyLinesStartWhereTheLayoutPutsThem) {
+  // Mark the first line of each body and check it lands in that body's mean anomaly.
+  std::vector<std::string> lines = Lines(FormatElementFile(testing::SyntheticElementTable()));
+  const int first_lines[kElementBodyCount] = {36, 52, 68, 84, 100, 188, 255, 313, 371};
+  for (int b = 0; b < kElementBodyCount; ++b) lines[first_lines[b] - 1] = std::to_string(1000 + b);
+  const auto table = ParseElementFile(Join(lines));
+  ASSERT_TRUE(table);
+  for (int b = 0; b < kElementBodyCount; ++b) EXPECT_EQ(table->bodies[b].kepler.mean_anomaly_deg.a0, 1000 + b) << b;
+}
+
+TEST(ElementFile, TolerantLinesCodeLinesAndLinesPastTheEnd) {
+  std::vector<std::string> lines = Lines(FormatElementFile(testing::SyntheticElementTable()));
+  lines[35] = "1.5 gradi";  // Earth's mean anomaly a0
+  lines[36] = "";           // a1
+  lines[12] = "qualunque testo, anche lungo";
+  lines.push_back("riga in piu'");
+  const auto table = ParseElementFile(Join(lines));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Of(ElementBody::Earth).kepler.mean_anomaly_deg.a0, 1.5);
+  EXPECT_EQ(table->Of(ElementBody::Earth).kepler.mean_anomaly_deg.a1, 0);
+}
+
+TEST(ElementFile, ShortFileIsNeverReadPast) {
+  std::vector<std::string> lines = Lines(FormatElementFile(testing::SyntheticElementTable()));
+  lines.resize(427);
+  int missing_line = 0;
+  EXPECT_FALSE(ParseElementFile(Join(lines), &missing_line));
+  EXPECT_EQ(missing_line, 428);
+  EXPECT_FALSE(ParseElementFile("", &missing_line));
+  EXPECT_EQ(missing_line, 1);
+}
+
+class ElementFileOnDisk : public TempFolderTest {};
+
+TEST_F(ElementFileOnDisk, MissingOrShortFileIsToldToTheOperator) {
+  testing::RecordedMessages messages;
+  platform::FileChannels files;
+  EXPECT_FALSE(ReadElementFile(files));
+  ASSERT_EQ(messages.texts().size(), 1u);
+  EXPECT_EQ(messages.texts()[0], "Manca il file \"dati.sys\": non posso calcolare il tema.");
+
+  testing::WriteBytes(folder() / "dati.sys", "0\r\n31\r\n");
+  EXPECT_FALSE(ReadElementFile(files));
+  ASSERT_EQ(messages.texts().size(), 2u);
+  EXPECT_EQ(messages.texts()[1], "Il file \"dati.sys\" \xE8 incompleto (manca la riga 3): non posso calcolare il tema.");
+}
+
+TEST_F(ElementFileOnDisk, ReadsTheFileInTheFolder) {
+  testing::WriteBytes(folder() / "DATI.SYS", FormatElementFile(testing::SyntheticElementTable()));
+  platform::FileChannels files;
+  const auto table = ReadElementFile(files);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->monthStartDays[1], 31);
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,118 @@
+#include "engine/time_counts.h"
+
+#include <gtest/gtest.h>
+
+namespace zephon {
+namespace {
+
+constexpr MonthStartDays kMonthStart = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr double kOneSecond = 1.0 / 86400;
+
+void ExpectNear(const std::string& what, double expected, double actual, double tolerance) {
+  EXPECT_NEAR(actual, expected, tolerance)
+      << what << ": expected " << expected << ", actual " << actual << ", difference " << actual - expected;
+}
+
+void ExpectDate(const std::string& what, EngineDate expected, EngineDate actual) {
+  EXPECT_TRUE(expected.day == actual.day && expected.month == actual.month && expected.year == actual.year)
+      << what << ": expected " << expected.day << "/" << expected.month << "/" << expected.year << ", actual "
+      << actual.day << "/" << actual.month << "/" << actual.year;
+}
+
+TEST(TimeCounts, ShiftDateByDays) {
+  struct Row {
+    EngineDate from;
+    double days;
+    EngineDate expected;
+  } rows[] = {
+      {{0, 7, 2010}, -2, {28, 6, 2010}},  {{31, 12, 2000}, 1, {1, 1, 2001}},  {{1, 3, 2000}, -1, {29, 2, 2000}},
+      {{1, 3, 1900}, -1, {28, 2, 1900}},  {{28, 2, 2024}, 1, {29, 2, 2024}},  {{15, 8, 1990}, 0, {15, 8, 1990}},
+      {{0, 1, 2011}, -2, {29, 12, 2010}}, {{1, 1, 1600}, -1, {31, 12, 1599}},
+  };
+  for (const Row& r : rows)
+    ExpectDate(std::to_string(r.from.day) + "/" + std::to_string(r.from.month) + "/" + std::to_string(r.from.year) +
+                   " + " + std::to_string(r.days),
+               r.expected, ShiftDateByDays(r.from, r.days));
+}
+
+TEST(TimeCounts, GreenwichTimeCarriesAcrossDays) {
+  struct Row {
+    const char* what;
+    EngineDate local;
+    double hour, minutes, zone;
+    EngineDate date;
+    double g_hour, g_minutes;
+  } rows[] = {
+      {"1990-08-15 14:05 zone -1", {15, 8, 1990}, 14, 5, -1.00, {15, 8, 1990}, 13, 5},
+      {"00:30 1 March 2000 zone -1", {1, 3, 2000}, 0, 30, -1.00, {29, 2, 2000}, 23, 30},
+      {"23:30 31 December 1999 zone +1", {31, 12, 1999}, 23, 30, 1.00, {1, 1, 2000}, 0, 30},
+      {"zone -0.30", {10, 5, 1980}, 12, 0, -0.30, {10, 5, 1980}, 11, 30},
+  };
+  for (const Row& r : rows) {
+    const DatedTime g = GreenwichTime(r.local, r.hour, r.minutes, r.zone);
+    ExpectDate(r.what, r.date, g.date);
+    EXPECT_EQ(g.hour, r.g_hour) << r.what;
+    EXPECT_EQ(g.minutes, r.g_minutes) << r.what;
+  }
+}
+
+TEST(TimeCounts, LocalMeanTimeTruncatesTheZoneMinutes) {
+  // Zone -0.30 at longitude 0: the clock moves back 30 minutes.
+  const DatedTime t = LocalMeanTime({10, 5, 1980}, 12, 0, -0.30, 0);
+  EXPECT_EQ(t.hour, 11);
+  EXPECT_EQ(t.minutes, 30);
+  // Zone -1, longitude 49 min 56 s east: 12:00 is 11:49:56 mean time, which the whole
+  // minutes (with their 0.1 nudge) show as 11.50.
+  const DatedTime east = LocalMeanTime({10, 5, 1980}, 12, 0, -1.00, ConvertLongitude(-0.4956).lonHM);
+  EXPECT_EQ(east.hour, 11);
+  EXPECT_EQ(east.minutes, 50);
+}
+
+TEST(TimeCounts, LongitudeWithSecondsOfTime) {
+  struct Row {
+    double typed, lonHM, lonDeg;
+  } rows[] = {{-0.5012, -0.502, -12.55}, {-0.5050, -0.50833333, -12.70833333}, {12.3, 12.3, 187.5}, {0, 0, 0}};
+  for (const Row& r : rows) {
+    const PlaceLongitude p = ConvertLongitude(r.typed);
+    ExpectNear("lonHM of " + std::to_string(r.typed), r.lonHM, p.lonHM, 1e-7);
+    ExpectNear("lonDeg of " + std::to_string(r.typed), r.lonDeg, p.lonDeg, 1e-7);
+  }
+}
+
+TEST(TimeCounts, SecondsAreFoldedAsSixTenThousandths) { EXPECT_DOUBLE_EQ(FoldSeconds(5, 30), 5.018); }
+
+TEST(TimeCounts, DayCounts) {
+  struct Row {
+    const char* what;
+    EngineDate date;
+    double hour, minutes, expected;
+  } rows[] = {
+      {"1990-08-15 13:05", {15, 8, 1990}, 13, 5, 33099.0451505},
+      {"1900-01-01 0h", {1, 1, 1900}, 0, 0, 0.5 + kOneSecond},
+      {"2000-01-01 0h", {1, 1, 2000}, 0, 0, 36524.5 + kOneSecond},
+      {"2000-03-01 0h", {1, 3, 2000}, 0, 0, 36584.5 + kOneSecond},
+      {"2024-02-29 0h", {29, 2, 2024}, 0, 0, 45349.5 + kOneSecond},
+      {"1650-06-15 0h", {15, 6, 1650}, 0, 0, 2323875.5 - 2415020 + kOneSecond},
+  };
+  for (const Row& r : rows) ExpectNear(r.what, r.expected, FirstDayCount(r.date, r.hour, r.minutes, kMonthStart), 1e-7);
+}
+
+TEST(TimeCounts, SecondCountFollowsTheCalendarRule) {
+  struct Row {
+    const char* what;
+    EngineDate date;
+    double julian_day;
+  } rows[] = {
+      {"1990-08-15", {15, 8, 1990}, 2448118.5},
+      {"1650-06-15 (Gregorian)", {15, 6, 1650}, 2323875.5},
+      {"1557-01-01 (proleptic Gregorian)", {1, 1, 1557}, 2289742.5},
+      {"0900-03-01 (Julian)", {1, 3, 900}, 2049842.5},
+      {"1899-12-31", {31, 12, 1899}, 2415019.5},
+  };
+  for (const Row& r : rows) ExpectNear(r.what, r.julian_day, ComputeSecondDayCount(r.date, 0).julianDay0h, 1e-9);
+  ExpectNear("dayCount2 1990-08-15 13:05", 33099.0451389,
+             ComputeSecondDayCount({15, 8, 1990}, 13 + 5.0 / 60).dayCount2, 1e-7);
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,46 @@
+#include "input/chart_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace zephon {
+namespace {
+
+TEST(ChartPrompts, KindAndTitleOfEachChart) {
+  const ChartCounts counts{2, 1, 1, 4};
+  struct Case {
+    int chart_number;
+    int program_code;
+    ChartKind kind;
+    const char* title;
+  } const cases[] = {
+      {1, 13, ChartKind::Natal, "OROSCOPO N. 1 (OROSCOPO NATALE)                    "},
+      {2, 10, ChartKind::Natal, "OROSCOPO N. 2 (OROSCOPO NATALE)                    "},
+      {3, 2, ChartKind::SolarReturn, "OROSCOPO N. 3 (RIVOLUZIONE SOLARE)    "},
+      {3, 10, ChartKind::SolarReturn, "OROSCOPO N. 3 4 (RIVOLUZIONE SOLARE)    "},
+      {4, 2, ChartKind::LunarReturn, "OROSCOPO N. 4 (RIVOLUZIONE LUNARE)    "},
+      {4, 10, ChartKind::LunarReturn, "OROSCOPO N. 4 5 (RIVOLUZIONE LUNARE)    "},
+  };
+  for (const Case& c : cases) {
+    const ChartKind kind = KindOfChart(counts, c.chart_number);
+    EXPECT_EQ(kind, c.kind) << c.chart_number;
+    EXPECT_EQ(ChartTitle(kind, c.chart_number, c.program_code), c.title);
+  }
+  EXPECT_EQ(KindOfChart(counts, 5), ChartKind::Beyond);
+  EXPECT_EQ(KindOfChart({0, 2, 0, 2}, 1), ChartKind::SolarReturn);
+}
+
+TEST(ChartPrompts, PeriodOfTheForecastPrograms) {
+  EXPECT_FALSE(NatalPeriodPrompt(13).has_value());
+  EXPECT_FALSE(NatalPeriodPrompt(1).has_value());
+  const PeriodPrompt month = *NatalPeriodPrompt(19);
+  EXPECT_EQ(month.caption, "Per quale mese vuoi l'analisi (MM AAAA)");
+  EXPECT_FALSE(month.day);
+  EXPECT_TRUE(month.month && month.year);
+  EXPECT_TRUE(NatalPeriodPrompt(22)->period_list);
+  const PeriodPrompt year = *NatalPeriodPrompt(31);
+  EXPECT_TRUE(year.year && !year.month && !year.day);
+  EXPECT_TRUE(NatalPeriodPrompt(21)->day && NatalPeriodPrompt(24)->day);
+}
+
+}  // namespace
+}  // namespace zephon
