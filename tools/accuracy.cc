@@ -3,13 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/planet_theory.h"
 #include "reference_ephemeris.h"
 
 namespace zephon::tools {
 
 double CenturiesFrom1900(double jd_ut) { return (jd_ut - 2415020.0 + 1.0 / 86400) / 36525; }
 
-void PrintGeocentricAccuracy(const std::vector<BodyModel>& bodies, int first_year, int end_year) {
+void PrintGeocentricAccuracy(const OrbitalElementsTable& table, int first_year, int end_year) {
   constexpr const char* kNames[8] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
   constexpr ReferenceBody kBodies[8] = {ReferenceBody::Mercury, ReferenceBody::Venus,   ReferenceBody::Mars,
                                         ReferenceBody::Jupiter, ReferenceBody::Saturn,  ReferenceBody::Uranus,
@@ -18,13 +19,10 @@ void PrintGeocentricAccuracy(const std::vector<BodyModel>& bodies, int first_yea
   long samples = 0;
   const double first = JulianDay(first_year, 1, 1, 0), end = JulianDay(end_year, 1, 1, 0);
   for (double jd = first; jd < end; jd += 1.37) {
-    const double t = CenturiesFrom1900(jd);
-    const double nutation_deg = NutationInLongitudeDeg(jd);
-    const HeliocentricState earth = ModelState(bodies[0], t);
+    const auto planets = ComputePlanetPositions(table, CenturiesFrom1900(jd), NutationInLongitudeDeg(jd));
     for (int p = 0; p < 8; ++p) {
-      const double model = GeocentricLongitudeDeg(ModelState(bodies[p + 1], t), earth, nutation_deg);
       const double error_arcsec =
-          std::remainder(model - ApparentGeocentric(kBodies[p], jd).longitude_deg, 360.0) * 3600;
+          std::remainder(planets[p].longitude_deg - ApparentGeocentric(kBodies[p], jd).longitude_deg, 360.0) * 3600;
       largest[p] = std::max(largest[p], std::fabs(error_arcsec));
       squares[p] += error_arcsec * error_arcsec;
     }

@@ -1,10 +1,8 @@
-// How closely the program's planet theory, run on a set of elements, follows the
+// How closely the program's planet theory, run on an element table, follows the
 // reference's apparent geocentric longitudes.
 #pragma once
 
-#include <vector>
-
-#include "planet_model.h"
+#include "engine/orbital_elements.h"
 
 namespace zephon::tools {
 
@@ -12,8 +10,8 @@ namespace zephon::tools {
 // January 0.5, with the one second the day count always adds.
 double CenturiesFrom1900(double jd_ut);
 
-// For Mercury .. Pluto (bodies[1..8], bodies[0] the Earth): largest and rms error in
-// arc-seconds over the years, sampled every day at a varying hour.
-void PrintGeocentricAccuracy(const std::vector<BodyModel>& bodies, int first_year, int end_year);
+// Mercury .. Pluto: largest and rms error in arc-seconds over the years, sampled about
+// every day and a third, so that the hour drifts through the day.
+void PrintGeocentricAccuracy(const OrbitalElementsTable& table, int first_year, int end_year);
 
 }  // namespace zephon::tools

@@ -3,78 +3,75 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include "mean_elements.h"
 
 namespace zephon::tools {
 namespace {
 
-constexpr const char* kMonthStartDays[12] = {"0", "31", "59", "90", "120", "151", "181", "212", "243", "273", "304", "334"};
-constexpr const char* kBodyCodes[14] = {"SOL", "LUN", "MER", "VEN", "MAR", "GIO", "SAT",
-                                        "URA", "NET", "PLU", "NOD", "MC ", "ASC", "TER"};
-constexpr const char* kNotes[9] = {
-    "ELEMENTI ORBITALI ECLITTICA E EQUINOZIO MEDI DELLA DATA",
-    "T IN SECOLI GIULIANI DAL 1900 GENNAIO 0.5 TEMPO UNIVERSALE",
+constexpr std::array<const char*, 14> kBodyCodes = {"SOL", "LUN", "MER", "VEN", "MAR", "GIO", "SAT",
+                                                    "URA", "NET", "PLU", "NOD", "MC ", "ASC", "TER"};
+constexpr std::array<const char*, 9> kNotes = {
+    "ELEMENTI ORBITALI, ECLITTICA E EQUINOZIO MEDI DELLA DATA",
+    "T IN SECOLI GIULIANI DAL 1900 GENNAIO 0.5, TEMPO UNIVERSALE",
     "ANOMALIA MEDIA, ECCENTRICITA, SEMIASSE, ARGOMENTO DEL PERIELIO, NODO, INCLINAZIONE",
     "CORREZIONI PERIODICHE IN UA: POLINOMIO, POI A B C PER TERMINE",
     "ORDINE: TERRA MERCURIO VENERE MARTE GIOVE SATURNO URANO NETTUNO PLUTONE",
     "ADATTATI 1800-2100", "", "", ""};
 
-class TextFile {
- public:
-  explicit TextFile(const std::filesystem::path& path) : path_(path), out_(path, std::ios::binary) {
-    if (!out_) {
-      std::fprintf(stderr, "cannot create %s\n", path.c_str());
-      std::exit(1);
-    }
-  }
-  void Line(const std::string& text) {
-    out_ << text << "\r\n";
-    ++lines_;
-  }
-  void Value(double value) { Line(ElementLine(value)); }
-  void Polynomial(const Polynomial1900& p) {
-    Value(p.c0);
-    Value(p.c1);
-    Value(p.c2);
-  }
-  void Elements(const ElementsOfDate& e) {
-    Polynomial(e.mean_anomaly_deg);
-    Polynomial(e.eccentricity);
-    Value(e.semi_major_axis_au);
-    Polynomial(e.perihelion_argument_deg);
-    Polynomial(e.node_deg);
-    Polynomial(e.inclination_deg);
-  }
-  ~TextFile() { std::printf("%s: %d lines\n", path_.c_str(), lines_); }
-
- private:
-  std::filesystem::path path_;
-  std::ofstream out_;
-  int lines_ = 0;
-};
-
-}  // namespace
-
-void WriteElementFile(const std::filesystem::path& path, const std::vector<BodyModel>& bodies) {
-  TextFile file(path);
-  for (const char* days : kMonthStartDays) file.Line(days);
-  for (const char* code : kBodyCodes) file.Line(code);
-  for (const char* note : kNotes) file.Line(note);
-  for (const BodyModel& body : bodies) {
-    file.Elements(body.elements);
-    for (const CorrectionSeries& series : body.corrections) {
-      file.Polynomial(series.base_au);
-      for (const CorrectionTerm& term : series.terms) {
-        file.Value(term.amplitude_au);
-        file.Value(term.rate_deg_per_century);
-        file.Value(term.phase_deg);
-      }
-    }
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
   }
 }
 
-void WriteWorldMapElementFile(const std::filesystem::path& path, const std::vector<ElementsOfDate>& bodies) {
-  TextFile file(path);
-  for (const ElementsOfDate& elements : bodies) file.Elements(elements);
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+OrbitalElementsTable WriteElementFile(const std::filesystem::path& path, const std::vector<BodyElements>& bodies) {
+  OrbitalElementsTable table;
+  table.monthStartDays = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  for (std::size_t line = 0; line < kBodyCodes.size(); ++line) table.bodyCodes[line] = kBodyCodes[line];
+  for (std::size_t line = 0; line < kNotes.size(); ++line) table.furtherText[line] = kNotes[line];
+  for (std::size_t body = 0; body < table.bodies.size(); ++body) table.bodies[body] = bodies[body];
+  WriteText(path, FormatElementFile(table));
+  int missing_line = 0;
+  const std::optional<OrbitalElementsTable> read_back = ParseElementFile(ReadText(path), &missing_line);
+  if (!read_back) {
+    std::fprintf(stderr, "%s reads back short at line %d\n", path.c_str(), missing_line);
+    std::exit(1);
+  }
+  std::printf("%s written\n", path.c_str());
+  return *read_back;
+}
+
+void WriteWorldMapElementFile(const std::filesystem::path& path, const std::vector<KeplerElements>& bodies) {
+  std::string text;
+  const auto line = [&](double value) { text += ElementLine(value) + "\r\n"; };
+  const auto polynomial = [&](const ElementPolynomial& p) {
+    line(p.a0);
+    line(p.a1);
+    line(p.a2);
+  };
+  for (const KeplerElements& e : bodies) {
+    polynomial(e.mean_anomaly_deg);
+    polynomial(e.eccentricity);
+    line(e.semi_major_axis_au);
+    polynomial(e.perihelion_argument_deg);
+    polynomial(e.ascending_node_deg);
+    polynomial(e.inclination_deg);
+  }
+  WriteText(path, text);
+  std::printf("%s written\n", path.c_str());
 }
 
 }  // namespace zephon::tools

@@ -1,21 +1,18 @@
 // Writers of the two element files that come with the program, text with one value a
-// line and CR LF line ends:
-//   "dati.sys"  - 12 month-start lines, 14 body codes, 9 text lines, then the Earth and
-//                 Mercury .. Pluto (16 element lines each), each outer planet followed
-//                 by its correction series (polynomial, then A, B, C per term);
-//   "dati1.sys" - the world map's 144 lines: Earth, Mercury .. Pluto, 16 lines each.
+// line and CR LF line ends: "dati.sys" in the program's own format (engine/
+// orbital_elements.h), and the world map's "dati1.sys", 144 lines: the Earth, Mercury
+// .. Pluto, 16 element lines each.
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <vector>
 
-#include "planet_model.h"
+#include "engine/orbital_elements.h"
 
 namespace zephon::tools {
 
-// The Earth first, then Mercury .. Pluto.
-void WriteElementFile(const std::filesystem::path& path, const std::vector<BodyModel>& bodies);
-void WriteWorldMapElementFile(const std::filesystem::path& path, const std::vector<ElementsOfDate>& bodies);
+// The Earth first, then Mercury .. Pluto. Gives the table as the program reads it back.
+OrbitalElementsTable WriteElementFile(const std::filesystem::path& path, const std::vector<BodyElements>& bodies);
+void WriteWorldMapElementFile(const std::filesystem::path& path, const std::vector<KeplerElements>& bodies);
 
 }  // namespace zephon::tools

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/planet_theory.h"
 #include "least_squares.h"
 
 namespace zephon::tools {
@@ -14,6 +15,18 @@ constexpr double kHighestRateDegPerCentury = 12000;
 constexpr double kRateGridStep = 15;
 constexpr int kSearchStride = 3;  // every third sample is enough to find a peak
 
+std::array<double, 3> Position(const BodyElements& body, double t_centuries) {
+  const Vector3 p = ComputeHeliocentricState(body, t_centuries).position_au;
+  return {p.x, p.y, p.z};
+}
+
+// One series alone, through the program's own evaluation.
+double SeriesValueAu(const CorrectionSeries& series, double t_centuries) {
+  BodyElements alone;
+  alone.corrections = {series};
+  return ComputePeriodicCorrections(alone, t_centuries)[0];
+}
+
 // The parameter vector: the sixteen element values (less node and inclination for a
 // body in the ecliptic), then per series its polynomial and per term a, b, rate, where
 // the term is a cos(rate T) + b sin(rate T).
@@ -21,20 +34,20 @@ class Packing {
  public:
   explicit Packing(const BodyFitSetup& setup) : setup_(setup) {}
 
-  Vector Pack(const BodyModel& model) const {
+  Vector Pack(const BodyElements& model) const {
     Vector values;
-    const ElementsOfDate& e = model.elements;
+    const KeplerElements& e = model.kepler;
     AppendPolynomial(values, e.mean_anomaly_deg);
     AppendPolynomial(values, e.eccentricity);
     values.push_back(e.semi_major_axis_au);
     AppendPolynomial(values, e.perihelion_argument_deg);
     if (!setup_.in_ecliptic_plane) {
-      AppendPolynomial(values, e.node_deg);
+      AppendPolynomial(values, e.ascending_node_deg);
       AppendPolynomial(values, e.inclination_deg);
     }
     for (const CorrectionSeries& series : model.corrections) {
       AppendPolynomial(values, series.base_au);
-      for (const CorrectionTerm& term : series.terms) {
+      for (const PeriodicTerm& term : series.terms) {
         const double phase = term.phase_deg * kDegree;
         values.push_back(term.amplitude_au * std::cos(phase));
         values.push_back(-term.amplitude_au * std::sin(phase));
@@ -45,21 +58,21 @@ class Packing {
   }
 
   // `shape` gives the number of series and terms.
-  BodyModel Unpack(const Vector& values, const BodyModel& shape) const {
-    BodyModel model = shape;
+  BodyElements Unpack(const Vector& values, const BodyElements& shape) const {
+    BodyElements model = shape;
     std::size_t at = 0;
-    ElementsOfDate& e = model.elements;
+    KeplerElements& e = model.kepler;
     e.mean_anomaly_deg = TakePolynomial(values, at);
     e.eccentricity = TakePolynomial(values, at);
     e.semi_major_axis_au = values[at++];
     e.perihelion_argument_deg = TakePolynomial(values, at);
     if (!setup_.in_ecliptic_plane) {
-      e.node_deg = TakePolynomial(values, at);
+      e.ascending_node_deg = TakePolynomial(values, at);
       e.inclination_deg = TakePolynomial(values, at);
     }
     for (CorrectionSeries& series : model.corrections) {
       series.base_au = TakePolynomial(values, at);
-      for (CorrectionTerm& term : series.terms) {
+      for (PeriodicTerm& term : series.terms) {
         const double a = values[at++], b = values[at++];
         term.amplitude_au = std::hypot(a, b);
         term.phase_deg = std::atan2(-b, a) / kDegree;
@@ -69,7 +82,7 @@ class Packing {
     return model;
   }
 
-  std::vector<double> Steps(const BodyModel& shape) const {
+  std::vector<double> Steps(const BodyElements& shape) const {
     std::vector<double> steps;
     const auto polynomial = [&](double step) { steps.insert(steps.end(), {step, step, step}); };
     polynomial(1e-6);
@@ -89,21 +102,21 @@ class Packing {
 
  private:
   static constexpr double kDegree = 3.14159265358979323846 / 180;
-  static void AppendPolynomial(Vector& values, const Polynomial1900& p) { values.insert(values.end(), {p.c0, p.c1, p.c2}); }
-  static Polynomial1900 TakePolynomial(const Vector& values, std::size_t& at) {
-    Polynomial1900 p{values[at], values[at + 1], values[at + 2]};
+  static void AppendPolynomial(Vector& values, const ElementPolynomial& p) { values.insert(values.end(), {p.a0, p.a1, p.a2}); }
+  static ElementPolynomial TakePolynomial(const Vector& values, std::size_t& at) {
+    ElementPolynomial p{values[at], values[at + 1], values[at + 2]};
     at += 3;
     return p;
   }
   const BodyFitSetup& setup_;
 };
 
-using ModelResiduals = std::function<void(const BodyModel& model, Vector& residuals)>;
+using ModelResiduals = std::function<void(const BodyElements& model, Vector& residuals)>;
 
 // Fits every packed value of `model` (the shape of its series kept) to the residuals.
-double FitPacked(const BodyFitSetup& setup, BodyModel& model, const ModelResiduals& model_residuals, int iterations) {
+double FitPacked(const BodyFitSetup& setup, BodyElements& model, const ModelResiduals& model_residuals, int iterations) {
   const Packing packing(setup);
-  const BodyModel shape = model;
+  const BodyElements shape = model;
   FitProblem problem;
   problem.max_iterations = iterations;
   problem.steps = packing.Steps(shape);
@@ -116,12 +129,12 @@ double FitPacked(const BodyFitSetup& setup, BodyModel& model, const ModelResidua
   return rms;
 }
 
-double FitModel(const BodyFitSetup& setup, const ReferenceTrack& track, BodyModel& model, int iterations) {
-  return FitPacked(setup, model, [&](const BodyModel& trial, Vector& residuals) {
+double FitModel(const BodyFitSetup& setup, const ReferenceTrack& track, BodyElements& model, int iterations) {
+  return FitPacked(setup, model, [&](const BodyElements& trial, Vector& residuals) {
     residuals.resize(track.t_centuries.size() * 3);
     for (std::size_t s = 0; s < track.t_centuries.size(); ++s) {
-      const HeliocentricState state = ModelState(trial, track.t_centuries[s]);
-      for (int axis = 0; axis < 3; ++axis) residuals[3 * s + axis] = state.position_au[axis] - track.position_au[s][axis];
+      const auto position = Position(trial, track.t_centuries[s]);
+      for (int axis = 0; axis < 3; ++axis) residuals[3 * s + axis] = position[axis] - track.position_au[s][axis];
     }
   }, iterations);
 }
@@ -130,24 +143,24 @@ double FitModel(const BodyFitSetup& setup, const ReferenceTrack& track, BodyMode
 void AppendSkyResiduals(const SkyTrack& track, const std::vector<HeliocentricState>& planet,
                         const std::vector<HeliocentricState>& earth, Vector& residuals) {
   for (std::size_t s = 0; s < track.t_centuries.size(); ++s) {
-    const double longitude = GeocentricLongitudeDeg(planet[s], earth[s], track.nutation_deg[s]);
-    residuals.push_back(std::remainder(longitude - track.longitude_deg[s], 360.0) * 3600);
-    residuals.push_back((GeocentricLatitudeDeg(planet[s], earth[s]) - track.latitude_deg[s]) * 3600);
+    const PlanetPosition seen = ComputeGeocentricPosition(planet[s], earth[s], track.nutation_deg[s]);
+    residuals.push_back(std::remainder(seen.longitude_deg - track.longitude_deg[s], 360.0) * 3600);
+    residuals.push_back((seen.latitude_deg - track.latitude_deg[s]) * 3600);
   }
 }
 
-std::vector<HeliocentricState> States(const BodyModel& model, const std::vector<double>& t_centuries) {
+std::vector<HeliocentricState> States(const BodyElements& model, const std::vector<double>& t_centuries) {
   std::vector<HeliocentricState> states;
   states.reserve(t_centuries.size());
-  for (double t : t_centuries) states.push_back(ModelState(model, t));
+  for (double t : t_centuries) states.push_back(ComputeHeliocentricState(model, t));
   return states;
 }
 
 // Reference minus model along one axis.
-std::vector<double> AxisResidual(const BodyModel& model, const ReferenceTrack& track, int axis) {
+std::vector<double> AxisResidual(const BodyElements& model, const ReferenceTrack& track, int axis) {
   std::vector<double> residual(track.t_centuries.size());
   for (std::size_t s = 0; s < residual.size(); ++s)
-    residual[s] = track.position_au[s][axis] - ModelState(model, track.t_centuries[s]).position_au[axis];
+    residual[s] = track.position_au[s][axis] - Position(model, track.t_centuries[s])[axis];
   return residual;
 }
 
@@ -187,11 +200,11 @@ double StrongestRate(const ReferenceTrack& track, const std::vector<double>& res
 // Fits one series alone to what the rest of the model leaves on its axis (`residual`
 // includes the series' own current contribution).
 void FitSeries(const ReferenceTrack& track, std::vector<double> residual, CorrectionSeries& series) {
-  for (std::size_t s = 0; s < residual.size(); ++s) residual[s] += series.At(track.t_centuries[s]);
+  for (std::size_t s = 0; s < residual.size(); ++s) residual[s] += SeriesValueAu(series, track.t_centuries[s]);
   BodyFitSetup setup;
   setup.in_ecliptic_plane = true;
   const Packing packing(setup);
-  BodyModel shape;
+  BodyElements shape;
   shape.corrections = {series};
   const std::size_t element_values = 10;  // elements packed before the series
   FitProblem problem;
@@ -206,9 +219,11 @@ void FitSeries(const ReferenceTrack& track, std::vector<double> residual, Correc
     return packing.Unpack(full, shape).corrections[0];
   };
   problem.residuals = [&](const Vector& values, Vector& residuals) {
-    const CorrectionSeries trial = unpack(values);
+    BodyElements alone;
+    alone.corrections = {unpack(values)};
     residuals.resize(residual.size());
-    for (std::size_t s = 0; s < residual.size(); ++s) residuals[s] = trial.At(track.t_centuries[s]) - residual[s];
+    for (std::size_t s = 0; s < residual.size(); ++s)
+      residuals[s] = ComputePeriodicCorrections(alone, track.t_centuries[s])[0] - residual[s];
   };
   FitLeastSquares(problem, parameters);
   series = unpack(parameters);
@@ -217,8 +232,8 @@ void FitSeries(const ReferenceTrack& track, std::vector<double> residual, Correc
 }  // namespace
 
 BodyFit FitBody(const BodyFitSetup& setup, const ReferenceTrack& track) {
-  BodyModel model;
-  model.elements = setup.start;
+  BodyElements model;
+  model.kepler = setup.start;
   FitModel(setup, track, model, 40);
   constexpr int kCorrectedAxis[3] = {1, 0, 2};
   for (std::size_t series = 0; series < setup.term_counts.size(); ++series) {
@@ -232,19 +247,20 @@ BodyFit FitBody(const BodyFitSetup& setup, const ReferenceTrack& track) {
   }
   BodyFit fit;
   fit.rms_au = FitModel(setup, track, model, 40);
-  fit.model = model;
+  fit.body = model;
   for (std::size_t s = 0; s < track.t_centuries.size(); ++s) {
-    const HeliocentricState state = ModelState(model, track.t_centuries[s]);
+    const auto position = Position(model, track.t_centuries[s]);
     double squared = 0;
-    for (int axis = 0; axis < 3; ++axis) squared += std::pow(state.position_au[axis] - track.position_au[s][axis], 2);
+    for (int axis = 0; axis < 3; ++axis) squared += std::pow(position[axis] - track.position_au[s][axis], 2);
     fit.largest_au = std::max(fit.largest_au, std::sqrt(squared));
   }
   return fit;
 }
 
-double RefinePlanetOnSky(const BodyFitSetup& setup, const SkyTrack& track, const BodyModel& earth, BodyModel& planet) {
+double RefinePlanetOnSky(const BodyFitSetup& setup, const SkyTrack& track, const BodyElements& earth,
+                         BodyElements& planet) {
   const std::vector<HeliocentricState> earth_states = States(earth, track.t_centuries);
-  const double rms = FitPacked(setup, planet, [&](const BodyModel& trial, Vector& residuals) {
+  const double rms = FitPacked(setup, planet, [&](const BodyElements& trial, Vector& residuals) {
     residuals.clear();
     AppendSkyResiduals(track, States(trial, track.t_centuries), earth_states, residuals);
   }, 25);
@@ -252,10 +268,10 @@ double RefinePlanetOnSky(const BodyFitSetup& setup, const SkyTrack& track, const
 }
 
 double RefineEarthOnSky(const BodyFitSetup& setup, const std::vector<SkyTrack>& tracks,
-                        const std::vector<BodyModel>& planets, BodyModel& earth) {
+                        const std::vector<BodyElements>& planets, BodyElements& earth) {
   std::vector<std::vector<HeliocentricState>> planet_states;
   for (std::size_t p = 0; p < planets.size(); ++p) planet_states.push_back(States(planets[p], tracks[p].t_centuries));
-  return FitPacked(setup, earth, [&](const BodyModel& trial, Vector& residuals) {
+  return FitPacked(setup, earth, [&](const BodyElements& trial, Vector& residuals) {
     residuals.clear();
     const std::vector<HeliocentricState> earth_states = States(trial, tracks[0].t_centuries);
     for (std::size_t p = 0; p < planets.size(); ++p) AppendSkyResiduals(tracks[p], planet_states[p], earth_states, residuals);

@@ -1,15 +1,15 @@
-// Fits the elements and correction series of one body to reference heliocentric
-// positions, so that the program's planet theory (planet_model.h) reproduces them:
-// first the sixteen element values by damped least squares from published mean
-// elements, then, for the outer planets, each correction series grown one term at a
-// time at the rate where the residual's periodogram peaks, and last all of it together;
-// then the whole set again as seen from the Earth (RefinePlanetOnSky, RefineEarthOnSky).
+// Fits the elements and correction series of one body to reference positions, so that
+// the program's planet theory (engine/planet_theory.h) reproduces them: first the
+// sixteen element values by damped least squares from published mean elements, then,
+// for the outer planets, each correction series grown one term at a time at the rate
+// where the residual's periodogram peaks, and last all of it together; then the whole
+// set again as seen from the Earth (RefinePlanetOnSky, RefineEarthOnSky).
 #pragma once
 
 #include <array>
 #include <vector>
 
-#include "planet_model.h"
+#include "engine/orbital_elements.h"
 
 namespace zephon::tools {
 
@@ -19,13 +19,13 @@ struct ReferenceTrack {
 };
 
 struct BodyFitSetup {
-  ElementsOfDate start;
-  std::vector<int> term_counts;  // per correction series (Y, X, Z); empty for none
+  KeplerElements start;
+  std::vector<int> term_counts;    // per correction series (Y, X, Z); empty for none
   bool in_ecliptic_plane = false;  // the Earth: node and inclination stay 0
 };
 
 struct BodyFit {
-  BodyModel model;
+  BodyElements body;
   double rms_au = 0;
   double largest_au = 0;
 };
@@ -41,11 +41,12 @@ struct SkyTrack {
   std::vector<double> latitude_deg;
 };
 
-// The second stage: what the program shows is the planet seen from the Earth, so the
-// heliocentric fits are refined on the sky, the planet with the Earth held, or the
-// Earth with every planet held. Both return the rms error in arc-seconds.
-double RefinePlanetOnSky(const BodyFitSetup& setup, const SkyTrack& track, const BodyModel& earth, BodyModel& planet);
+// What the program shows is the planet seen from the Earth, so the heliocentric fits
+// are refined on the sky: the planet with the Earth held, or the Earth with every
+// planet held. Both return the rms error in arc-seconds.
+double RefinePlanetOnSky(const BodyFitSetup& setup, const SkyTrack& track, const BodyElements& earth,
+                         BodyElements& planet);
 double RefineEarthOnSky(const BodyFitSetup& setup, const std::vector<SkyTrack>& tracks,
-                        const std::vector<BodyModel>& planets, BodyModel& earth);
+                        const std::vector<BodyElements>& planets, BodyElements& earth);
 
 }  // namespace zephon::tools

@@ -13,6 +13,7 @@
 #include "daily_files.h"
 #include "element_files.h"
 #include "element_fit.h"
+#include "mean_elements.h"
 #include "reference_ephemeris.h"
 #include "reference_table.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kFitFirstDay = 2378496.5;  // 1 January 1800, 0 h UT
 constexpr double kFitLastDay = 2488433.5;   // 31 December 2100
-constexpr double kFitStepDays = 4;
+constexpr double kFitStepDays = 6;
 
 constexpr ReferenceBody kElementBodies[9] = {
     ReferenceBody::Earth,   ReferenceBody::Mercury, ReferenceBody::Venus,
@@ -48,8 +49,8 @@ ReferenceTrack TrackOf(ReferenceBody body) {
   return track;
 }
 
-std::vector<ElementsOfDate> PublishedElementsOfDate() {
-  std::vector<ElementsOfDate> bodies;
+std::vector<KeplerElements> PublishedElementsOfDate() {
+  std::vector<KeplerElements> bodies;
   for (const PublishedMeanElements& published : kStandishElements) bodies.push_back(ElementsOfDateFrom1900(published));
   return bodies;
 }
@@ -72,11 +73,11 @@ SkyTrack SkyTrackOf(ReferenceBody body) {
 }
 
 // Alternates the Earth and the planets, each fitted with the others held.
-void RefineOnSky(const std::vector<BodyFitSetup>& setups, std::vector<BodyModel>& bodies) {
+void RefineOnSky(const std::vector<BodyFitSetup>& setups, std::vector<BodyElements>& bodies) {
   std::vector<SkyTrack> tracks;
   for (int index = 1; index < 9; ++index) tracks.push_back(SkyTrackOf(kElementBodies[index]));
   for (int round = 1; round <= kSkyRounds; ++round) {
-    const std::vector<BodyModel> planets(bodies.begin() + 1, bodies.end());
+    const std::vector<BodyElements> planets(bodies.begin() + 1, bodies.end());
     std::printf("round %d: Earth on the sky, rms %.2f arc-seconds\n", round,
                 RefineEarthOnSky(setups[0], tracks, planets, bodies[0]));
     for (int index = 1; index < 9; ++index)
@@ -86,9 +87,15 @@ void RefineOnSky(const std::vector<BodyFitSetup>& setups, std::vector<BodyModel>
   }
 }
 
+OrbitalElementsTable TableOf(const std::vector<BodyElements>& bodies) {
+  OrbitalElementsTable table;
+  for (std::size_t body = 0; body < bodies.size(); ++body) table.bodies[body] = bodies[body];
+  return table;
+}
+
 void MakeElementFile(const std::filesystem::path& folder) {
-  const std::vector<ElementsOfDate> published = PublishedElementsOfDate();
-  std::vector<BodyModel> bodies;
+  const std::vector<KeplerElements> published = PublishedElementsOfDate();
+  std::vector<BodyElements> bodies;
   std::vector<BodyFitSetup> setups;
   for (int index = 0; index < 9; ++index) {
     BodyFitSetup setup;
@@ -98,32 +105,34 @@ void MakeElementFile(const std::filesystem::path& folder) {
       // In the ecliptic of date the Earth's orbit has no node: its longitude of
       // perihelion goes whole into the argument of perihelion.
       setup.in_ecliptic_plane = true;
-      const Polynomial1900 node = setup.start.node_deg;
-      setup.start.perihelion_argument_deg = {setup.start.perihelion_argument_deg.c0 + node.c0,
-                                             setup.start.perihelion_argument_deg.c1 + node.c1,
-                                             setup.start.perihelion_argument_deg.c2 + node.c2};
-      setup.start.node_deg = {};
+      const ElementPolynomial node = setup.start.ascending_node_deg;
+      ElementPolynomial& perihelion = setup.start.perihelion_argument_deg;
+      perihelion = {perihelion.a0 + node.a0, perihelion.a1 + node.a1, perihelion.a2 + node.a2};
+      setup.start.ascending_node_deg = {};
       setup.start.inclination_deg = {};
     }
     const BodyFit fit = FitBody(setup, TrackOf(kElementBodies[index]));
     std::printf("%-8s heliocentric fit 1800-2100: rms %.3g AU, largest %.3g AU\n",
                 kStandishElements[index].body, fit.rms_au, fit.largest_au);
     std::fflush(stdout);
-    bodies.push_back(fit.model);
+    bodies.push_back(fit.body);
     setups.push_back(setup);
   }
+  std::printf("Before the refinement on the sky:\n");
+  PrintGeocentricAccuracy(TableOf(bodies), 1900, 2101);
   RefineOnSky(setups, bodies);
-  WriteElementFile(folder / "dati.sys", bodies);
-  PrintGeocentricAccuracy(bodies, 1900, 2100);
-  PrintGeocentricAccuracy(bodies, 1800, 1900);
+  // The figures come from the file as the program reads it back.
+  const OrbitalElementsTable table = WriteElementFile(folder / "dati.sys", bodies);
+  PrintGeocentricAccuracy(table, 1900, 2101);
+  PrintGeocentricAccuracy(table, 1800, 1900);
 }
 
 void MakeWorldMapFile(const std::filesystem::path& folder) {
-  const std::vector<ElementsOfDate> published = PublishedElementsOfDate();
+  const std::vector<KeplerElements> published = PublishedElementsOfDate();
   WriteWorldMapElementFile(folder / "dati1.sys", published);
-  std::vector<BodyModel> bodies;
-  for (const ElementsOfDate& elements : published) bodies.push_back({elements, {}});
-  PrintGeocentricAccuracy(bodies, 1900, 2100);
+  std::vector<BodyElements> bodies(published.size());
+  for (std::size_t body = 0; body < published.size(); ++body) bodies[body].kepler = published[body];
+  PrintGeocentricAccuracy(TableOf(bodies), 1900, 2101);
 }
 
 int Usage() {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "engine/orbital_elements.h"
+
 namespace zephon::tools {
 
 struct MeanElementRow {
@@ -42,26 +44,10 @@ inline constexpr std::array<PublishedMeanElements, 9> kStandishElements = {{
      {-0.00031596, 0.00005170, 0.00004818, 145.20780515, -0.04062942, -0.01183482}},
 }};
 
-// c0 + c1 T + c2 T^2, T in Julian centuries from 1900 January 0.5.
-struct Polynomial1900 {
-  double c0 = 0, c1 = 0, c2 = 0;
-  double At(double t_centuries) const { return c0 + (c1 + c2 * t_centuries) * t_centuries; }
-};
-
-// The sixteen element lines of one body, as the element files hold them.
-struct ElementsOfDate {
-  Polynomial1900 mean_anomaly_deg;
-  Polynomial1900 eccentricity;
-  double semi_major_axis_au = 0;
-  Polynomial1900 perihelion_argument_deg;
-  Polynomial1900 node_deg;
-  Polynomial1900 inclination_deg;
-};
-
 // One published row moved to T from 1900 and to the equinox of date: the general
 // precession in longitude is added to the node, which carries every longitude with
 // it; mean anomaly and argument of perihelion are differences of longitudes and stay.
-ElementsOfDate ElementsOfDateFrom1900(const PublishedMeanElements& published);
+KeplerElements ElementsOfDateFrom1900(const PublishedMeanElements& published);
 
 // One value of an element file line: plain decimal, no exponent.
 std::string ElementLine(double value);

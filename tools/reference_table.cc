@@ -42,8 +42,10 @@ void WriteReferenceTable(const std::filesystem::path& path) {
       const int minutes = minute_of_day(random);
       const double jd = first + static_cast<double>(day(random)) + minutes / 1440.0;
       const DateTime date = CalendarFromJulianDay(jd);
-      const double lat = std::round(latitude(random) * 100) / 100, lon = std::round(longitude(random) * 100) / 100;
-      std::fprintf(out, "%.6f %d %d %d %d %d %.2f %.2f", jd, date.year, date.month, date.day, minutes / 60,
+      // Whole minutes of latitude and whole seconds of time of longitude, as a chart
+      // record holds them.
+      const double lat = std::round(latitude(random) * 60) / 60, lon = std::round(longitude(random) * 240) / 240;
+      std::fprintf(out, "%.6f %d %d %d %d %d %.8f %.8f", jd, date.year, date.month, date.day, minutes / 60,
                    minutes % 60, lat, lon);
       for (ReferenceBody body : kSunToPluto) std::fprintf(out, " %.6f", ApparentGeocentric(body, jd).longitude_deg);
       const ChartAngles angles = Angles(jd, lat, lon);

@@ -123,7 +123,7 @@ TEST(ShippedFiles, CenturyFilesServeEveryDayFromTheYear1000To1899) {
   EXPECT_EQ(CenturyRecordOf(2305446).record, 36515);  // 31 December 1599
 }
 
-TEST(DailyEphemeris, EveryLongitudeIsBelow360AndTheMoonMovesAsItShould) {
+TEST(ShippedDailyEphemeris, EveryLongitudeIsBelow360AndTheMoonMovesAsItShould) {
   const std::string bytes = ShippedBytes(std::string(kEphemerisFileName));
   ASSERT_FALSE(bytes.empty());
   const long records = static_cast<long>(bytes.size()) / kEphemerisRecordLength;
@@ -143,7 +143,7 @@ TEST(DailyEphemeris, EveryLongitudeIsBelow360AndTheMoonMovesAsItShould) {
   }
 }
 
-TEST(DailyEphemeris, GivesTheReferencePositionsAtNoon) {
+TEST(ShippedDailyEphemeris, GivesTheReferencePositionsAtNoon) {
   const std::string bytes = ShippedBytes(std::string(kEphemerisFileName));
   const double tolerance_deg[10] = {0.01, 0.3, 0.06, 0.02, 0.02, 0.01, 0.01, 0.01, 0.01, 0.01};
   int checked = 0;
@@ -162,7 +162,7 @@ TEST(DailyEphemeris, GivesTheReferencePositionsAtNoon) {
   EXPECT_GT(checked, 200);
 }
 
-TEST(CenturyFiles, EveryFieldIsInRangeAndTheRetrogradeBitsMatchTheMotion) {
+TEST(ShippedCenturyFiles, EveryFieldIsInRangeAndTheRetrogradeBitsMatchTheMotion) {
   for (const CenturyFile& file : kCenturyFiles) {
     const std::string& bytes = CenturyBytes(file.name);
     ASSERT_FALSE(bytes.empty()) << file.name;
@@ -191,7 +191,7 @@ TEST(CenturyFiles, EveryFieldIsInRangeAndTheRetrogradeBitsMatchTheMotion) {
   }
 }
 
-TEST(CenturyFiles, GiveTheReferencePositionsAtTheirHour) {
+TEST(ShippedCenturyFiles, GiveTheReferencePositionsAtTheirHour) {
   const double tolerance_deg[11] = {0.001, 0.25, 0.05, 0.02, 0.02, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015};
   int checked = 0;
   for (const ReferenceMoment& m : testing::LoadReferencePositions()) {
@@ -210,7 +210,7 @@ TEST(CenturyFiles, GiveTheReferencePositionsAtTheirHour) {
   EXPECT_GT(checked, 50);
 }
 
-TEST(ChironFile, HoldsLongitudesBelow360ThatFollowTheReference) {
+TEST(ShippedChironFile, HoldsLongitudesBelow360ThatFollowTheReference) {
   const std::string bytes = ShippedBytes("KKK.sys");
   std::vector<double> longitude_deg;
   for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
@@ -245,7 +245,7 @@ bool IsNumber(const std::string& line) {
   return (in >> value) && in.eof();
 }
 
-TEST(ElementFiles, HoldTheirLinesAsNumbersWithCalendarOffsetsFirst) {
+TEST(ShippedElementFiles, HoldTheirLinesAsNumbersWithCalendarOffsetsFirst) {
   const std::vector<std::string> elements = ShippedLines("dati.sys");
   ASSERT_EQ(elements.size(), 428u);
   const double month_start_days[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
