@@ -24,21 +24,11 @@ constexpr double kFitFirstDay = 2378496.5;  // 1 January 1800, 0 h UT
 constexpr double kFitLastDay = 2488433.5;   // 31 December 2100
 constexpr double kFitStepDays = 6;
 
+// In the order of ElementBody.
 constexpr ReferenceBody kElementBodies[9] = {
     ReferenceBody::Earth,   ReferenceBody::Mercury, ReferenceBody::Venus,
     ReferenceBody::Mars,    ReferenceBody::Jupiter, ReferenceBody::Saturn,
     ReferenceBody::Uranus,  ReferenceBody::Neptune, ReferenceBody::Pluto};
-
-std::vector<int> CorrectionTermCounts(ReferenceBody body) {
-  switch (body) {
-    case ReferenceBody::Jupiter: return {11, 11};
-    case ReferenceBody::Saturn: return {5, 5, 4};
-    case ReferenceBody::Uranus:
-    case ReferenceBody::Neptune:
-    case ReferenceBody::Pluto: return {4, 4, 3};
-    default: return {};
-  }
-}
 
 ReferenceTrack TrackOf(ReferenceBody body) {
   ReferenceTrack track;
@@ -100,7 +90,7 @@ void MakeElementFile(const std::filesystem::path& folder) {
   for (int index = 0; index < 9; ++index) {
     BodyFitSetup setup;
     setup.start = published[index];
-    setup.term_counts = CorrectionTermCounts(kElementBodies[index]);
+    setup.term_counts = CorrectionTermCounts(static_cast<ElementBody>(index));
     if (kElementBodies[index] == ReferenceBody::Earth) {
       // In the ecliptic of date the Earth's orbit has no node: its longitude of
       // perihelion goes whole into the argument of perihelion.

@@ -71,7 +71,7 @@ ChartAngles Angles(double jd_ut, double latitude_deg, double east_longitude_deg)
   double cusps[13] = {};
   double angles[10] = {};
   swe_houses_ex(jd_ut, 0, latitude_deg, east_longitude_deg, 'P', cusps, angles);
-  return {angles[SE_MC], angles[SE_ASC]};
+  return {angles[SE_MC], angles[SE_ASC], {cusps[11], cusps[12], cusps[2], cusps[3]}};
 }
 
 double JulianDay(int year, int month, int day, double hour_ut, bool gregorian) {

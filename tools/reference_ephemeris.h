@@ -40,8 +40,10 @@ double NutationInLongitudeDeg(double jd_ut);
 struct ChartAngles {
   double midheaven_deg = 0;
   double ascendant_deg = 0;
+  std::array<double, 4> cusps_deg{};  // Placidus cusps of houses 11, 12, 2, 3
 };
-// Midheaven and Ascendant; longitude in degrees east positive.
+// Midheaven, Ascendant and the intermediate Placidus cusps; longitude in degrees east
+// positive.
 ChartAngles Angles(double jd_ut, double latitude_deg, double east_longitude_deg);
 
 // Julian day of a calendar date and time (hours UT); Gregorian unless said otherwise.

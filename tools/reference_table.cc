@@ -29,6 +29,7 @@ void WriteReferenceTable(const std::filesystem::path& path) {
                "# Reference positions for the tests, made by tools/ (zephon_make_data reference).\n"
                "# jd_ut year month day hour minute latitude_deg east_longitude_deg\n"
                "# sun moon mercury venus mars jupiter saturn uranus neptune pluto mean_node mc asc chiron\n"
+               "# cusp11 cusp12 cusp2 cusp3 (Placidus)\n"
                "# Gregorian dates (proleptic before 15 October 1582), UT; apparent geocentric ecliptic\n"
                "# longitudes of date in degrees.\n");
   std::mt19937 random(12);
@@ -49,8 +50,10 @@ void WriteReferenceTable(const std::filesystem::path& path) {
                    minutes % 60, lat, lon);
       for (ReferenceBody body : kSunToPluto) std::fprintf(out, " %.6f", ApparentGeocentric(body, jd).longitude_deg);
       const ChartAngles angles = Angles(jd, lat, lon);
-      std::fprintf(out, " %.6f %.6f %.6f %.6f\n", ApparentGeocentric(ReferenceBody::MeanNode, jd).longitude_deg,
+      std::fprintf(out, " %.6f %.6f %.6f %.6f", ApparentGeocentric(ReferenceBody::MeanNode, jd).longitude_deg,
                    angles.midheaven_deg, angles.ascendant_deg, ApparentGeocentric(ReferenceBody::Chiron, jd).longitude_deg);
+      for (double cusp_deg : angles.cusps_deg) std::fprintf(out, " %.6f", cusp_deg);
+      std::fprintf(out, "\n");
     }
   }
   std::fclose(out);

@@ -89,11 +89,27 @@ class EngineReferenceTest : public testing::TempFolderTest {
   }
 };
 
+// The intermediate cusps take a fixed obliquity of 23.45 degrees and the sidereal time
+// to the next whole second, so they follow the reference only loosely.
+constexpr double kIntermediateCuspToleranceArcsec = 900;
+
 TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
   double largest_arcsec[std::size(kChecks)] = {};
+  double largest_cusp_arcsec = 0;
   for (const ReferenceMoment& m : testing::LoadReferencePositions()) {
     SystemState state;
-    ASSERT_TRUE(ComputeChartPositions(state, JobRecord(m), 1)) << m.day << "/" << m.month << "/" << m.year;
+    const auto positions = ComputeChartPositions(state, JobRecord(m), 1);
+    ASSERT_TRUE(positions) << m.day << "/" << m.month << "/" << m.year;
+    const double cusps_deg[4] = {positions->cusps.eleventh_deg, positions->cusps.twelfth_deg,
+                                 positions->cusps.second_deg, positions->cusps.third_deg};
+    for (int cusp = 0; cusp < 4; ++cusp) {
+      const double expected = m.longitude_deg[static_cast<int>(testing::ReferencePoint::Cusp11) + cusp];
+      const double error_arcsec = AngleDifferenceDeg(cusps_deg[cusp], expected) * 3600;
+      largest_cusp_arcsec = std::max(largest_cusp_arcsec, std::fabs(error_arcsec));
+      EXPECT_LE(std::fabs(error_arcsec), kIntermediateCuspToleranceArcsec)
+          << "cusp " << cusp << " on " << m.day << "/" << m.month << "/" << m.year << ": expected " << expected
+          << ", actual " << cusps_deg[cusp] << ", difference " << error_arcsec << "\"";
+    }
     for (std::size_t c = 0; c < std::size(kChecks); ++c) {
       const PointCheck& check = kChecks[c];
       if (m.year < check.first_year || m.year > check.last_year) continue;
@@ -110,6 +126,8 @@ TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
   for (std::size_t c = 0; c < std::size(kChecks); ++c)
     std::printf("%-22s %d-%d largest error %7.1f\" (tolerance %g\")\n", kChecks[c].name, kChecks[c].first_year,
                 kChecks[c].last_year, largest_arcsec[c], kChecks[c].tolerance_arcsec);
+  std::printf("%-22s 1000-2100 largest error %7.1f\" (tolerance %g\")\n", "Cusps 11, 12, 2, 3", largest_cusp_arcsec,
+              kIntermediateCuspToleranceArcsec);
 }
 
 }  // namespace

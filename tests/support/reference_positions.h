@@ -1,6 +1,7 @@
 // The table of reference positions in tests/data/reference_positions.txt, made by the
 // data generators from the reference ephemeris: one moment a row, Gregorian date and UT,
-// a place, and the apparent geocentric longitudes (degrees) of the chart points.
+// a place, and the apparent geocentric longitudes (degrees) of the chart points and the
+// Placidus cusps.
 #pragma once
 
 #include <array>
@@ -9,8 +10,8 @@
 namespace zephon::testing {
 
 enum class ReferencePoint { Sun, Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto,
-                            MeanNode, Midheaven, Ascendant, Chiron };
-inline constexpr int kReferencePoints = 14;
+                            MeanNode, Midheaven, Ascendant, Chiron, Cusp11, Cusp12, Cusp2, Cusp3 };
+inline constexpr int kReferencePoints = 18;
 
 struct ReferenceMoment {
   double jd_ut = 0;
