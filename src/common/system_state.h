@@ -3,9 +3,11 @@
 #pragma once
 
 #include "common/chart_state.h"
+#include "common/chart_window_state.h"
 #include "common/input_state.h"
 #include "common/job_state.h"
 #include "common/preferences.h"
+#include "common/save_file_name.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -16,7 +18,10 @@ struct SystemState {
   ChartCounts counts;
   Preferences preferences;
   ChartState chart;
+  ChartWindowState chartWindow;
+  WheelState wheel;
   InputState input;
+  ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 
 }  // namespace zephon

@@ -80,7 +80,7 @@ bool ChartComputation::Run() {
   const double minutes = FoldSeconds(job_.minutes, job_.seconds);
   const PlaceLongitude birth_longitude = ConvertLongitude(job_.longitude_hms);
   const EngineDate local_date{job_.day, job_.month, job_.year};
-  BirthMoment birth;
+  ListingMoment birth;
   birth.localMean = LocalMeanTime(local_date, job_.hour, minutes, job_.zone_hm, birth_longitude.lonHM);
   birth.greenwich = GreenwichTime(local_date, job_.hour, minutes, job_.zone_hm);
   birth.lonHM = birth_longitude.lonHM;
@@ -221,14 +221,21 @@ bool ComputeChartForRecord(SystemState& state, std::string_view record, int reco
   const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
   if (!prepared) return false;
   platform::FileChannels& files = state.files;
-  files.Open(kGrafoChannel, "grafo", platform::OpenMode::Append);
-  const bool listing_on = state.job.suppressListing == 0;
-  if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
-  const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
-                           OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
-  if (prepared->mode == ChartModeNatal)
-    WriteNatalHead(output.exchange, prepared->job.secondDay, prepared->job.secondMonth, prepared->job.secondYear);
-  const bool computed = ChartComputation(state, prepared->job, prepared->table, prepared->mode, output).Run();
+  bool computed = false;
+  try {
+    files.Open(kGrafoChannel, "grafo", platform::OpenMode::Append);
+    const bool listing_on = state.job.suppressListing == 0;
+    if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
+    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
+                             OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
+    if (prepared->mode == ChartModeNatal)
+      WriteNatalHead(output.exchange, prepared->job.secondDay, prepared->job.secondMonth, prepared->job.secondYear);
+    computed = ChartComputation(state, prepared->job, prepared->table, prepared->mode, output).Run();
+  } catch (const platform::FileError& error) {
+    // A listing or exchange file that cannot be written: told, and the chart counts as not made.
+    platform::MsgBox(std::string(error.what()) + ": il tema " + RecordName(record_number) + " non \xE8 completo.");
+    computed = false;
+  }
   files.Close(kGrafoChannel);
   return computed;
 }

@@ -19,10 +19,11 @@ class HeadlessFormPeer final : public FormPeer {
 class HeadlessPrintJob final : public PrintJob {
  public:
   HeadlessPrintJob(std::shared_ptr<std::vector<PrintedDocument>> printed, std::string device_name,
-                   Orientation orientation)
+                   Orientation orientation, PrinterColorMode colour_mode)
       : printed_(std::move(printed)) {
     document_.device_name = std::move(device_name);
     document_.orientation = orientation;
+    document_.colour_mode = colour_mode;
     document_.pages.emplace_back();
   }
   void Clear(Color background) override { document_.pages.back().Clear(background); }
@@ -54,13 +55,27 @@ class RecordingPrinter final : public PrinterDevice {
     return HeadlessTextExtent(font, text);
   }
   std::unique_ptr<PrintJob> StartDocument(Orientation orientation) override {
-    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation);
+    return StartDocumentInColourMode(orientation, PrinterColorMode::Colour);
+  }
+  std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) override {
+    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation, mode);
   }
 
  private:
   std::string name_;
   std::shared_ptr<std::vector<PrintedDocument>> printed_;
 };
+
+bool OffersAnswer(MessageButtons buttons, MessageAnswer answer) {
+  switch (buttons) {
+    case MessageButtons::Ok: return answer == MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return answer != MessageAnswer::Ok && answer != MessageAnswer::Retry;
+    case MessageButtons::RetryCancel: return answer == MessageAnswer::Retry || answer == MessageAnswer::Cancel;
+  }
+  return false;
+}
 
 bool IsClosed(const Form& form) { return !form.Visible() || !form.IsLoaded(); }
 
@@ -112,6 +127,8 @@ MessageAnswer HeadlessBackend::ShowMessage(const MessageRequest& request) {
   }
   const MessageAnswer answer = messages_.front().answer;
   messages_.pop_front();
+  if (!OffersAnswer(request.buttons, answer))
+    throw UnexpectedDialog("message box \"" + shown_messages_.back() + "\" has no button for the scripted answer");
   return answer;
 }
 
@@ -159,14 +176,26 @@ void HeadlessBackend::RunTimers() {
     if (running_timers_.count(timer)) timer->Tick();
 }
 
-void HeadlessBackend::DoEvents() { RunTimers(); }
+void HeadlessBackend::DuringNextEvents(std::function<void()> action) { queued_actions_.push_back(std::move(action)); }
+
+// Each action runs once; actions queued by an action wait for the next pass.
+void HeadlessBackend::RunQueuedActions() {
+  auto actions = std::move(queued_actions_);
+  queued_actions_.clear();
+  for (auto& action : actions) action();
+}
+
+void HeadlessBackend::DoEvents() {
+  RunQueuedActions();
+  RunTimers();
+}
 
 // Timers that keep a window open run at most this many passes after its handler.
 constexpr int kTimerPassesPerModalWindow = 100;
 
 void HeadlessBackend::RunModal(Form& form) {
   modal_log_.push_back(form.Name());
-  RunTimers();
+  DoEvents();
   if (IsClosed(form)) return;
   auto handler = modal_handlers_.find(form.Name());
   if (handler != modal_handlers_.end()) {
@@ -174,8 +203,9 @@ void HeadlessBackend::RunModal(Form& form) {
     run(form);
     if (IsClosed(form)) return;
   }
-  for (int pass = 0; pass < kTimerPassesPerModalWindow && !running_timers_.empty(); ++pass) {
-    RunTimers();
+  for (int pass = 0; pass < kTimerPassesPerModalWindow && (!running_timers_.empty() || !queued_actions_.empty());
+       ++pass) {
+    DoEvents();
     if (IsClosed(form)) return;
   }
   throw UnexpectedDialog("window " + form.Name() + " stayed open" +

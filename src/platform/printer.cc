@@ -51,7 +51,7 @@ TextExtent Printer::MeasureText(const Font& font, std::string_view text) const {
 void Printer::BeforeDrawing() {
   if (!device_) return;
   if (!job_) {
-    job_ = device_->StartDocument(orientation_);
+    job_ = device_->StartDocumentInColourMode(orientation_, colour_mode_);
     pages_.clear();
     page_ = 1;
     page_breaks_pending_ = 0;
@@ -126,6 +126,11 @@ bool SelectPrinter(std::string_view device_name) {
     }
   }
   return false;
+}
+
+void ReleaseCurrentPrinter() {
+  if (Slot().printer) Slot().printer->EndDoc();
+  Slot().printer.reset();
 }
 
 bool EnsurePrinterAvailable() {

@@ -36,6 +36,9 @@ class Printer : public DrawingSurface {
 
   Orientation GetOrientation() const { return orientation_; }
   void SetOrientation(Orientation orientation);
+  // Takes effect from the next document.
+  PrinterColorMode ColorMode() const { return colour_mode_; }
+  void SetColorMode(PrinterColorMode mode) { colour_mode_ = mode; }
 
   // Paper size in twips, in the current orientation.
   double Width() const;
@@ -63,6 +66,7 @@ class Printer : public DrawingSurface {
   std::shared_ptr<PrinterDevice> device_;
   std::unique_ptr<PrintJob> job_;
   Orientation orientation_ = Orientation::Portrait;
+  PrinterColorMode colour_mode_ = PrinterColorMode::Colour;
   int page_breaks_pending_ = 0;
   int page_ = 0;
   std::vector<Recording> pages_;
@@ -76,5 +80,8 @@ Printer& CurrentPrinter();
 bool SelectPrinter(std::string_view device_name);
 // True when a printer is available; otherwise shows kNoPrinterMessage and returns false.
 bool EnsurePrinterAvailable();
+// Ends the current printer's open document and lets it go (before the back end that
+// made it goes away); the next CurrentPrinter starts again from the first printer.
+void ReleaseCurrentPrinter();
 
 }  // namespace zephon::platform

@@ -28,6 +28,32 @@ using testing::RecordFields;
 using testing::ExpectLinesFrom;
 using testing::SplitCrLfLines;
 
+// A birth at a local clock time without seconds or summer time.
+RecordFields BirthAt(EngineDate date, int hour, int minutes, const char* zone) {
+  RecordFields r;
+  r.day = std::to_string(static_cast<int>(date.day));
+  r.month = std::to_string(static_cast<int>(date.month));
+  r.year = std::to_string(static_cast<int>(date.year));
+  r.hour = std::to_string(hour);
+  r.minutes = std::to_string(minutes);
+  r.seconds = "0";
+  r.zone = zone;
+  r.timeFlag = " ";
+  return r;
+}
+
+// The return asked for in Rome from this second date.
+RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, const char* year) {
+  r.secondPlace = "Roma";
+  r.secondDay = day;
+  r.secondMonth = month;
+  r.secondYear = year;
+  r.secondZone = "-1.00";
+  r.secondLongitude = "-0.4956";
+  r.secondLatitude = "41.54";
+  return r;
+}
+
 class ComputeChartTest : public ChartFixture {
  protected:
   std::vector<std::string> ListingLines() { return SplitCrLfLines(Listing()); }
@@ -130,13 +156,7 @@ TEST_F(ComputeChartTest, ForecastGroupNatalHeadThenReturnHeads) {
   RecordFields natal;
   natal.secondMonth = "3";
   natal.secondYear = "2011";
-  RecordFields lunar = natal;
-  lunar.secondPlace = "Roma";
-  lunar.secondDay = "5";
-  lunar.secondMonth = "3";
-  lunar.secondZone = "-1.00";
-  lunar.secondLongitude = "-0.4956";
-  lunar.secondLatitude = "41.54";
+  const RecordFields lunar = ReturnInRome(natal, "5", "3", "2011");
   WriteJob({natal, lunar, lunar});
   for (int n = 1; n <= 3; ++n) {
     state.job.chartOrdinal = n;
@@ -216,32 +236,6 @@ double UnreducedMoonAt(EngineDate date, double hour, double minute) {
 }
 
 double ArcBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
-
-// A birth at a local clock time without seconds or summer time.
-RecordFields BirthAt(EngineDate date, int hour, int minutes, const char* zone) {
-  RecordFields r;
-  r.day = std::to_string(static_cast<int>(date.day));
-  r.month = std::to_string(static_cast<int>(date.month));
-  r.year = std::to_string(static_cast<int>(date.year));
-  r.hour = std::to_string(hour);
-  r.minutes = std::to_string(minutes);
-  r.seconds = "0";
-  r.zone = zone;
-  r.timeFlag = " ";
-  return r;
-}
-
-// The return asked for in Rome from this second date.
-RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, const char* year) {
-  r.secondPlace = "Roma";
-  r.secondDay = day;
-  r.secondMonth = month;
-  r.secondYear = year;
-  r.secondZone = "-1.00";
-  r.secondLongitude = "-0.4956";
-  r.secondLatitude = "41.54";
-  return r;
-}
 
 TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
   // Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local.
@@ -354,6 +348,29 @@ TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
   const std::vector<std::string> lines = ListingLines();
   EXPECT_EQ(lines[28].substr(0, 25), "Luna       : 29 gradi 59'") << lines[28];
   EXPECT_NE(lines[28].find(" in Pesci "), std::string::npos) << lines[28];
+}
+
+TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
+  for (const char* latitude : {"66.33", "75.00", "89.59", "89.99", "-89.59"}) {
+    RecordFields r;
+    r.latitude = latitude;
+    WriteJob({r});
+    ASSERT_TRUE(Compute(1)) << latitude;
+    for (int s = 1; s <= 15; ++s) {
+      EXPECT_TRUE(std::isfinite(state.chart.houseCusps[s])) << latitude << " cusp " << s;
+      EXPECT_GE(state.chart.houseCusps[s], 0) << latitude << " cusp " << s;
+      EXPECT_LE(state.chart.houseCusps[s], 360) << latitude << " cusp " << s;
+    }
+  }
+  EXPECT_NE(Listing().find("Astri nelle Case:"), std::string::npos);
+}
+
+TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
+  WriteJob({RecordFields{}});
+  std::filesystem::create_directory(folder() / "grafo");
+  EXPECT_FALSE(Compute(7));
+  ASSERT_EQ(messages.texts().size(), 1u);
+  EXPECT_NE(messages.texts()[0].find("il tema n. 1 non \xE8 completo."), std::string::npos) << messages.texts()[0];
 }
 
 TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoing) {

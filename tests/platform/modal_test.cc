@@ -9,31 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::DemoForm;
-
-// A progress window: its 1 ms timer runs the job once and closes the window; the job
-// gives way to the user interface after each step.
-class ProgressForm : public Form {
- public:
-  ProgressForm() : Form("form19") {
-    Timer1.OnTimer([this] { Timer1_Timer(); });
-  }
-  Timer Timer1{*this, "Timer1"};
-  ProgressBar ProgressBar1{*this, "ProgressBar1"};
-  int runs = 0;
-
- protected:
-  void Form_Load() override { Timer1.SetInterval(1); }
-
- private:
-  void Timer1_Timer() {
-    ++runs;
-    for (int percent = 0; percent <= 100; percent += 25) {
-      ProgressBar1.SetValue(percent);
-      DoEvents();
-    }
-    Unload();
-  }
-};
+using testing::ProgressForm;
 
 TEST(ModalTest, NestedModalWindowsReturnInOrder) {
   HeadlessSession session;
@@ -95,8 +71,11 @@ TEST(DialogScriptTest, AnswersInOrderAndRefusesTheUnexpected) {
   EXPECT_EQ(InputBox("Nome del file", "FILE"), "Rossi");
   EXPECT_NO_THROW(session->CheckAllAnswered());
   EXPECT_THROW(MsgBox("Errore"), UnexpectedDialog);
+  session->ExpectMessage("Errore", MessageAnswer::Yes);
+  EXPECT_THROW(MsgBox("Errore"), UnexpectedDialog);  // an OK box cannot answer Yes
   EXPECT_THAT(session->ShownMessages(),
-              ElementsAre("USCITA: Sei sicuro di volere uscire", "FILE: Nome del file", "KALVIX ZEPHON: Errore"));
+              ElementsAre("USCITA: Sei sicuro di volere uscire", "FILE: Nome del file", "KALVIX ZEPHON: Errore",
+                          "KALVIX ZEPHON: Errore"));
 }
 
 TEST(DialogScriptTest, EndProgramRunsTheHooksAndEndsTheTest) {

@@ -64,49 +64,65 @@ int ShiftState(const QKeyEvent& event) {
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-QtFormWindow::QtFormWindow(Form& form) : QWidget(nullptr), form_(form) {
+QtFormWindow::QtFormWindow(Form& form) : QWidget(nullptr), form_(&form) {
   setObjectName(QString::fromStdString(form.Name()));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QtFormWindow::~QtFormWindow() { EndCanvasPainter(); }
+
+QPainter& QtFormWindow::CanvasPainter() {
+  if (!canvas_painter_) canvas_painter_ = std::make_unique<QPainter>(&canvas_);
+  return *canvas_painter_;
+}
+
+void QtFormWindow::EndCanvasPainter() { canvas_painter_.reset(); }
+
+void QtFormWindow::ClearCanvas(QColor background) {
+  EndCanvasPainter();
+  canvas_.fill(background);
+  update();
+}
+
 void QtFormWindow::ResizeCanvas() {
-  const QSize size(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
-  canvas_ = QPixmap(size);
-  canvas_.fill(ToQColor(form_.Drawing().background));
-  QPainter painter(&canvas_);
-  for (const Primitive& primitive : form_.Drawing().primitives)
-    PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  if (!form_) return;
+  EndCanvasPainter();
+  canvas_ = QPixmap::fromImage(RenderRecording(form_->Drawing(), form_->AreaWidthTwips(), form_->AreaHeightTwips()));
   update();
 }
 
 void QtFormWindow::paintEvent(QPaintEvent*) {
+  if (!form_) return;
+  EndCanvasPainter();
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(form_.Drawing().background));
+  painter.fillRect(rect(), ToQColor(form_->Drawing().background));
   painter.drawPixmap(0, 0, canvas_);
 }
 
 // The close box asks the window to unload; Form_Unload may refuse.
 void QtFormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  GuardedCall([this] { form_.CloseByUser(); });
+  if (form_) GuardedCall([this] { form_->CloseByUser(); });
 }
 
 // Keys reach the window itself only when no control has the focus.
 void QtFormWindow::keyPressEvent(QKeyEvent* event) {
+  if (!form_) return;
   GuardedCall([this, event] {
     const int key_code = KeyCode(*event);
-    if (key_code != 0 && form_.FilterKeyDown(nullptr, key_code, ShiftState(*event)) == 0) return;
-    if (const int code = CharacterCode(*event)) form_.PressKeyByUser(code);
+    if (key_code != 0 && form_->FilterKeyDown(nullptr, key_code, ShiftState(*event)) == 0) return;
+    if (const int code = CharacterCode(*event); code != 0 && form_) form_->PressKeyByUser(code);
   });
 }
 
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!form_) return;
   const QPointF at = event->position();
   GuardedCall([this, at] {
-    form_.MouseMoveByUser(form_.FromTwipsX(at.x() * kTwipsPerScreenPixel),
-                          form_.FromTwipsY(at.y() * kTwipsPerScreenPixel));
+    form_->MouseMoveByUser(form_->FromTwipsX(at.x() * kTwipsPerScreenPixel),
+                           form_->FromTwipsY(at.y() * kTwipsPerScreenPixel));
   });
 }
 
@@ -118,6 +134,7 @@ QtFormPeer::QtFormPeer(QtBackend& backend, Form& form)
 
 QtFormPeer::~QtFormPeer() {
   backend_.WindowClosed(form_);
+  window_->Detach();
   window_->hide();
   window_->deleteLater();
 }
@@ -128,8 +145,9 @@ void QtFormPeer::Update(Aspect aspect) {
       window_->setWindowTitle(ToQString(form_.Caption()));
       break;
     case Aspect::Geometry:
+      // The windows are laid out for one size: the operator does not resize them.
       window_->move(ToPixels(form_.Left()), ToPixels(form_.Top()));
-      window_->resize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
+      window_->setFixedSize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
       window_->ResizeCanvas();
       break;
     case Aspect::Visibility:
@@ -162,7 +180,7 @@ void QtFormPeer::Update(Aspect aspect) {
 // The window's focus follows the model's, after the event that moved it has ended
 // (moving Qt's focus inside its own focus event would nest them).
 void QtFormPeer::SyncFocus() {
-  QTimer::singleShot(0, window_, [this] {
+  QTimer::singleShot(0, &lifetime_, [this] {
     Control* focused = form_.ActiveControl();
     auto* peer = focused ? dynamic_cast<QtControlPeer*>(focused->Peer()) : nullptr;
     if (peer && !peer->Widget()->hasFocus() && peer->Widget()->isVisible()) peer->Widget()->setFocus(Qt::OtherFocusReason);
@@ -185,14 +203,10 @@ std::unique_ptr<ControlPeer> QtFormPeer::CreateControlPeer(Control& control) {
   return CreateQtControlPeer(control, *window_);
 }
 
-void QtFormPeer::Clear(Color background) {
-  window_->Canvas().fill(ToQColor(background));
-  window_->update();
-}
+void QtFormPeer::Clear(Color background) { window_->ClearCanvas(ToQColor(background)); }
 
 void QtFormPeer::Draw(const Primitive& primitive) {
-  QPainter painter(&window_->Canvas());
-  PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  PaintPrimitive(window_->CanvasPainter(), primitive, 1.0 / kTwipsPerScreenPixel);
   window_->update();
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <QObject>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,7 +30,15 @@ int ShiftState(const class QKeyEvent& event);
 class QtFormWindow final : public QWidget {
  public:
   explicit QtFormWindow(Form& form);
-  QPixmap& Canvas() { return canvas_; }
+  ~QtFormWindow() override;
+  // A painter on the backing pixmap, kept open between primitives (opening one for
+  // each of the thousands of strokes of a wheel costs more than the strokes).
+  QPainter& CanvasPainter();
+  // Fills the pixmap with `background`.
+  void ClearCanvas(QColor background);
+  // The window outlives its peer until Qt deletes it; from then on it shows nothing
+  // and passes nothing on.
+  void Detach() { form_ = nullptr; }
   // Makes the pixmap the size of the drawing area and paints the recording anew.
   void ResizeCanvas();
 
@@ -39,8 +49,10 @@ class QtFormWindow final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  Form& form_;
+  void EndCanvasPainter();
+  Form* form_;
   QPixmap canvas_;
+  std::unique_ptr<QPainter> canvas_painter_;
 };
 
 class QtFormPeer final : public FormPeer, public SurfaceDevice {
@@ -62,6 +74,7 @@ class QtFormPeer final : public FormPeer, public SurfaceDevice {
   QtBackend& backend_;
   Form& form_;
   QtFormWindow* window_;  // deleted with the peer
+  QObject lifetime_;      // ends the peer's queued calls with it
 };
 
 }  // namespace zephon::platform::qt

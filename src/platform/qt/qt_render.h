@@ -31,12 +31,17 @@ bool IsPrinterSymbolFont(const Font& font);
 // A small printer, `size` pixels square, in `colour`.
 QImage PrinterIcon(int size, Color colour);
 
-// Size of a text in twips, measured at a size of one twip a pixel.
+// Size of a text in twips, measured at a size of one twip a pixel (for printers, whose
+// fine dots follow the font's own proportions).
 TextExtent MeasureTextTwips(const Font& font, std::string_view text);
 
 QImage ToQImage(const Picture& picture);
 
 // Paints `primitive` (in twips) on a device of `pixels_per_twip`.
 void PaintPrimitive(QPainter& painter, const Primitive& primitive, double pixels_per_twip);
+
+// A picture of a whole recording, `width_tw` x `height_tw` twips at 15 twips a pixel
+// (for a look at what a headless test drew: save it as PNG).
+QImage RenderRecording(const Recording& recording, double width_tw, double height_tw);
 
 }  // namespace zephon::platform::qt

@@ -1,0 +1,61 @@
+// "PREFEREN.INI": the general preferences on disk, records of 99 bytes opened for
+// random access.
+//
+//   byte  1      colour flag: "A" colour, "B" black and white (read as colour when
+//                "A" or "C" in either case)
+//   bytes 8k-6 .. 8k+1 (k = 1..11)
+//                value k as a packed double (8 bytes, IEEE little-endian): the orbs
+//                of conjunction, semisextile, semisquare, sextile, square, trine,
+//                sesquiquadrate, quincunx, opposition in degrees, then the house-shift
+//                correction in degrees, then the left print spacing; -1 = not used
+//   bytes 90-99  ten blanks
+//
+// Record 1 holds the factory values and comes with the program; record 2 holds the
+// operator's values. Both are read here; only record 2 is ever written.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/preferences.h"
+
+namespace zephon::platform {
+class FileChannels;
+}
+
+namespace zephon {
+
+inline constexpr std::string_view kPreferenceFileName = "PREFEREN.INI";
+inline constexpr int kPreferenceChannel = 10;
+inline constexpr int kPreferenceRecordLength = 99;
+inline constexpr int kPreferenceValueCount = 11;
+inline constexpr int kFactoryPreferenceRecord = 1;
+inline constexpr int kOperatorPreferenceRecord = 2;
+
+struct PreferenceRecord {
+  char colourFlag = 'A';
+  // values[k - 1] is value k of the layout above.
+  std::array<double, kPreferenceValueCount> values{8, 2, 2, 5, 7, 7, 2, 3, 8, 0, kNotUsed};
+};
+
+bool IsColourFlag(char flag);  // "A" or "C" in either case
+
+std::string EncodePreferenceRecord(const PreferenceRecord& record);  // 99 bytes
+// Nothing unless `bytes` is exactly one record.
+std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes);
+
+// Reads record `number` of "PREFEREN.INI" on its channel and closes it again; nothing
+// when the file has no such record.
+std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number);
+void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record);
+
+// The record as the program holds it in memory, and back.
+Preferences PreferencesFromRecord(const PreferenceRecord& record, Preferences base);
+
+// Start-up: the operator's record 2 into `preferences`; the factory record 1 when the
+// file has no record 2; the preferences as they are when it has neither.
+void LoadPreferences(platform::FileChannels& files, Preferences& preferences);
+
+}  // namespace zephon

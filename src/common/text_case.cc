@@ -1,0 +1,38 @@
+#include "common/text_case.h"
+
+namespace zephon {
+
+char UpperCase1252(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  if (code >= 'a' && code <= 'z') return static_cast<char>(code - 0x20);
+  // à..þ except the division sign ÷ (0xF7); š œ ž ÿ have their capitals elsewhere.
+  if (code >= 0xE0 && code <= 0xFE && code != 0xF7) return static_cast<char>(code - 0x20);
+  switch (code) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
+  }
+}
+
+std::string UpperCase1252(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperCase1252(c);
+  return upper;
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string PadOrCut(std::string_view text, std::size_t width) {
+  std::string fitted(text.substr(0, width));
+  fitted.resize(width, ' ');
+  return fitted;
+}
+
+}  // namespace zephon

@@ -1,0 +1,108 @@
+#include "shell/long_job.h"
+
+#include <memory>
+
+#include "common/file_channels.h"
+#include "common/program_table.h"
+
+namespace zephon {
+namespace {
+
+constexpr std::string_view kChartExchangeFileName = "grafo";
+constexpr int kYearForecastPasses = 4;
+
+// The steps share one copy of the routines, which may outlive the caller's.
+using Routines = std::shared_ptr<const ForecastRoutines>;
+
+void AddGroupCharts(LongJob& job, SystemState& state, Routines routines) {
+  for (int ordinal = 1; ordinal <= state.job.chartsPerSubject; ++ordinal) {
+    job.push_back([&state, routines, ordinal](ProgressDisplay&) {
+      state.job.chartOrdinal = ordinal;
+      routines->computeChart();
+      ++state.job.currentRecord;
+    });
+  }
+}
+
+// Four passes whatever the group's size: a three-chart group has its third chart
+// computed again, silently, so that "grafo" always holds four blocks.
+void AddYearForecastCharts(LongJob& job, SystemState& state, Routines routines) {
+  for (int ordinal = 1; ordinal <= kYearForecastPasses; ++ordinal) {
+    job.push_back([&state, routines, ordinal](ProgressDisplay&) {
+      JobState& j = state.job;
+      j.chartOrdinal = ordinal;
+      const bool repeat = ordinal == kYearForecastPasses && j.chartsPerSubject == 3;
+      if (repeat) {
+        j.suppressListing = 1;
+        --j.currentRecord;
+      }
+      routines->computeChart();
+      ++j.currentRecord;
+      if (repeat) j.suppressListing = 0;
+    });
+  }
+}
+
+}  // namespace
+
+LongJob ForecastJob(SystemState& state, const ForecastRoutines& given) {
+  const auto routines = std::make_shared<const ForecastRoutines>(given);
+  LongJob job;
+  const int code = state.job.programCode;
+  const std::function<void(ProgressDisplay&)>* generator = nullptr;
+  bool group = true;  // a subject's group of records, not one record
+  switch (static_cast<MenuProgram>(code)) {
+    case MenuProgram::Prog30Giorni:
+      AddGroupCharts(job, state, routines);
+      generator = &routines->writeMonthForecast;
+      break;
+    case MenuProgram::ProgScanner:
+      AddGroupCharts(job, state, routines);
+      generator = &routines->writeSolarReturnScore;
+      break;
+    case MenuProgram::Prog730Giorni:
+      AddYearForecastCharts(job, state, routines);
+      generator = &routines->writeYearForecast;
+      break;
+    case MenuProgram::ProgAgenda:
+    case MenuProgram::ProgVita:
+      job.push_back([routines](ProgressDisplay&) { routines->computeChart(); });
+      group = false;
+      generator = IsProgram(code, MenuProgram::ProgAgenda) ? &routines->writeAgenda
+                                                           : &routines->writeWholeLife;
+      break;
+    default:
+      return job;
+  }
+  if (group) {
+    // The dispatcher's next step is then the first record of the next group.
+    job.push_back([&state](ProgressDisplay&) { state.job.dispatchIndex = state.job.currentRecord - 1; });
+  }
+  job.push_back([routines, generator](ProgressDisplay& display) {
+    if (*generator) (*generator)(display);
+  });
+  job.push_back([&state, routines](ProgressDisplay&) {
+    if (routines->showReport) routines->showReport();
+    DiscardChartExchangeFile(state.files);
+  });
+  return job;
+}
+
+LongJob SteppedJob(std::function<std::optional<int>()> step) {
+  return {[step = std::move(step)](ProgressDisplay& display) {
+    while (const std::optional<int> percent = step()) display.ShowProgress(*percent);
+  }};
+}
+
+void RunLongJob(const LongJob& job, ProgressDisplay& display) {
+  for (const LongJobStep& step : job) step(display);
+}
+
+void DiscardChartExchangeFile(platform::FileChannels& files) {
+  files.Close(kGrafoChannel);
+  files.Open(kGrafoChannel, kChartExchangeFileName, platform::OpenMode::Output);
+  files.Close(kGrafoChannel);
+  platform::DeleteFile(kChartExchangeFileName);
+}
+
+}  // namespace zephon

@@ -1,0 +1,26 @@
+#include "shell/progress.h"
+
+#include <algorithm>
+
+#include "common/number_text.h"
+
+namespace zephon {
+
+int ProgressPercent(std::int64_t done, std::int64_t total) {
+  if (total <= 0) return 100;
+  const std::int64_t percent = 100 * std::clamp<std::int64_t>(done, 0, total) / total;
+  return static_cast<int>(percent);
+}
+
+std::string ProgressText(int percent) { return std::to_string(percent) + "% FATTO"; }
+
+std::string OpeningProgressText() {
+  const std::string padded = "     " + NumberText(0);
+  return padded.substr(padded.size() - 3) + "% FATTO";
+}
+
+void ReportProgress(ProgressDisplay& display, std::int64_t done, std::int64_t total) {
+  display.ShowProgress(ProgressPercent(done, total));
+}
+
+}  // namespace zephon

@@ -1,0 +1,29 @@
+// What a long job tells its progress window: the percentage done, shown as a number
+// followed by "% FATTO" and on a bar of 0 to 100.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zephon {
+
+class ProgressDisplay {
+ public:
+  virtual ~ProgressDisplay() = default;
+  // Shows `percent` (0 to 100), then lets the user interface handle what is pending.
+  virtual void ShowProgress(int percent) = 0;
+};
+
+// The integer part of 100 x done / total, kept within 0 to 100; a total of 0 or less
+// (an estimate that came out empty) counts as done.
+int ProgressPercent(std::int64_t done, std::int64_t total);
+
+// "37% FATTO".
+std::string ProgressText(int percent);
+// The text before the first step: "  0% FATTO".
+std::string OpeningProgressText();
+
+// Step `done` of `total`: the percentage on the display.
+void ReportProgress(ProgressDisplay& display, std::int64_t done, std::int64_t total);
+
+}  // namespace zephon

@@ -1,0 +1,184 @@
+#include "shell/title_page.h"
+
+#include <array>
+
+#include "common/chart_record.h"
+#include "common/number_text.h"
+#include "common/numeric.h"
+#include "common/program_table.h"
+#include "common/text_case.h"
+#include "platform/files.h"
+
+namespace zephon {
+namespace {
+
+constexpr std::array<std::string_view, 13> kMonthNames = {
+    "",       "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+    "luglio", "agosto",  "settembre", "ottobre", "novembre", "dicembre"};
+
+std::string Text(std::string_view record, ChartRecordField field) {
+  return std::string(FieldText(record, field));
+}
+
+int Number(std::string_view record, ChartRecordField field) {
+  return FixToInt(FieldNumber(record, field)).value_or(0);
+}
+
+// The number forms of the title page.
+std::string Led(int value) { return " " + std::to_string(value); }
+std::string Bare(int value) { return std::to_string(value); }
+std::string TwoDigits(int value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+
+void AddSubjectBlock(std::vector<std::string>& lines, const TitleSubject& subject,
+                     std::string_view opening) {
+  lines.emplace_back(opening);
+  lines.push_back(subject.name);
+  lines.push_back("Nato/a a " + subject.birthplace);
+  const std::string article = subject.day == 1 || subject.day == 8 ? "L'" : "Il";
+  lines.push_back(article + Led(subject.day) + " /" + Led(subject.month) + " /" + Led(subject.year));
+  lines.push_back("Alle ore " + Bare(subject.hour) + "." + TwoDigits(subject.minutes) + " " +
+                  TwoDigits(subject.seconds) + "\"");
+  const std::string flag = UpperCase1252(TrimBlanks(subject.timeFlag));
+  if (flag == "S") lines.emplace_back("(ora corretta estiva)");
+  if (flag == "N") lines.emplace_back("(non domificato)");
+}
+
+std::string ChartTitle(const std::optional<TitleSubject>& subject) {
+  if (!subject) return {};
+  switch (subject->chartKind) {
+    case 1: return "Rivoluzione Solare " + Led(subject->secondYear);
+    case 2:
+      return "Rivoluzione Lunare del " + Led(subject->secondDay) + Led(subject->secondMonth) +
+             Led(subject->secondYear);
+    default: return "Oroscopo di Nascita";
+  }
+}
+
+bool IsChartProgram(int code) {
+  return code == 1 || code == 2 || code == 3 || code == 4 || IsProgram(code, MenuProgram::ProgDoubvis);
+}
+
+std::string ProgramTitle(const JobState& job, const std::optional<TitleSubject>& chart) {
+  const int code = job.programCode;
+  if (IsChartProgram(code)) return ChartTitle(chart);
+  switch (static_cast<MenuProgram>(code)) {
+    case MenuProgram::ProgCoppia: return "Oroscopo di Coppia";
+    case MenuProgram::ProgSinastria: return "Oroscopo di Sinastria";
+    case MenuProgram::ProgEsoterico: return "Oroscopo esoterico";
+    case MenuProgram::ProgChisei:
+    case MenuProgram::ProgChisei2: return "Tema Natale";
+    case MenuProgram::ProgLavoro: return "Oroscopo del lavoro";
+    case MenuProgram::ProgEstetica: return "Oroscopo Estetico";
+    case MenuProgram::ProgMedicina: return "Oroscopo Medico";
+    case MenuProgram::ProgBambino: return "Il Bambino";
+    case MenuProgram::Prog30Giorni: return "Oroscopo del Mese";
+    case MenuProgram::Prog730Giorni:
+      return job.chartsPerSubject <= 3 ? "Oroscopo di un anno" : "Oroscopo di due anni";
+    case MenuProgram::ProgAgenda: return "Agenda";
+    case MenuProgram::ProgVita: return "Oroscopo della Vita";
+    case MenuProgram::ProgScanner: return "Scanner";
+    default: return {};
+  }
+}
+
+// The record that starts the subject's group of program 20: the nearest one before
+// the report whose second place is empty; the group's first record when none is.
+std::optional<TitleSubject> YearForecastSubject(const JobState& job, const TitleRecordReader& read) {
+  for (int number = job.currentRecord - 1; number >= job.currentRecord - 4; --number) {
+    std::optional<TitleSubject> subject = read(number);
+    if (subject && TrimBlanks(subject->secondPlace).empty()) return subject;
+  }
+  return read(job.currentRecord - job.chartsPerSubject);
+}
+
+void AddForecastPeriod(std::vector<std::string>& lines, int code, const TitleSubject& s) {
+  switch (static_cast<MenuProgram>(code)) {
+    case MenuProgram::Prog30Giorni:
+    case MenuProgram::Prog730Giorni:
+      lines.push_back("Previsioni da " + std::string(MonthName(s.secondMonth)) + " " + Led(s.secondYear));
+      if (IsProgram(code, MenuProgram::Prog30Giorni)) lines.emplace_back("per tutto il mese");
+      break;
+    case MenuProgram::ProgAgenda:
+      lines.push_back("Previsioni dal " + Led(s.secondDay) + " /" + Led(s.secondMonth) + " /" +
+                      Led(s.secondYear));
+      lines.emplace_back("per un anno");
+      break;
+    case MenuProgram::ProgVita:
+      lines.push_back("Previsioni dal 1 / 1 /" + Led(s.secondYear));
+      lines.push_back("al 31 / 12 /" + Led(s.secondYear + 4));
+      break;
+    case MenuProgram::ProgScanner:
+      lines.push_back("Previsioni per l'anno" + Led(s.secondYear));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string_view MonthName(int month) {
+  return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : "";
+}
+
+std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
+  using namespace chart_record;
+  if (record.size() != kChartRecordLength) return std::nullopt;
+  TitleSubject s;
+  s.name = Text(record, kName);
+  s.birthplace = Text(record, kBirthplace);
+  s.timeFlag = Text(record, kTimeFlag);
+  s.day = Number(record, kDay);
+  s.month = Number(record, kMonth);
+  s.year = Number(record, kYear);
+  s.hour = Number(record, kHour);
+  s.minutes = Number(record, kMinutes);
+  s.seconds = Number(record, kSeconds);
+  s.secondPlace = Text(record, kSecondPlace);
+  s.secondDay = Number(record, kSecondDay);
+  s.secondMonth = Number(record, kSecondMonth);
+  s.secondYear = Number(record, kSecondYear);
+  s.chartKind = s.secondDay != 0 ? 2 : (s.secondYear != 0 ? 1 : 0);
+  return s;
+}
+
+std::optional<TitleSubject> ReadTitleRecord(platform::FileChannels& files, int number) {
+  const std::optional<std::string> record = ReadChartRecord(files, number);
+  if (!record) return std::nullopt;
+  return TitleSubjectFromRecord(*record);
+}
+
+TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRecordReader& read) {
+  TitlePage page;
+  const int code = job.programCode;
+  const bool couple = IsProgram(code, MenuProgram::ProgCoppia) || IsProgram(code, MenuProgram::ProgSinastria);
+  const bool forecast = code == 19 || code == 20 || code == 21 || code == 22 || code == 31;
+
+  std::optional<TitleSubject> subject;
+  if (couple) {
+    page.divisor = 20;
+    page.linesBefore = 2;
+  } else if (forecast) {
+    page.divisor = 11;
+    if (IsProgram(code, MenuProgram::Prog30Giorni)) subject = read(job.currentRecord - 4);
+    else if (IsProgram(code, MenuProgram::ProgScanner)) subject = read(job.currentRecord - 3);
+    else if (IsProgram(code, MenuProgram::Prog730Giorni)) subject = YearForecastSubject(job, read);
+    else subject = read(job.currentRecord);
+  } else if (!IsProgram(code, MenuProgram::ProgIstruzioni)) {
+    // The instructions belong to no subject, whatever the job file still holds.
+    subject = read(title_record);
+  }
+
+  page.lines.push_back(ProgramTitle(job, subject));
+  if (couple) {
+    if (auto first = read(job.currentRecord - 1)) AddSubjectBlock(page.lines, *first, "per");
+    if (auto second = read(job.currentRecord)) AddSubjectBlock(page.lines, *second, "e per");
+    return page;
+  }
+  if (!subject) return page;
+  AddSubjectBlock(page.lines, *subject, "per");
+  if (forecast) AddForecastPeriod(page.lines, code, *subject);
+  return page;
+}
+
+}  // namespace zephon

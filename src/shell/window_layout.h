@@ -1,0 +1,33 @@
+// Layout shared by the shell's full-screen windows: the whole screen less 400 twips,
+// a tiled background, and the program's title and subtitle centred near the top.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace zephon {
+
+inline constexpr double kFullScreenHeightShortfall_tw = 400;
+inline constexpr platform::Color kTitleBlue = platform::Rgb(0, 0, 255);
+inline constexpr platform::Color kSubtitleDarkRed = platform::Rgb(192, 0, 0);
+inline constexpr platform::Color kWindowGrey = platform::Rgb(192, 192, 192);
+
+void MoveToFullScreen(platform::Form& form);
+
+// Centres `window` on the screen.
+void CentreOnScreen(platform::Form& window);
+
+// Sets the control's left so that it stands in the middle of `width`.
+void CentreHorizontally(platform::Control& control, double width);
+
+// Paints the picture of `tile` over the window's drawing area from its top left
+// corner, row by row; nothing when the image holds no picture.
+void TileBackground(platform::Form& form, const platform::Image& tile);
+
+// "KALVIX ZEPHON" in blue Times New Roman 36 bold and "PROGRAMMI DI ASTROLOGIA
+// PROFESSIONALE" in dark red Times New Roman 12 bold, transparent, sized to their
+// text and centred at the given heights.
+void PlaceProgramTitle(platform::Form& form, platform::Label& title, double title_top,
+                       platform::Label& subtitle, double subtitle_top);
+
+}  // namespace zephon

@@ -1,0 +1,64 @@
+#include "wheel/aspect_lines.h"
+
+#include <cmath>
+
+#include "wheel/dash_dot_line.h"
+
+namespace zephon {
+
+namespace {
+
+struct AspectRule {
+  double angle_deg;
+  int orbEntry;  // index into aspectOrbs
+  AspectKind kind;
+};
+
+// Tried in this order; the first match decides.
+constexpr AspectRule kRules[] = {
+    {30, 2, AspectKind::Soft},  {45, 3, AspectKind::Hard},  {60, 4, AspectKind::Soft},
+    {90, 5, AspectKind::Hard},  {120, 6, AspectKind::Soft}, {135, 7, AspectKind::Hard},
+    {180, 9, AspectKind::Hard}, {150, 8, AspectKind::Hard},
+};
+constexpr double kOppositionAngle_deg = 180;
+// Separations up to here are tested unfolded: a wide opposition orb still sees 185.
+constexpr double kFold_deg = 190;
+
+bool IsAngle(int point) { return point == kAscendantPoint || point == kMidheavenPoint; }
+
+}  // namespace
+
+AspectLine FindAspectLines(const std::array<double, 14>& points, const std::array<double, 12>& aspectOrbs,
+                           bool time_unknown) {
+  AspectLine lines;
+  for (int i = 1; i <= 12; ++i) {
+    for (int j = i + 1; j <= 13; ++j) {
+      if (time_unknown && (IsAngle(i) || IsAngle(j))) continue;
+      if (i == kAscendantPoint && j == kMidheavenPoint) continue;
+      double d = std::fabs(points[j] - points[i]);
+      if (d > kFold_deg) d = 360 - d;
+      for (const AspectRule& rule : kRules) {
+        const double orb = aspectOrbs[static_cast<std::size_t>(rule.orbEntry)];
+        if (orb <= 0 || d < rule.angle_deg - orb || d > rule.angle_deg + orb) continue;
+        if (!(rule.angle_deg == kOppositionAngle_deg && (IsAngle(i) || IsAngle(j))))
+          lines.push_back({points[i], points[j], rule.kind});
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
+void DrawAspectLines(platform::DrawingSurface& surface, const WheelFrame& frame, double radius,
+                     const AspectLine& lines, const ColourTable& palette) {
+  for (const AspectPair& pair : lines) {
+    const WheelPoint b = PointOnWheel(frame, radius, pair.aspectLonB);
+    const WheelPoint a = PointOnWheel(frame, radius, pair.aspectLonA);
+    if (pair.aspectKind == AspectKind::Soft)
+      surface.Line(b.x, b.y, a.x, a.y, palette[2]);
+    else
+      DrawDashDotLine(surface, palette[0], b.x, b.y, a.x, a.y);
+  }
+}
+
+}  // namespace zephon

@@ -1,0 +1,46 @@
+// The aspect lines of a wheel: which pairs of the thirteen chart points get a line,
+// and the lines drawn as chords of a circle of the wheel.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/chart_window_state.h"
+#include "platform/drawing.h"
+#include "wheel/wheel_geometry.h"
+
+namespace zephon {
+
+enum class AspectKind { Soft = 1, Hard = 2 };
+
+struct AspectPair {
+  double aspectLonA = 0;  // the point with the lower position number, degrees
+  double aspectLonB = 0;
+  AspectKind aspectKind = AspectKind::Soft;
+};
+
+// The lines of one wheel in the order the pairs are found. Room for every pair that
+// can qualify (77 of the 78), however wide the orbs.
+using AspectLine = std::vector<AspectPair>;
+
+// Position numbers of the angles among the thirteen points (aspect order: Sun, Moon,
+// Mercury, Venus, Mars, Ascendant, Midheaven, Jupiter, Saturn, Uranus, node, Neptune,
+// Pluto).
+inline constexpr int kAscendantPoint = 6;
+inline constexpr int kMidheavenPoint = 7;
+
+// Searches the pairs i < j of points 1 to 13 (longitudes in degrees; index 0 unused).
+// A separation above 190 is folded (360 - d). The first of semisextile, semisquare,
+// sextile, square, trine, sesquiquadrate, opposition, quincunx whose orb (aspectOrbs
+// 2 to 9, degrees; 0 or less: not used) covers it, ends included, decides; a planet
+// opposite an angle gets no line. Ascendant-Midheaven is never a line, and with the
+// birth time unknown no pair touches an angle. Conjunctions get no line.
+AspectLine FindAspectLines(const std::array<double, 14>& points, const std::array<double, 12>& aspectOrbs,
+                           bool time_unknown);
+
+// Draws each line as a chord of the circle of `radius`: soft ones solid in palette
+// entry 2, hard ones dash-dotted in entry 0.
+void DrawAspectLines(platform::DrawingSurface& surface, const WheelFrame& frame, double radius,
+                     const AspectLine& lines, const ColourTable& palette);
+
+}  // namespace zephon

@@ -1,0 +1,136 @@
+#include "wheel/wheel_frame.h"
+
+#include "common/chart_record.h"
+#include "common/numeric.h"
+#include "platform/backend.h"
+#include "wheel/form3.h"
+#include "wheel/glyph_pen.h"
+#include "wheel/glyph_tables.h"
+#include "wheel/wheel_header.h"
+
+namespace zephon {
+
+namespace {
+
+constexpr double kDrawingWidth = 640;
+// The window leaves this much of the screen's height free below it, in twips.
+constexpr double kScreenHeightLeftFree_tw = 400;
+
+// Glyph slot -> position in the aspect order of chartPoints.
+constexpr int kSlotPositions[kWheelBodies + 1] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11};
+// Daily motions follow the glyph slots from here on.
+constexpr int kMotionBase = 13;
+
+// House h's cusp among houseCusps, which count from the Midheaven.
+int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
+
+void TileBackground(Form3& window) {
+  window.SetScaleMode(platform::ScaleMode::Twips);
+  const auto& picture = window.Image1.GetPicture();
+  const double step_x = window.Image1.Width(), step_y = window.Image1.Height();
+  if (!picture || step_x <= 0 || step_y <= 0) return;
+  const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
+  for (double y = 0; y <= last_y; y += step_y)
+    for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
+}
+
+}  // namespace
+
+SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
+  SingleWheelChart wheel;
+  wheel.timeUnknown = time_unknown;
+  for (int house = 1; house <= 12; ++house)
+    wheel.cuspsByHouse[house] =
+        static_cast<int>(Fix(NormalisedLongitude(chart.houseCusps[CuspIndexOfHouse(house)])));
+  for (int slot = 1; slot <= kWheelBodies; ++slot) {
+    wheel.pointLongitudes[slot] = NormalisedLongitude(chart.chartPoints[kSlotPositions[slot]]);
+    wheel.retrograde[slot] = chart.chartPoints[kMotionBase + slot] < 0;
+  }
+  for (int point = 1; point <= 13; ++point) wheel.aspectPoints[point] = NormalisedLongitude(chart.chartPoints[point]);
+  wheel.frame.rotation_deg = WheelRotation(wheel.cuspsByHouse[10], time_unknown);
+  return wheel;
+}
+
+SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
+  LoadGlyphStrings(state.wheel.glyphs);
+  if (!window.IsLoaded()) window.Load();
+  const std::string record =
+      ReadChartRecord(state.files, state.job.dispatchIndex).value_or(std::string(kChartRecordLength, ' '));
+  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
+
+  window.Cls();
+  window.Move(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips() - kScreenHeightLeftFree_tw);
+  TileBackground(window);
+  window.SetDrawWidth(1);
+  window.LayOutSingleWheel(state.job.programCode);
+
+  const double scaled_height = window.AreaHeightTwips() * kDrawingWidth / window.AreaWidthTwips();
+  window.Scale(0, 0, kDrawingWidth, scaled_height);
+  state.wheel.colourTable = ScreenPalette();
+
+  state.chart.timeUnknown = TimeFlag(record) == "N" ? 1 : 0;
+  SingleWheelChart wheel = ChartForWheel(state.chart, state.chart.timeUnknown == 1);
+  wheel.scaledHeight = scaled_height;
+  wheel.frame.centreX = kDrawingWidth / 2;
+  wheel.frame.centreY = scaled_height / 2;
+
+  window.Label1.SetCaption(ChartHeaderLine1(record, state.chart.returnMoment));
+  window.Label2.SetCaption(ChartHeaderLine2(record));
+  return wheel;
+}
+
+void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,
+                 const WheelPoint& where, std::string_view glyph) {
+  DrawGlyph(surface, state.wheel.pen, state.wheel.colourTable, colour);
+  state.wheel.pen.penX = where.x;
+  state.wheel.pen.penY = where.y;
+  DrawGlyph(surface, state.wheel.pen, state.wheel.colourTable, glyph);
+}
+
+void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_pt, std::string_view text) {
+  surface.SetFontSize(size_pt);
+  surface.SetCurrentX(x);
+  surface.SetCurrentY(y);
+  surface.Print(text);
+}
+
+void DrawZodiacBand(SystemState& state, platform::DrawingSurface& surface, const WheelFrame& frame,
+                    const ZodiacBandRadii& radii) {
+  const std::uint32_t colour = state.wheel.colourTable[1];
+  int sign = 1;
+  for (int a = 0; a < 360; a += 5) {
+    const double inner = a % 30 == 0 ? radii.boundaryInner : radii.tickInner;
+    const WheelPoint from = PointOnWheel(frame, inner, a), to = PointOnWheel(frame, radii.outer, a);
+    surface.Line(from.x, from.y, to.x, to.y, colour);
+    if ((a + 15) % 30 == 0)
+      DrawGlyphAt(state, surface, "c1", PointOnWheel(frame, radii.glyph, a), state.wheel.glyphs.signStrings[sign++]);
+  }
+}
+
+void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, const std::array<int, 13>& cuspsByHouse,
+                   const CuspTickStyle& style, std::uint32_t line_colour, const std::function<void(int house)>& after_label) {
+  for (int house = 1; house <= 12; ++house) {
+    const int cusp = cuspsByHouse[house];
+    const bool horizontal_axis = house == 1 || house == 7;
+    const bool vertical_axis = house == 4 || house == 10;
+    const double outer = horizontal_axis ? style.outerAscendant : vertical_axis ? style.outerMidheaven : style.outer;
+    const WheelPoint p = PointOnWheel(frame, style.inner, cusp), q = PointOnWheel(frame, outer, cusp);
+    if (!horizontal_axis && !vertical_axis) {
+      surface.Line(p.x, p.y, q.x, q.y, line_colour);
+      continue;
+    }
+    const AngleLabel& label = house == 1   ? style.ascendant
+                              : house == 4 ? style.imumCoeli
+                              : house == 7 ? style.descendant
+                                           : style.midheaven;
+    PrintAt(surface, q.x + label.dx, q.y + label.dy, style.labelSize_pt, label.text);
+    const double dx = vertical_axis ? 2 : 0, dy = horizontal_axis ? 2 : 0;
+    surface.Line(p.x - dx, p.y - dy, q.x - dx, q.y - dy, line_colour);
+    surface.Line(p.x + dx, p.y + dy, q.x + dx, q.y + dy, line_colour);
+    if (after_label) after_label(house);
+  }
+}
+
+std::string_view BodyColour(bool retrograde) { return retrograde ? "C3" : "c4"; }
+
+}  // namespace zephon

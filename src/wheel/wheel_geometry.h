@@ -1,0 +1,28 @@
+// Where a longitude lies on a wheel: the wheel's centre and rotation, and the point at
+// a given radius. Longitudes run counter-clockwise; y grows downwards.
+#pragma once
+
+namespace zephon {
+
+struct WheelFrame {
+  double centreX = 320;
+  double centreY = 0;
+  double rotation_deg = 0;  // added to every longitude; 0 puts 0 Aries at 3 o'clock
+};
+
+struct WheelPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The rotation that puts the whole degree of the Midheaven straight up, or 0 Aries to
+// the left when the birth time is unknown; always in [0, 360).
+double WheelRotation(int midheaven_whole_deg, bool time_unknown);
+
+WheelPoint PointOnWheel(const WheelFrame& frame, double radius, double lon_deg);
+
+// A longitude in [0, 360): 360 itself (a cusp raised to the next whole degree, say)
+// is 0 Aries.
+double NormalisedLongitude(double lon_deg);
+
+}  // namespace zephon
