@@ -164,7 +164,8 @@ std::vector<double> AxisResidual(const BodyElements& model, const ReferenceTrack
   return residual;
 }
 
-// Amplitude of the best sinusoid of this rate in the residual (sampled every stride).
+// Variance of the residual that the best sinusoid of this rate explains (sampled every
+// stride).
 double PeriodogramPower(const ReferenceTrack& track, const std::vector<double>& residual, double rate) {
   double cc = 0, ss = 0, cs = 0, rc = 0, rs = 0;
   for (std::size_t s = 0; s < residual.size(); s += kSearchStride) {
@@ -197,8 +198,8 @@ double StrongestRate(const ReferenceTrack& track, const std::vector<double>& res
   return (low + high) / 2;
 }
 
-// Fits one series alone to what the rest of the model leaves on its axis (`residual`
-// includes the series' own current contribution).
+// Fits one series alone to what the rest of the model leaves on its axis: `residual` is
+// the reference less the whole model, so the series' own part is added back first.
 void FitSeries(const ReferenceTrack& track, std::vector<double> residual, CorrectionSeries& series) {
   for (std::size_t s = 0; s < residual.size(); ++s) residual[s] += SeriesValueAu(series, track.t_centuries[s]);
   BodyFitSetup setup;
@@ -206,7 +207,9 @@ void FitSeries(const ReferenceTrack& track, std::vector<double> residual, Correc
   const Packing packing(setup);
   BodyElements shape;
   shape.corrections = {series};
-  const std::size_t element_values = 10;  // elements packed before the series
+  // An in-plane setup packs ten element values ahead of the series; only the series'
+  // values are fitted here.
+  const std::size_t element_values = 10;
   FitProblem problem;
   problem.max_iterations = 10;
   const std::vector<double> all_steps = packing.Steps(shape);
