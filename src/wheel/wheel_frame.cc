@@ -26,16 +26,6 @@ constexpr int kMotionBase = 13;
 // House h's cusp among houseCusps, which count from the Midheaven.
 int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
-void TileBackground(Form3& window) {
-  window.SetScaleMode(platform::ScaleMode::Twips);
-  const auto& picture = window.Image1.GetPicture();
-  const double step_x = window.Image1.Width(), step_y = window.Image1.Height();
-  if (!picture || step_x <= 0 || step_y <= 0) return;
-  const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
-  for (double y = 0; y <= last_y; y += step_y)
-    for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
-}
-
 }  // namespace
 
 platform::Picture BackgroundTile() {
@@ -50,6 +40,22 @@ platform::Picture BackgroundTile() {
     tile.pixels.push_back(platform::Rgb(246 - grain, 241 - grain, 226 - grain));
   }
   return tile;
+}
+
+void TileBackground(Form3& window) {
+  window.SetScaleMode(platform::ScaleMode::Twips);
+  const auto& picture = window.Image1.GetPicture();
+  const double step_x = window.Image1.Width(), step_y = window.Image1.Height();
+  if (!picture || step_x <= 0 || step_y <= 0) return;
+  const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
+  for (double y = 0; y <= last_y; y += step_y)
+    for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
+}
+
+char LocaleDecimalSeparator() {
+  const std::lconv* conventions = std::localeconv();
+  return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
+                                                                                     : '.';
 }
 
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
@@ -110,6 +116,11 @@ void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_
   surface.Print(text);
 }
 
+void PrintCentredAt(platform::DrawingSurface& surface, const WheelPoint& centre, double size_pt, std::string_view text) {
+  surface.SetFontSize(size_pt);
+  PrintAt(surface, centre.x - surface.TextWidth(text) / 2, centre.y - surface.TextHeight(text) / 2, size_pt, text);
+}
+
 void DrawZodiacBand(SystemState& state, platform::DrawingSurface& surface, const WheelFrame& frame,
                     const ZodiacBandRadii& radii) {
   const std::uint32_t colour = state.wheel.colourTable[1];
@@ -146,7 +157,5 @@ void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, c
     if (after_label) after_label(house);
   }
 }
-
-std::string_view BodyColour(bool retrograde) { return retrograde ? "C3" : "c4"; }
 
 }  // namespace zephon
