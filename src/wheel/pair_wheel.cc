@@ -79,7 +79,8 @@ std::string_view GlyphColour(const PairWheel& wheel) { return wheel.left ? "c4" 
 
 void DrawAspects(SystemState& state, const PairWheel& wheel, double radius) {
   DrawAspectLines(wheel.window, wheel.chart.frame, radius,
-                  FindAspectLines(wheel.chart.aspectPoints, state.preferences.aspectOrbs, wheel.chart.timeUnknown),
+                  FindAspectLines(wheel.chart.aspectPoints, state.preferences.aspectOrbs, wheel.chart.timeUnknown,
+                                  OrbRule::ZeroMeansExact),
                   state.wheel.colourTable);
 }
 
