@@ -13,6 +13,7 @@
 #include "wheel/form3.h"
 #include "wheel/single_wheel.h"
 #include "wheel/wheel_frame.h"
+#include "golden_drawing.h"
 #include "wheel_fixture.h"
 
 namespace zephon {

@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "temp_folder.h"
 #include "wheel/pair_wheel.h"
+#include "golden_drawing.h"
 #include "wheel_fixture.h"
 
 namespace zephon {
@@ -220,8 +221,10 @@ TEST_F(PairLoopTest, TwoRecordsPerStepRedrawnInTheOtherStyleAndShifted) {
   testing::WriteJobFile({testing::FixedChartRecord(10), SecondRecord(), third, SecondRecord()});
   std::vector<std::string> listings;
   ChartWindowHooks hooks;
-  hooks.showListing = [&](const std::vector<std::string>& lines) {
-    listings.push_back(lines.empty() ? "" : lines.front());
+  hooks.showListing = [&](std::string_view file_name) {
+    state.files.Close(kReportChannel);
+    state.files.Open(kReportChannel, file_name, platform::OpenMode::Input);
+    listings.push_back(state.files.LineInput(kReportChannel).value_or(""));
   };
   const PairWheelDrawers drawers = MakePairWheelDrawers(state, hooks);
   int shown = 0;

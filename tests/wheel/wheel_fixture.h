@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/system_state.h"
-#include "platform/drawing.h"
 #include "platform/form.h"
 
 namespace zephon::testing {
@@ -29,17 +28,5 @@ std::string FixedChartRecord(int program_code, char time_flag = ' ');
 // Writes `records` as "fileci" in the current folder.
 void WriteJobFile(const std::vector<std::string>& records);
 std::string ReadJobRecord(int number);
-
-// One line per primitive in the drawing's own units; the background tiles are left out.
-std::string DrawingListing(const platform::Recording& recording);
-
-// Checks `listing` against golden/<name>.txt, naming the first line that differs;
-// ZEPHON_UPDATE_GOLDEN=1 rewrites the golden file instead (look at the SVG first).
-void CompareWithGolden(const std::string& name, const std::string& listing);
-
-// <name>.svg, and <name>.png when ImageMagick is at hand, in the build folder: the
-// drawing on the tile's colour (the SVG renderer would show each tile as a frame).
-void WriteDrawingArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw,
-                           double height_tw);
 
 }  // namespace zephon::testing
