@@ -8,18 +8,14 @@
 #include "wheel/single_wheel.h"
 #include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kHouseCircle = 40;
-constexpr double kHouseNumbers = 65;
-constexpr double kBodyCircle = 90;  // also where the aspect lines end
-constexpr double kZodiacInner = 120;
-constexpr double kSignGlyphs = 132;
-constexpr double kTickInner = 145;
-constexpr double kZodiacOuter = 150;
+using namespace house_band_radii;
+
 constexpr double kCuspLabels = 180;
 constexpr double kTextSize_pt = 10;
 

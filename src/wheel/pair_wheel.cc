@@ -13,6 +13,7 @@
 #include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
 #include "wheel/wheel_header.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
@@ -95,11 +96,8 @@ std::string DegreeText(double value) { return FormatNumber(value, "00.00", Local
 
 namespace plain {
 
+using namespace plain_radii;
 constexpr double kDrawingWidth = 800;
-constexpr double kInnerRing = 65;  // also where the aspect lines end
-constexpr double kSignGlyphs = 88;
-constexpr double kTickInner = 106;
-constexpr double kOuterRing = 111;
 constexpr double kTextSize_pt = 10;
 
 constexpr CuspTickStyle kCuspTicks{kOuterRing, 123, 123, 123, kTextSize_pt,
@@ -124,14 +122,8 @@ void DrawCuspsAndReadouts(SystemState& state, const PairWheel& wheel) {
 
 namespace house_band {
 
+using namespace house_band_radii;
 constexpr double kDrawingWidth = 950;
-constexpr double kHouseCircle = 40;
-constexpr double kHouseNumbers = 65;
-constexpr double kBodyCircle = 90;  // also where the aspect lines end
-constexpr double kZodiacInner = 120;
-constexpr double kSignGlyphs = 132;
-constexpr double kTickInner = 145;
-constexpr double kZodiacOuter = 150;
 constexpr double kCuspDegrees = 168;
 constexpr double kTextSize_pt = 8;
 

@@ -8,15 +8,14 @@
 #include "wheel/single_wheel.h"
 #include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kInnerRing = 65;   // also where the aspect lines end
-constexpr double kSignGlyphs = 88;
-constexpr double kTickInner = 106;
-constexpr double kOuterRing = 111;
+using namespace plain_radii;
+
 constexpr double kReadoutLeft = 544;
 constexpr double kReadoutSize_pt = 10;
 

@@ -1,18 +1,11 @@
 #include "wheel/wheel_bodies.h"
 
 #include "wheel/body_placement.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
-
-constexpr double kOuterRing = 111;
-constexpr double kBodyTickOuter = 116;
-constexpr double kStackBase = 145;  // level 1; the stacking adds its offset
-
-constexpr double kBodyCircle = 90;
-constexpr double kPointerOuter = 95;
-constexpr double kFannedGlyphs = 105;
 
 std::string_view BodyColour(bool retrograde, std::string_view glyph_colour) {
   return retrograde ? "C3" : glyph_colour;
@@ -27,11 +20,11 @@ void DrawStackedBodies(SystemState& state, platform::DrawingSurface& surface, co
   for (int k = 1; k <= kWheelBodies; ++k) {
     const int slot = sorted.sortOrder[k];
     const double lon = wheel.pointLongitudes[slot];
-    const WheelPoint from = PointOnWheel(wheel.frame, kOuterRing, lon);
-    const WheelPoint to = PointOnWheel(wheel.frame, kBodyTickOuter, lon);
+    const WheelPoint from = PointOnWheel(wheel.frame, plain_radii::kOuterRing, lon);
+    const WheelPoint to = PointOnWheel(wheel.frame, plain_radii::kBodyTickOuter, lon);
     surface.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
     DrawGlyphAt(state, surface, BodyColour(wheel.retrograde[slot], glyph_colour),
-                PointOnWheel(wheel.frame, kStackBase + offsets[k], lon), state.wheel.glyphs.pointStrings[slot]);
+                PointOnWheel(wheel.frame, plain_radii::kStackBase + offsets[k], lon), state.wheel.glyphs.pointStrings[slot]);
   }
 }
 
@@ -41,11 +34,11 @@ void DrawFannedBodies(SystemState& state, platform::DrawingSurface& surface, con
   const auto fanned = FannedLongitudes(sorted);
   for (int k = 1; k <= kWheelBodies; ++k) {
     const int slot = sorted.sortOrder[k];
-    const WheelPoint from = PointOnWheel(wheel.frame, kBodyCircle, wheel.pointLongitudes[slot]);
-    const WheelPoint to = PointOnWheel(wheel.frame, kPointerOuter, fanned[k]);
+    const WheelPoint from = PointOnWheel(wheel.frame, house_band_radii::kBodyCircle, wheel.pointLongitudes[slot]);
+    const WheelPoint to = PointOnWheel(wheel.frame, house_band_radii::kPointerOuter, fanned[k]);
     surface.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
     DrawGlyphAt(state, surface, BodyColour(wheel.retrograde[slot], glyph_colour),
-                PointOnWheel(wheel.frame, kFannedGlyphs, fanned[k]), state.wheel.glyphs.pointStrings[slot]);
+                PointOnWheel(wheel.frame, house_band_radii::kFannedGlyphs, fanned[k]), state.wheel.glyphs.pointStrings[slot]);
   }
 }
 
