@@ -1,12 +1,17 @@
 // Developers' harness: the two-chart window under a display, with a fixed pair in a
 // scratch folder. Run from the build folder:
-//   bench/pair_window [folder]
+//   bench/pair_window [folder [shot.png]]
 // The pair is drawn as the dispatcher draws it: "C&A.G." switches the style and draws
 // the pair again, a time button closes the window and draws it again (nothing
 // recomputes the charts here), "&CONT." ends. The two "&LONG." buttons show a sample
-// listing of each chart.
+// listing of each chart. With a picture file named, the window is saved into it as
+// soon as it shows, and closed.
 #include <filesystem>
 #include <string>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "common/file_channels.h"
 #include "platform/files.h"
@@ -21,7 +26,8 @@ int main(int argc, char** argv) {
   const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "zephon-pair-window";
   fs::create_directories(folder);
   fs::current_path(folder);
-  return platform::qt::RunQtApplication(argc, argv, [] {
+  const std::string shot = argc > 2 ? argv[2] : "";
+  return platform::qt::RunQtApplication(argc, argv, [&shot] {
     SystemState state;
     state.job.programCode = 10;
     for (int entry = 1; entry <= 9; ++entry) state.preferences.aspectOrbs[static_cast<std::size_t>(entry)] = 6;
@@ -43,6 +49,14 @@ int main(int argc, char** argv) {
       draw(1);
       state.job.currentRecord = 2;
       testing::LoadSecondFixedChart(state.chart);
+      if (!shot.empty())
+        QTimer::singleShot(500, [&shot] {
+          for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) {
+              window->grab().save(QString::fromStdString(shot));
+              window->close();
+            }
+        });
       draw(2);
     } while (state.chartWindow.redrawRequest == 1);
   });
