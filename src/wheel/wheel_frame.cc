@@ -26,20 +26,6 @@ int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
 }  // namespace
 
-platform::Picture BackgroundTile() {
-  // A quiet parchment grain: light enough that every colour of the wheel stays clear.
-  constexpr int kSize = 96;
-  platform::Picture tile{kSize, kSize, {}};
-  tile.pixels.reserve(kSize * kSize);
-  unsigned seed = 12345;
-  for (int i = 0; i < kSize * kSize; ++i) {
-    seed = seed * 1103515245u + 12345u;
-    const int grain = static_cast<int>((seed >> 16) % 7);
-    tile.pixels.push_back(platform::Rgb(246 - grain, 241 - grain, 226 - grain));
-  }
-  return tile;
-}
-
 void TileBackground(Form3& window) {
   window.SetScaleMode(platform::ScaleMode::Twips);
   const auto& picture = window.Image1.GetPicture();

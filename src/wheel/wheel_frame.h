@@ -10,7 +10,6 @@
 
 #include "common/system_state.h"
 #include "platform/drawing.h"
-#include "platform/picture.h"
 #include "wheel/body_placement.h"
 #include "wheel/wheel_geometry.h"
 
@@ -37,9 +36,6 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window);
 // The cusp whole degrees, body longitudes and motions, and aspect points of the
 // computed chart (no window involved).
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown);
-
-// The small texture tiled behind the wheel.
-platform::Picture BackgroundTile();
 
 // Tiles the window's Image1 picture over its whole drawing area; leaves the scale in
 // twips.
