@@ -36,12 +36,6 @@ void TileBackground(Form3& window) {
     for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
 }
 
-char LocaleDecimalSeparator() {
-  const std::lconv* conventions = std::localeconv();
-  return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
-                                                                                     : '.';
-}
-
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
   SingleWheelChart wheel;
   wheel.timeUnknown = time_unknown;

@@ -41,9 +41,6 @@ SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown);
 // twips.
 void TileBackground(Form3& window);
 
-// The system's decimal separator, which the degree readouts use.
-char LocaleDecimalSeparator();
-
 // Draws `glyph` with its pen start at `where`, after the pen colour string `colour`.
 void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,
                  const WheelPoint& where, std::string_view glyph);
