@@ -1,5 +1,4 @@
 // The plain style of the one-chart wheel (see single_wheel.h).
-#include <clocale>
 #include <string>
 
 #include "common/number_text.h"
@@ -7,30 +6,21 @@
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
+#include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kInnerRing = 65;   // also where the aspect lines end
-constexpr double kSignGlyphs = 88;
-constexpr double kTickInner = 106;
-constexpr double kOuterRing = 111;
-constexpr double kBodyTickOuter = 116;
-constexpr double kBodyGlyphs = 145;  // level 1; the stacking adds its offset
+using namespace plain_radii;
+
 constexpr double kReadoutLeft = 544;
 constexpr double kReadoutSize_pt = 10;
 
 constexpr CuspTickStyle kCuspTicks{kOuterRing, 123, 125, 123, 14,
                                    {"AS", -16, 0}, {"F C", -13, 0}, {"DS", 1, 0}, {"M C", -15, -12}};
-
-// The readouts use the system's decimal separator, as the operator's other programs do.
-char DecimalSeparator() {
-  const std::lconv* conventions = std::localeconv();
-  return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
-                                                                                     : '.';
-}
 
 void DrawCuspsAndReadouts(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
   // The labels and readouts take pen colour 1.
@@ -38,26 +28,12 @@ void DrawCuspsAndReadouts(SystemState& state, Form3& window, const SingleWheelCh
   const auto readout = [&](int house) {
     if (house == 1)
       PrintAt(window, kReadoutLeft, 0.025 * wheel.scaledHeight, kReadoutSize_pt,
-              "ASC : " + FormatNumber(state.chart.ascInSign, "00.00", DecimalSeparator()));
+              "ASC : " + FormatNumber(state.chart.ascInSign, "00.00", LocaleDecimalSeparator()));
     if (house == 10)
       PrintAt(window, kReadoutLeft, 0.05 * wheel.scaledHeight, kReadoutSize_pt,
-              "MC :  " + FormatNumber(state.chart.mcInSign, "00.00", DecimalSeparator()));
+              "MC :  " + FormatNumber(state.chart.mcInSign, "00.00", LocaleDecimalSeparator()));
   };
   DrawCuspTicks(window, wheel.frame, wheel.cuspsByHouse, kCuspTicks, state.wheel.colourTable[0], readout);
-}
-
-void DrawStackedBodies(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
-  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
-  const auto offsets = StackingOffsets(sorted);
-  for (int k = 1; k <= kWheelBodies; ++k) {
-    const int slot = sorted.sortOrder[k];
-    const double lon = wheel.pointLongitudes[slot];
-    const WheelPoint from = PointOnWheel(wheel.frame, kOuterRing, lon);
-    const WheelPoint to = PointOnWheel(wheel.frame, kBodyTickOuter, lon);
-    window.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
-    DrawGlyphAt(state, window, BodyColour(wheel.retrograde[slot]),
-                PointOnWheel(wheel.frame, kBodyGlyphs + offsets[k], lon), state.wheel.glyphs.pointStrings[slot]);
-  }
 }
 
 }  // namespace
@@ -69,7 +45,7 @@ void DrawPlainWheel(SystemState& state, Form3& window) {
   window.Circle(wheel.frame.centreX, wheel.frame.centreY, kInnerRing, palette[1]);
   DrawZodiacBand(state, window, wheel.frame, {kInnerRing, kTickInner, kOuterRing, kSignGlyphs});
   if (!wheel.timeUnknown) DrawCuspsAndReadouts(state, window, wheel);
-  DrawStackedBodies(state, window, wheel);
+  DrawStackedBodies(state, window, wheel, "c4");
   DrawAspectLines(window, wheel.frame, kInnerRing,
                   FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette);
 }

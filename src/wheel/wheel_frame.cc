@@ -24,6 +24,8 @@ constexpr int kMotionBase = 13;
 // House h's cusp among houseCusps, which count from the Midheaven.
 int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
+}  // namespace
+
 void TileBackground(Form3& window) {
   window.SetScaleMode(platform::ScaleMode::Twips);
   const auto& picture = window.Image1.GetPicture();
@@ -33,8 +35,6 @@ void TileBackground(Form3& window) {
   for (double y = 0; y <= last_y; y += step_y)
     for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
 }
-
-}  // namespace
 
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
   SingleWheelChart wheel;
@@ -94,6 +94,11 @@ void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_
   surface.Print(text);
 }
 
+void PrintCentredAt(platform::DrawingSurface& surface, const WheelPoint& centre, double size_pt, std::string_view text) {
+  surface.SetFontSize(size_pt);
+  PrintAt(surface, centre.x - surface.TextWidth(text) / 2, centre.y - surface.TextHeight(text) / 2, size_pt, text);
+}
+
 void DrawZodiacBand(SystemState& state, platform::DrawingSurface& surface, const WheelFrame& frame,
                     const ZodiacBandRadii& radii) {
   const std::uint32_t colour = state.wheel.colourTable[1];
@@ -130,7 +135,5 @@ void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, c
     if (after_label) after_label(house);
   }
 }
-
-std::string_view BodyColour(bool retrograde) { return retrograde ? "C3" : "c4"; }
 
 }  // namespace zephon

@@ -37,12 +37,19 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window);
 // computed chart (no window involved).
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown);
 
+// Tiles the window's Image1 picture over its whole drawing area; leaves the scale in
+// twips.
+void TileBackground(Form3& window);
+
 // Draws `glyph` with its pen start at `where`, after the pen colour string `colour`.
 void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,
                  const WheelPoint& where, std::string_view glyph);
 
 // Text with its top left corner at (x, y) in the surface's font at `size_pt`.
 void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_pt, std::string_view text);
+
+// Text centred on `centre`, measured in the surface's font at `size_pt`.
+void PrintCentredAt(platform::DrawingSurface& surface, const WheelPoint& centre, double size_pt, std::string_view text);
 
 struct ZodiacBandRadii {
   double boundaryInner;  // sign boundaries run from here to `outer`
@@ -75,8 +82,5 @@ struct CuspTickStyle {
 // each cusp's label (the plain style's readouts).
 void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, const std::array<int, 13>& cuspsByHouse,
                    const CuspTickStyle& style, std::uint32_t line_colour, const std::function<void(int house)>& after_label);
-
-// The bodies' pen colour string: black for a retrograde body, else red.
-std::string_view BodyColour(bool retrograde);
 
 }  // namespace zephon

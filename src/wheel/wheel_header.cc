@@ -30,18 +30,28 @@ std::string TimeFlag(const std::string& record) {
   return flag;
 }
 
-std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& t) {
-  const std::string name = TrimmedRight(FieldText(record, f::kName));
-  const bool lunar = FieldNumber(record, f::kSecondDay) != 0;
-  const bool solar = !lunar && FieldNumber(record, f::kSecondYear) != 0;
-  if (!lunar && !solar) return name;
-  return std::string(lunar ? "RL per " : "RS per ") + name + " calcolata per il " + NumberText(t.returnDay) + " /" +
-         NumberText(t.returnMonth) + " /" + NumberText(t.returnYear) + " " + " localita' " +
-         TrimmedRight(FieldText(record, f::kSecondPlace)) + " GMT" + NumberText(t.returnHour) +
+ChartKind ChartKindOfRecord(const std::string& record) {
+  if (FieldNumber(record, f::kSecondDay) != 0) return ChartKind::LunarReturn;
+  if (FieldNumber(record, f::kSecondYear) != 0) return ChartKind::SolarReturn;
+  return ChartKind::Natal;
+}
+
+std::string SubjectName(const std::string& record) { return TrimmedRight(FieldText(record, f::kName)); }
+
+std::string ReturnLine(const std::string& record, const ReturnMoment& t) {
+  return "per il " + NumberText(t.returnDay) + " /" + NumberText(t.returnMonth) + " /" + NumberText(t.returnYear) +
+         " " + " localita' " + TrimmedRight(FieldText(record, f::kSecondPlace)) + " GMT" + NumberText(t.returnHour) +
          MinutesText(t.returnMinute);
 }
 
-std::string ChartHeaderLine2(const std::string& record) {
+std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& t) {
+  const ChartKind kind = ChartKindOfRecord(record);
+  if (kind == ChartKind::Natal) return SubjectName(record);
+  return std::string(kind == ChartKind::LunarReturn ? "RL per " : "RS per ") + SubjectName(record) + " calcolata " +
+         ReturnLine(record, t);
+}
+
+std::string BirthLine(const std::string& record, std::string_view summer_remark, std::string_view unknown_remark) {
   const double seconds = FieldNumber(record, f::kSeconds);
   std::string line = TrimmedRight(FieldText(record, f::kBirthplace)) + ", " +
                      NumberText(FieldNumber(record, f::kDay)) + " /" + NumberText(FieldNumber(record, f::kMonth)) +
@@ -49,9 +59,13 @@ std::string ChartHeaderLine2(const std::string& record) {
                      NumberText(FieldNumber(record, f::kHour)) + MinutesText(FieldNumber(record, f::kMinutes)) +
                      (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
   const std::string flag = TimeFlag(record);
-  if (flag == "S") line += " (ora corretta estiva)";
-  if (flag == "N") line += " (non domificato)";
+  if (flag == "S") line += summer_remark;
+  if (flag == "N") line += unknown_remark;
   return line;
+}
+
+std::string ChartHeaderLine2(const std::string& record) {
+  return BirthLine(record, " (ora corretta estiva)", " (non domificato)");
 }
 
 }  // namespace zephon

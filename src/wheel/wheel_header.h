@@ -2,18 +2,33 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/chart_state.h"
 
 namespace zephon {
 
 // The subject's name for a natal chart; for a return "RS per " (solar) or "RL per "
-// (lunar) + name + the return's Greenwich date, second place and time.
+// (lunar) + name + " calcolata " + its ReturnLine.
 std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& returnMoment);
 
 // Birthplace, birth date and time with seconds, and a remark for summer time taken
 // off (flag "S") or an unknown birth time (flag "N").
 std::string ChartHeaderLine2(const std::string& record);
+
+// "per il " + the return's Greenwich date, the second place and the Greenwich time.
+std::string ReturnLine(const std::string& record, const ReturnMoment& returnMoment);
+
+// The birth line with the remarks the caller's window uses for flags "S" and "N".
+std::string BirthLine(const std::string& record, std::string_view summer_remark, std::string_view unknown_remark);
+
+// The chart kind of a job record: lunar return when its second day is set, else solar
+// return when its second year is set, else natal.
+enum class ChartKind { Natal, SolarReturn, LunarReturn };
+ChartKind ChartKindOfRecord(const std::string& record);
+
+// The subject's name, trailing blanks removed.
+std::string SubjectName(const std::string& record);
 
 // The record's time flag, trimmed and in capitals.
 std::string TimeFlag(const std::string& record);
