@@ -47,7 +47,7 @@ void ArchiveListForm::Form_Load() {
   Label6.Move((Width() - Label6.Width()) / 2, 900);
   Image1.SetVisible(false);
   Image1.SetPicture(MakeBackgroundTile());
-  TileBackground();
+  TileBackground(Image1);
 
   Command1.SetCaption("&RICERCA");
   Command3.SetCaption("E&LIMINA");
@@ -62,14 +62,6 @@ void ArchiveListForm::Form_Load() {
   List1.SetFontSize(8.4);
   List1.SetFontBold(false);
   FillList(run_fill_);
-}
-
-// The background is tiled with Image1's picture from the top left corner.
-void ArchiveListForm::TileBackground() {
-  const auto& tile = Image1.GetPicture();
-  if (!tile || tile->IsEmpty()) return;
-  for (double y = 0; y < ScaleHeight(); y += tile->HeightTwips())
-    for (double x = 0; x < ScaleWidth(); x += tile->WidthTwips()) PaintPicture(tile, x, y);
 }
 
 void ArchiveListForm::Form_KeyPress(int& key) {

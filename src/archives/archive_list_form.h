@@ -43,7 +43,6 @@ class ArchiveListForm : public platform::Form {
   ListFillRunner run_fill_;
 
  private:
-  void TileBackground();
   void Command1_Click();
   void Command3_Click();
   void Command2_Click();

@@ -139,7 +139,7 @@ void Form4::Form_Load() {
   state_.job.chartOrdinal = 0;
   state_.job.currentRecord = 1;
   OpenJobFile();
-  PaintBackground();
+  TileBackground(Image1);
   ShowFirstChart();
 }
 
@@ -176,15 +176,6 @@ void Form4::ApplyLayout() {
     resize(*label);
   Label5.SetForeColor(kTitleBlue);
   Label6.SetForeColor(kSubtitleRed);
-}
-
-void Form4::PaintBackground() {
-  const std::shared_ptr<const platform::Picture>& tile = Image1.GetPicture();
-  if (!tile || tile->IsEmpty()) return;
-  const double width = tile->WidthTwips();
-  const double height = tile->HeightTwips();
-  for (double y = 0; y < ScaleHeight(); y += height)
-    for (double x = 0; x < ScaleWidth(); x += width) PaintPicture(tile, x, y);
 }
 
 // Opening the window starts a new job: the job file is emptied. When it cannot be, no

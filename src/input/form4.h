@@ -116,7 +116,6 @@ class Form4 : public platform::Form {
   void Design();
   void BindEvents();
   void ApplyLayout();
-  void PaintBackground();
   void OpenJobFile();
   void ShowFirstChart();
 

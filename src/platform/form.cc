@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <cmath>
 #include <algorithm>
 
 namespace zephon::platform {
@@ -253,6 +254,15 @@ void Form::CloseByUser() { Unload(); }
 
 void Form::MouseMoveByUser(double x, double y, int button, int shift) {
   if (visible_) Form_MouseMove(button, shift, x, y);
+}
+
+void Form::TileBackground(const Image& tile) {
+  const std::shared_ptr<const Picture>& picture = tile.GetPicture();
+  if (!picture || picture->IsEmpty()) return;
+  const double limit_x = std::floor(AreaWidthTwips());
+  const double limit_y = std::floor(AreaHeightTwips());
+  for (double y = 0; y + 1 <= limit_y; y += picture->HeightTwips())
+    for (double x = 0; x + 1 <= limit_x; x += picture->WidthTwips()) PaintPicture(picture, x, y);
 }
 
 }  // namespace zephon::platform

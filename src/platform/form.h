@@ -65,6 +65,10 @@ class Form : public DrawingSurface {
   void Hide();
   // Shows what has been drawn at once (long drawings between DoEvents calls).
   void Refresh();
+  // Paints copies of the tile's picture over the drawing area from its top left corner,
+  // one beside the other, at every whole twip inside the area. Draws in twips: the window
+  // must be in its twips scale.
+  void TileBackground(const Image& tile);
 
   // The focused control, or null.
   Control* ActiveControl() const { return focused_; }

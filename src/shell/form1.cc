@@ -72,7 +72,7 @@ void Form1::Form_Load() {
   OpenReportForOutput(shell_.state);
   MoveToFullScreen(*this);
   if (auto tile = platform::LoadPicture(kBackgroundTileName)) Image2.SetPicture(std::move(*tile));
-  TileBackground(*this, Image2);
+  TileBackground(Image2);
   PlaceControls();
   ReadStartupSettings();
   LoadStartupPreferences();

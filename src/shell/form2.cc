@@ -46,7 +46,7 @@ void form2::Form_Load() {
   // A program whose part is not built into the program stays unavailable.
   for (int i = 0; i < kMenuButtons; ++i) Command1[i].SetEnabled(ProgramAvailable(i + 1, shell_.services));
   MoveToFullScreen(*this);
-  TileBackground(*this, Image1);
+  TileBackground(Image1);
   PlaceControls();
 }
 

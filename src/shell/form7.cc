@@ -55,7 +55,7 @@ void Form7::Form_Load() {
   }
   MoveToFullScreen(*this);
   SetKeyPreview(true);
-  TileBackground(*this, Image2);
+  TileBackground(Image2);
   PlaceProgramTitle(*this, Label5, 0, Label2, Height() / 10);
   PlaceControls();
   const std::vector<std::string> printers = platform::PrinterNames();

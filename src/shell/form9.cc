@@ -51,7 +51,7 @@ Form9::Form9(SystemState& state) : platform::Form("Form9"), state_(state) {
 void Form9::Form_Load() {
   SetKeyPreview(true);
   MoveToFullScreen(*this);
-  TileBackground(*this, Image1);
+  TileBackground(Image1);
   PlaceProgramTitle(*this, Label1, kTitleTop_tw, Label2, kSubtitleTop_tw);
   List1.Move((Width() - kListWidth_tw) / 2, kListTop_tw, kListWidth_tw,
              Height() - kListHeightShortfall_tw);

@@ -20,16 +20,6 @@ void CentreHorizontally(platform::Control& control, double width) {
   control.SetLeft((width - control.Width()) / 2);
 }
 
-void TileBackground(platform::Form& form, const platform::Image& tile) {
-  const auto& picture = tile.GetPicture();
-  if (!picture || picture->IsEmpty()) return;
-  const double limit_x = std::floor(form.AreaWidthTwips());
-  const double limit_y = std::floor(form.AreaHeightTwips());
-  for (double y = 0; y + 1 <= limit_y; y += picture->HeightTwips()) {
-    for (double x = 0; x + 1 <= limit_x; x += picture->WidthTwips()) form.PaintPicture(picture, x, y);
-  }
-}
-
 void PlaceProgramTitle(platform::Form& form, platform::Label& title, double title_top,
                        platform::Label& subtitle, double subtitle_top) {
   struct Look {

@@ -20,10 +20,6 @@ void CentreOnScreen(platform::Form& window);
 // Sets the control's left so that it stands in the middle of `width`.
 void CentreHorizontally(platform::Control& control, double width);
 
-// Paints the picture of `tile` over the window's drawing area from its top left
-// corner, row by row; nothing when the image holds no picture.
-void TileBackground(platform::Form& form, const platform::Image& tile);
-
 // "KALVIX ZEPHON" in blue Times New Roman 36 bold and "PROGRAMMI DI ASTROLOGIA
 // PROFESSIONALE" in dark red Times New Roman 12 bold, transparent, sized to their
 // text and centred at the given heights.

@@ -54,7 +54,7 @@ PairWheel PreparePairWheel(SystemState& state, PairChartWindow& pair, int pairSi
   window.Move(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips() - kScreenHeightLeftFree_tw);
   window.SetDrawWidth(1);
   window.LayOutPairWheel(pairSide);
-  if (left) TileBackground(window);
+  if (left) TileWheelBackground(window);
 
   const double scaled_height = window.AreaHeightTwips() * drawing_width / window.AreaWidthTwips();
   window.Scale(0, 0, drawing_width, scaled_height);

@@ -26,14 +26,9 @@ int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
 }  // namespace
 
-void TileBackground(Form3& window) {
+void TileWheelBackground(Form3& window) {
   window.SetScaleMode(platform::ScaleMode::Twips);
-  const auto& picture = window.Image1.GetPicture();
-  const double step_x = window.Image1.Width(), step_y = window.Image1.Height();
-  if (!picture || step_x <= 0 || step_y <= 0) return;
-  const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
-  for (double y = 0; y <= last_y; y += step_y)
-    for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
+  window.TileBackground(window.Image1);
 }
 
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
@@ -60,7 +55,7 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
 
   window.Cls();
   window.Move(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips() - kScreenHeightLeftFree_tw);
-  TileBackground(window);
+  TileWheelBackground(window);
   window.SetDrawWidth(1);
   window.LayOutSingleWheel(state.job.programCode);
 

@@ -39,7 +39,7 @@ SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown);
 
 // Tiles the window's Image1 picture over its whole drawing area; leaves the scale in
 // twips.
-void TileBackground(Form3& window);
+void TileWheelBackground(Form3& window);
 
 // Draws `glyph` with its pen start at `where`, after the pen colour string `colour`.
 void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,
