@@ -128,7 +128,7 @@ const FileChannels::Channel& FileChannels::At(int channel) const {
 void FileChannels::Print(int channel, std::string_view text) {
   Channel& c = At(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append)
-    throw FileError("Il file " + Quoted(c.name) + " non è aperto in scrittura");
+    throw FileError("Il file " + Quoted(c.name) + " non \xe8 aperto in scrittura");
   if (std::fwrite(text.data(), 1, text.size(), c.file) != text.size())
     throw FileError("Errore di scrittura nel file " + Quoted(c.name));
 }
@@ -207,7 +207,7 @@ std::int64_t FileChannels::RecordCount(int channel) const {
 
 std::optional<std::string> FileChannels::Get(int channel, std::int64_t record) {
   Channel& c = At(channel);
-  if (c.mode != OpenMode::Random) throw FileError("Il file " + Quoted(c.name) + " non è ad accesso diretto");
+  if (c.mode != OpenMode::Random) throw FileError("Il file " + Quoted(c.name) + " non \xe8 ad accesso diretto");
   if (record < 1) return std::nullopt;
   std::string data(static_cast<std::size_t>(c.record_length), '\0');
   if (std::fseek(c.file, static_cast<long>((record - 1) * c.record_length), SEEK_SET) != 0) return std::nullopt;
@@ -217,7 +217,7 @@ std::optional<std::string> FileChannels::Get(int channel, std::int64_t record) {
 
 void FileChannels::Put(int channel, std::int64_t record, std::string_view data) {
   Channel& c = At(channel);
-  if (c.mode != OpenMode::Random) throw FileError("Il file " + Quoted(c.name) + " non è ad accesso diretto");
+  if (c.mode != OpenMode::Random) throw FileError("Il file " + Quoted(c.name) + " non \xe8 ad accesso diretto");
   if (record < 1 || data.size() > static_cast<std::size_t>(c.record_length))
     throw FileError("Record non valido per il file " + Quoted(c.name));
   std::string padded(data);
