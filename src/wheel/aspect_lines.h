@@ -39,8 +39,8 @@ AspectLine FindAspectLines(const std::array<double, 14>& points, const std::arra
                            bool time_unknown);
 
 // Draws each line as a chord of the circle of `radius`: soft ones solid in palette
-// entry 2, hard ones dash-dotted in entry 0.
+// entry 2, hard ones dash-dotted in entry 0 with dots of `dot_length`.
 void DrawAspectLines(platform::DrawingSurface& surface, const WheelFrame& frame, double radius,
-                     const AspectLine& lines, const ColourTable& palette);
+                     const AspectLine& lines, const ColourTable& palette, double dot_length);
 
 }  // namespace zephon

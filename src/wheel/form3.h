@@ -27,6 +27,9 @@ struct ChartWindowHooks {
   std::function<void()> showNewPlace;
   // Shows the lines of a listing in the report viewer, modally.
   std::function<void(const std::vector<std::string>&)> showListing;
+  // Prints the wheel on show on the chart printer ("?"); without it the button stays
+  // disabled.
+  std::function<void()> printWheel;
 };
 
 class Form3 : public platform::Form {
@@ -34,8 +37,7 @@ class Form3 : public platform::Form {
   Form3(SystemState& state, ChartWindowHooks hooks = {});
 
   platform::CommandButton Command1{*this, "Command1"};  // "&ESCI"
-  // Print: stays disabled until the printed wheels are part of the program.
-  platform::CommandButton Command2{*this, "Command2"};
+  platform::CommandButton Command2{*this, "Command2"};  // "?", print
   platform::CommandButton Command3{*this, "Command3"};  // "&CONT."
   platform::CommandButton Command4{*this, "Command4"};  // "C&A.G."
   platform::ControlArray<platform::CommandButton> Command5{*this, "Command5", 3};  // places
@@ -68,6 +70,7 @@ class Form3 : public platform::Form {
   void LayOutSingleWheel(int program_code);
 
   void Command1_Click();
+  void Command2_Click();
   void Command3_Click();
   void Command4_Click();
   void Command5_Click(int index);

@@ -3,6 +3,7 @@
 
 #include "common/number_text.h"
 #include "wheel/aspect_lines.h"
+#include "wheel/dash_dot_line.h"
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
@@ -31,12 +32,6 @@ void PrintCentred(Form3& window, const WheelPoint& centre, std::string_view text
   PrintAt(window, centre.x - window.TextWidth(text) / 2, centre.y - window.TextHeight(text) / 2, kTextSize_pt, text);
 }
 
-// The whole degrees of a cusp within its sign.
-int DegreesInSign(int cusp) {
-  for (int i = 0; i < 20 && cusp >= 30; ++i) cusp -= 30;
-  return cusp;
-}
-
 void DrawHouses(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
   const ColourTable& palette = state.wheel.colourTable;
   window.Circle(wheel.frame.centreX, wheel.frame.centreY, kHouseCircle, palette[1]);
@@ -48,26 +43,12 @@ void DrawHouses(SystemState& state, Form3& window, const SingleWheelChart& wheel
     const WheelPoint inner = PointOnWheel(wheel.frame, kHouseCircle, cusp);
     const WheelPoint outer = PointOnWheel(wheel.frame, kBodyCircle, cusp);
     window.Line(inner.x, inner.y, outer.x, outer.y, palette[1]);
-    int next = wheel.cuspsByHouse[house == 12 ? 1 : house + 1];
-    if (next < cusp) next += 360;
-    PrintCentred(window, PointOnWheel(wheel.frame, kHouseNumbers, cusp + (next - cusp) / 2.0), NumberText(house));
+    PrintCentred(window, PointOnWheel(wheel.frame, kHouseNumbers, HouseMiddle(wheel.cuspsByHouse, house)),
+                 NumberText(house));
     const double label = house == 1 || house == 7    ? state.chart.ascInSign
                          : house == 4 || house == 10 ? state.chart.mcInSign
                                                      : DegreesInSign(cusp);
     PrintCentred(window, PointOnWheel(wheel.frame, kCuspLabels, cusp), NumberText(label));
-  }
-}
-
-void DrawFannedBodies(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
-  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
-  const auto fanned = FannedLongitudes(sorted);
-  for (int k = 1; k <= kWheelBodies; ++k) {
-    const int slot = sorted.sortOrder[k];
-    const WheelPoint from = PointOnWheel(wheel.frame, kBodyCircle, wheel.pointLongitudes[slot]);
-    const WheelPoint to = PointOnWheel(wheel.frame, kPointerOuter, fanned[k]);
-    window.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
-    DrawGlyphAt(state, window, BodyColour(wheel.retrograde[slot]), PointOnWheel(wheel.frame, kBodyGlyphs, fanned[k]),
-                state.wheel.glyphs.pointStrings[slot]);
   }
 }
 
@@ -84,9 +65,10 @@ void DrawHouseBandWheel(SystemState& state, Form3& window) {
     DrawGlyph(window, state.wheel.pen, palette, "c 1");
     DrawCuspTicks(window, wheel.frame, wheel.cuspsByHouse, kCuspTicks, palette[0], {});
   }
-  DrawFannedBodies(state, window, wheel);
+  DrawFannedBodies(state, window, wheel, {kBodyCircle, kPointerOuter, kBodyGlyphs}, "c4");
   DrawAspectLines(window, wheel.frame, kBodyCircle,
-                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette);
+                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette,
+                  kScreenDot);
 }
 
 }  // namespace zephon

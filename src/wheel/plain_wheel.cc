@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "wheel/aspect_lines.h"
+#include "wheel/dash_dot_line.h"
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
@@ -46,20 +47,6 @@ void DrawCuspsAndReadouts(SystemState& state, Form3& window, const SingleWheelCh
   DrawCuspTicks(window, wheel.frame, wheel.cuspsByHouse, kCuspTicks, state.wheel.colourTable[0], readout);
 }
 
-void DrawStackedBodies(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
-  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
-  const auto offsets = StackingOffsets(sorted);
-  for (int k = 1; k <= kWheelBodies; ++k) {
-    const int slot = sorted.sortOrder[k];
-    const double lon = wheel.pointLongitudes[slot];
-    const WheelPoint from = PointOnWheel(wheel.frame, kOuterRing, lon);
-    const WheelPoint to = PointOnWheel(wheel.frame, kBodyTickOuter, lon);
-    window.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
-    DrawGlyphAt(state, window, BodyColour(wheel.retrograde[slot]),
-                PointOnWheel(wheel.frame, kBodyGlyphs + offsets[k], lon), state.wheel.glyphs.pointStrings[slot]);
-  }
-}
-
 }  // namespace
 
 void DrawPlainWheel(SystemState& state, Form3& window) {
@@ -69,9 +56,10 @@ void DrawPlainWheel(SystemState& state, Form3& window) {
   window.Circle(wheel.frame.centreX, wheel.frame.centreY, kInnerRing, palette[1]);
   DrawZodiacBand(state, window, wheel.frame, {kInnerRing, kTickInner, kOuterRing, kSignGlyphs});
   if (!wheel.timeUnknown) DrawCuspsAndReadouts(state, window, wheel);
-  DrawStackedBodies(state, window, wheel);
+  DrawStackedBodies(state, window, wheel, {kOuterRing, kBodyTickOuter, kBodyGlyphs}, "c4");
   DrawAspectLines(window, wheel.frame, kInnerRing,
-                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette);
+                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette,
+                  kScreenDot);
 }
 
 }  // namespace zephon

@@ -147,6 +147,49 @@ void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, c
   }
 }
 
-std::string_view BodyColour(bool retrograde) { return retrograde ? "C3" : "c4"; }
+int DegreesInSign(int cusp) {
+  for (int i = 0; i < 20 && cusp >= 30; ++i) cusp -= 30;
+  return cusp;
+}
+
+double HouseMiddle(const std::array<int, 13>& cuspsByHouse, int house) {
+  const int cusp = cuspsByHouse[house];
+  int next = cuspsByHouse[house == 12 ? 1 : house + 1];
+  if (next < cusp) next += 360;
+  return cusp + (next - cusp) / 2.0;
+}
+
+std::string_view BodyColour(bool retrograde, std::string_view direct_colour) {
+  return retrograde ? "C3" : direct_colour;
+}
+
+void DrawStackedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
+                       const BodyRadii& radii, std::string_view direct_colour) {
+  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
+  const auto offsets = StackingOffsets(sorted);
+  for (int k = 1; k <= kWheelBodies; ++k) {
+    const int slot = sorted.sortOrder[k];
+    const double lon = wheel.pointLongitudes[slot];
+    const WheelPoint from = PointOnWheel(wheel.frame, radii.tickInner, lon);
+    const WheelPoint to = PointOnWheel(wheel.frame, radii.tickOuter, lon);
+    surface.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
+    DrawGlyphAt(state, surface, BodyColour(wheel.retrograde[slot], direct_colour),
+                PointOnWheel(wheel.frame, radii.glyph + offsets[k], lon), state.wheel.glyphs.pointStrings[slot]);
+  }
+}
+
+void DrawFannedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
+                      const BodyRadii& radii, std::string_view direct_colour) {
+  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
+  const auto fanned = FannedLongitudes(sorted);
+  for (int k = 1; k <= kWheelBodies; ++k) {
+    const int slot = sorted.sortOrder[k];
+    const WheelPoint from = PointOnWheel(wheel.frame, radii.tickInner, wheel.pointLongitudes[slot]);
+    const WheelPoint to = PointOnWheel(wheel.frame, radii.tickOuter, fanned[k]);
+    surface.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
+    DrawGlyphAt(state, surface, BodyColour(wheel.retrograde[slot], direct_colour),
+                PointOnWheel(wheel.frame, radii.glyph, fanned[k]), state.wheel.glyphs.pointStrings[slot]);
+  }
+}
 
 }  // namespace zephon

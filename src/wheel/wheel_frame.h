@@ -80,7 +80,29 @@ struct CuspTickStyle {
 void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, const std::array<int, 13>& cuspsByHouse,
                    const CuspTickStyle& style, std::uint32_t line_colour, const std::function<void(int house)>& after_label);
 
-// The bodies' pen colour string: black for a retrograde body, else red.
-std::string_view BodyColour(bool retrograde);
+// The whole degrees of a cusp within its sign.
+int DegreesInSign(int cusp);
+
+// The longitude halfway between the cusp of `house` and the next, across 0 Aries.
+double HouseMiddle(const std::array<int, 13>& cuspsByHouse, int house);
+
+// The bodies' pen colour string: "C3" (black) for a retrograde body, else
+// `direct_colour` (red "c4" on every wheel but the right one of a printed pair).
+std::string_view BodyColour(bool retrograde, std::string_view direct_colour = "c4");
+
+// The bodies: a tick in palette entry 4 from `tickInner` to `tickOuter` at each body's
+// longitude, then its glyph in its pen colour from `glyph`.
+struct BodyRadii {
+  double tickInner;
+  double tickOuter;
+  double glyph;
+};
+// Plain style: glyphs at the body's longitude, stacked outwards where bodies crowd.
+void DrawStackedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
+                       const BodyRadii& radii, std::string_view direct_colour);
+// House-band style: glyphs fanned apart along the wheel, the tick pointing from the
+// body's place to its glyph.
+void DrawFannedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
+                      const BodyRadii& radii, std::string_view direct_colour);
 
 }  // namespace zephon

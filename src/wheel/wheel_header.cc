@@ -23,6 +23,10 @@ std::string MinutesText(double minutes) {
 
 }  // namespace
 
+std::string TrimmedField(const std::string& record, ChartRecordField field) {
+  return TrimmedRight(FieldText(record, field));
+}
+
 std::string TimeFlag(const std::string& record) {
   std::string flag;
   for (char c : FieldText(record, f::kTimeFlag))
@@ -41,17 +45,23 @@ std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& t) {
          MinutesText(t.returnMinute);
 }
 
-std::string ChartHeaderLine2(const std::string& record) {
+std::string BirthTimeText(const std::string& record) {
   const double seconds = FieldNumber(record, f::kSeconds);
-  std::string line = TrimmedRight(FieldText(record, f::kBirthplace)) + ", " +
-                     NumberText(FieldNumber(record, f::kDay)) + " /" + NumberText(FieldNumber(record, f::kMonth)) +
-                     " /" + NumberText(FieldNumber(record, f::kYear)) + " alle ore " +
-                     NumberText(FieldNumber(record, f::kHour)) + MinutesText(FieldNumber(record, f::kMinutes)) +
-                     (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
+  return NumberText(FieldNumber(record, f::kHour)) + MinutesText(FieldNumber(record, f::kMinutes)) +
+         (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
+}
+
+std::string TimeFlagRemark(const std::string& record, TimeRemark remark) {
   const std::string flag = TimeFlag(record);
-  if (flag == "S") line += " (ora corretta estiva)";
-  if (flag == "N") line += " (non domificato)";
-  return line;
+  if (flag == "S") return remark == TimeRemark::Long ? " (ora corretta estiva)" : " (estiva)";
+  if (flag == "N") return remark == TimeRemark::Long ? " (non domificato)" : " (non dom.)";
+  return "";
+}
+
+std::string ChartHeaderLine2(const std::string& record, TimeRemark remark) {
+  return TrimmedRight(FieldText(record, f::kBirthplace)) + ", " + NumberText(FieldNumber(record, f::kDay)) + " /" +
+         NumberText(FieldNumber(record, f::kMonth)) + " /" + NumberText(FieldNumber(record, f::kYear)) +
+         " alle ore " + BirthTimeText(record) + TimeFlagRemark(record, remark);
 }
 
 }  // namespace zephon
