@@ -3,21 +3,16 @@
 // build folder to look at (and a PNG of it where ImageMagick's convert is installed). After an intended change of the drawing, regenerate the
 // listings with ZEPHON_UPDATE_GOLDEN=1 and look at the SVGs before committing them.
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
-#include "platform/svg.h"
 #include "temp_folder.h"
 #include "wheel/form3.h"
 #include "wheel/single_wheel.h"
 #include "wheel/wheel_frame.h"
+#include "golden_listing.h"
 #include "wheel_fixture.h"
 
 namespace zephon {
@@ -26,55 +21,11 @@ namespace {
 using platform::Primitive;
 using platform::PrimitiveKind;
 
-std::string Fixed(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::fabs(value) < 0.005 ? 0.0 : value);
-  return text;
-}
-
-// One line per primitive in the wheel's own units; the background tiles are left out.
-std::string Listing(const platform::Recording& recording) {
-  static const char* const kKinds[] = {"line", "box", "ellipse", "point", "text", "picture"};
-  std::ostringstream out;
-  for (const Primitive& p : recording.primitives) {
-    if (p.kind == PrimitiveKind::Picture) continue;
-    out << kKinds[static_cast<int>(p.kind)] << ' ' << Fixed(p.user_x1) << ' ' << Fixed(p.user_y1);
-    if (p.kind == PrimitiveKind::Line) out << ' ' << Fixed(p.user_x2) << ' ' << Fixed(p.user_y2);
-    if (p.kind == PrimitiveKind::Ellipse) {
-      out << " r " << Fixed(p.user_radius);
-      if (!p.full_ellipse) out << " arc " << Fixed(p.start_rad) << ' ' << Fixed(p.end_rad);
-    }
-    char colour[16];
-    std::snprintf(colour, sizeof colour, " #%06X", p.colour);
-    out << colour;
-    if (p.kind == PrimitiveKind::Text) out << " " << p.font.size_pt << " \"" << p.text << '"';
-    out << '\n';
-  }
-  return out.str();
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// <name>.svg, and <name>.png when ImageMagick is at hand, in the build folder: the
-// drawing on the tile's colour (the SVG renderer would show each tile as a frame).
+// <name>.svg (and .png) in the build folder: the drawing on the tile's colour (the SVG
+// renderer would show each tile as a frame).
 void WriteArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
-  platform::Recording plain;
-  plain.background = BackgroundTile().pixels.front();
-  for (const Primitive& p : drawing.primitives)
-    if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
-  const std::string stem = std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name;
-  WriteText(stem + ".svg", platform::RenderSvg(plain, width_tw, height_tw));
-  const std::string command = "command -v convert >/dev/null 2>&1 && convert '" + stem + ".svg' '" + stem + ".png'";
-  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no PNG made of %s.svg\n", stem.c_str());
+  testing::WriteSvgArtefact(std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name, drawing, width_tw, height_tw,
+                            BackgroundTile().pixels.front());
 }
 
 class GoldenWheelTest : public zephon::testing::TempFolderTest {
@@ -89,23 +40,7 @@ class GoldenWheelTest : public zephon::testing::TempFolderTest {
     draw(state, window);
     const platform::Recording& drawing = window.Drawing();
     WriteArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
-    const std::string listing = Listing(drawing);
-    const std::string golden_path = std::string(ZEPHON_WHEEL_GOLDEN_DIR) + "/" + name + ".txt";
-    if (std::getenv("ZEPHON_UPDATE_GOLDEN")) WriteText(golden_path, listing);
-    const std::string golden = ReadText(golden_path);
-    EXPECT_FALSE(golden.empty()) << "no golden listing " << golden_path;
-    if (listing != golden) {
-      std::istringstream got(listing), want(golden);
-      std::string got_line, want_line;
-      for (int line = 1; std::getline(want, want_line); ++line) {
-        std::getline(got, got_line);
-        if (got_line != want_line) {
-          ADD_FAILURE() << name << " line " << line << ": expected " << want_line << ", got " << got_line;
-          break;
-        }
-      }
-      EXPECT_EQ(listing.size(), golden.size()) << name;
-    }
+    testing::ExpectGoldenListing(std::string(ZEPHON_WHEEL_GOLDEN_DIR) + "/" + name + ".txt", testing::Listing(drawing));
     return drawing;
   }
 
@@ -168,10 +103,10 @@ TEST_F(GoldenWheelTest, LongitudeOfThreeSixtyIsDrawnAtAries) {
   testing::WriteJobFile({testing::FixedChartRecord(1)});
   state.chart.chartPoints[4] = 360;  // Venus
   DrawPlainWheel(state, window);
-  const std::string at_360 = Listing(window.Drawing());
+  const std::string at_360 = testing::Listing(window.Drawing());
   state.chart.chartPoints[4] = 0;
   DrawPlainWheel(state, window);
-  EXPECT_EQ(at_360, Listing(window.Drawing()));
+  EXPECT_EQ(at_360, testing::Listing(window.Drawing()));
 }
 
 }  // namespace
