@@ -7,25 +7,18 @@
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
+#include "wheel/wheel_radii.h"
 #include "wheel/wheel_frame.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kHouseCircle = 40;
-constexpr double kHouseNumbers = 65;
-constexpr double kBodyCircle = 90;  // also where the aspect lines end
-constexpr double kPointerOuter = 95;
-constexpr double kBodyGlyphs = 105;
-constexpr double kZodiacInner = 120;
-constexpr double kSignGlyphs = 132;
-constexpr double kTickInner = 145;
-constexpr double kZodiacOuter = 150;
+using namespace house_band_radii;
 constexpr double kCuspLabels = 180;
 constexpr double kTextSize_pt = 10;
 
-constexpr CuspTickStyle kCuspTicks{kZodiacOuter, 157, 160, 160, kTextSize_pt,
+constexpr CuspTickStyle kCuspTicks{kZodiacOuter, kCuspTickOuter, kAngleTickOuter, kAngleTickOuter, kTextSize_pt,
                                    {"AS", -14, -3}, {"FC", -5, 0}, {"DS", 2, 0}, {"MC", -8, -10}};
 
 void PrintCentred(Form3& window, const WheelPoint& centre, std::string_view text) {

@@ -8,18 +8,14 @@
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
+#include "wheel/wheel_radii.h"
 #include "wheel/wheel_frame.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kInnerRing = 65;   // also where the aspect lines end
-constexpr double kSignGlyphs = 88;
-constexpr double kTickInner = 106;
-constexpr double kOuterRing = 111;
-constexpr double kBodyTickOuter = 116;
-constexpr double kBodyGlyphs = 145;  // level 1; the stacking adds its offset
+using namespace plain_radii;
 constexpr double kReadoutLeft = 544;
 constexpr double kReadoutSize_pt = 10;
 

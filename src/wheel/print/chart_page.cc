@@ -6,7 +6,6 @@
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/printer_choice.h"
-#include "platform/dialogs.h"
 #include "wheel/wheel_header.h"
 
 namespace zephon {
@@ -33,14 +32,7 @@ void FillPrinterPalette(ColourTable& colourTable, int colourCharts) {
 }
 
 platform::Printer* SelectChartPrinter(platform::FileChannels& files) {
-  const std::string stored = ReadPrinterChoice(files, kChartPrinterRecord).value_or("");
-  const std::vector<std::string> names = platform::PrinterNames();
-  const std::optional<std::size_t> chosen = PrinterForPrintout(names, stored);
-  if (!chosen || !platform::SelectPrinter(names[*chosen])) {
-    platform::MsgBox(platform::kNoPrinterMessage, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
-    return nullptr;
-  }
-  return &platform::CurrentPrinter();
+  return SelectStoredPrinter(files, kChartPrinterRecord);
 }
 
 void SetUpChartPage(SystemState& state, platform::Printer& printer, double pageScale,

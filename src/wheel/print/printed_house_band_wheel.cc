@@ -8,20 +8,13 @@
 #include "wheel/print/printed_wheel_page.h"
 #include "wheel/print/printed_wheels.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kHouseCircle = 40;
-constexpr double kHouseNumbers = 65;
-constexpr double kBodyCircle = 90;  // also where the aspect chords end
-constexpr double kPointerOuter = 95;
-constexpr double kBodyGlyphs = 105;
-constexpr double kZodiacInner = 120;
-constexpr double kSignGlyphs = 132;
-constexpr double kTickInner = 145;
-constexpr double kZodiacOuter = 150;
+using namespace house_band_radii;
 constexpr double kSingleCuspLabelSize_pt = 10;
 
 const PageVariant kSinglePage{2.4, 40, platform::Font{"Times new roman", 10, false}};
@@ -36,10 +29,10 @@ struct HouseBandLabels {
 
 constexpr HouseBandLabels kSingleLabels{
     165, true,
-    {kZodiacOuter, 157, 160, 160, kSingleCuspLabelSize_pt,
+    {kZodiacOuter, kCuspTickOuter, kAngleTickOuter, kAngleTickOuter, kSingleCuspLabelSize_pt,
      {"AS", -27, 0}, {"F C", -5, 10}, {"DS", 12, 0}, {"M C", -5, -20}}};
 constexpr HouseBandLabels kPairLabels{
-    170, false, {kZodiacOuter, 157, 160, 160, 8, {"AS", -30, 0}, {"FC", -5, 18}, {"DS", 23, 0}, {"MC", -7, -28}}};
+    170, false, {kZodiacOuter, kCuspTickOuter, kAngleTickOuter, kAngleTickOuter, 8, {"AS", -30, 0}, {"FC", -5, 18}, {"DS", 23, 0}, {"MC", -7, -28}}};
 
 // House circle, cusp lines, house numbers and cusp degrees, in the header's colour. A
 // cusp's label is placed by the text of its whole-degree longitude and shows the

@@ -7,26 +7,22 @@
 #include "wheel/print/printed_wheel_page.h"
 #include "wheel/print/printed_wheels.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
-constexpr double kInnerRing = 65;  // also where the aspect chords end
-constexpr double kSignGlyphs = 88;
-constexpr double kTickInner = 106;
-constexpr double kOuterRing = 111;
-constexpr double kBodyTickOuter = 116;
-constexpr double kBodyGlyphs = 145;  // level 1; the stacking adds its offset
+using namespace plain_radii;
 
 const PageVariant kSinglePage{2.4, 40, platform::Font{"Times New Roman", 10, false}};
 const PageVariant kPairPage{3.0, 25, std::nullopt};
 
 // Cusp ticks out to 123 with the angles doubled and labelled; the one-chart page
 // writes the labels at 14 point, the pair in its 8-point font.
-constexpr CuspTickStyle kSingleCusps{kOuterRing, 123, 123, 123, 14,
+constexpr CuspTickStyle kSingleCusps{kOuterRing, kCuspTickOuter, kCuspTickOuter, kCuspTickOuter, 14,
                                      {"AS", -15, 0}, {"F C", -12, 0}, {"DS", 1, 0}, {"M C", -12, -12}};
-constexpr CuspTickStyle kPairCusps{kOuterRing, 123, 123, 123, 8,
+constexpr CuspTickStyle kPairCusps{kOuterRing, kCuspTickOuter, kCuspTickOuter, kCuspTickOuter, 8,
                                    {"AS", -15, 0}, {"FC", -5, 0}, {"DS", 1, 0}, {"MC", -5, -12}};
 
 void DrawPlainWheelOnPage(SystemState& state, const PrintedWheel& wheel, int label_colour,
