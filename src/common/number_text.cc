@@ -1,6 +1,11 @@
 #include "common/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,20 +22,73 @@ struct Significand {
   int exponent = 0;  // of the first digit
 };
 
-Significand SignificantDigits(double magnitude) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);  // d.dddddddddddddde+XX
+// The value scaled to a 15-digit whole number with one rounding, when that rounding
+// cannot have moved it across a half: the digits are then those of exact rounding.
+std::optional<Significand> ScaledDigits(double magnitude) {
+  static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int k = 14 - exponent;
+    if (k < -22 || k > 22) return std::nullopt;
+    const double scaled = k >= 0 ? magnitude * kPowers[k] : magnitude / kPowers[-k];
+    if (scaled >= 1e15) {
+      ++exponent;
+      continue;
+    }
+    if (scaled < 1e14) {
+      --exponent;
+      continue;
+    }
+    // The scaled value is within 0.008 of the exact product; nearer a half than that, the
+    // exact path decides.
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < 0.01) return std::nullopt;
+    std::uint64_t whole = static_cast<std::uint64_t>(std::floor(scaled + 0.5));
+    if (whole == 1000000000000000ull) {
+      whole = 100000000000000ull;
+      ++exponent;
+    }
+    char buffer[24];
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, whole);
+    Significand result;
+    result.digits.assign(buffer, end.ptr);
+    result.exponent = exponent;
+    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    return result;
+  }
+  return std::nullopt;
+}
+
+// Splits "d.ddde+XX" into its digits and exponent.
+Significand SplitScientific(std::string_view text) {
   Significand result;
-  const std::string text(buffer);
   const std::size_t e = text.find('e');
-  result.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  result.exponent = std::atoi(text.c_str() + e + 1);
+  result.digits.assign(text.substr(0, 1));
+  if (e > 1) result.digits.append(text.substr(2, e - 2));
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), result.exponent);
   while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
   return result;
 }
 
+Significand SignificantDigits(double magnitude) {
+  if (magnitude >= std::numeric_limits<double>::min()) {
+    if (std::optional<Significand> fast = ScaledDigits(magnitude)) return *fast;
+  }
+  // Exactly as printf's "%.14e": d.dddddddddddddde+XX.
+  char buffer[40];
+  const std::to_chars_result end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+  return SplitScientific(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)));
+}
+
 std::string UnsignedText(double magnitude) {
   if (magnitude == 0.0) return "0";
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {  // whole numbers, the common case
+    char buffer[24];
+    const std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
+    return std::string(buffer, end.ptr);
+  }
   const Significand s = SignificantDigits(magnitude);
   if (s.exponent < -5 + 1 || s.exponent >= 15) {
     std::string mantissa = s.digits.substr(0, 1);
@@ -62,31 +120,78 @@ std::string PlainNumberText(double x) {
 double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
 
 std::optional<double> ReadFiniteNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const std::size_t start = i;
-  auto is_digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const char* p = text.data();
+  const char* const stop = p + text.size();
+  while (p < stop && (*p == ' ' || *p == '\t')) ++p;
+  const char* const start = p;
+  const bool negative = p < stop && *p == '-';
+  if (p < stop && (*p == '+' || *p == '-')) ++p;
+  // The digits are gathered while they are scanned; `exact` holds while the mantissa has
+  // every significant digit and at most 15 of them.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int scale = 0;
+  bool exact = true;
   bool any_digit = false;
-  while (is_digit(i)) ++i, any_digit = true;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (is_digit(i)) ++i, any_digit = true;
+  const auto take_digits = [&](bool fraction) {
+    for (; p < stop && *p >= '0' && *p <= '9'; ++p) {
+      any_digit = true;
+      if (!exact) continue;
+      if (mantissa != 0 || *p != '0') ++significant;
+      if (significant > 15) {
+        exact = false;
+        continue;
+      }
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+      if (fraction) ++scale;
+    }
+  };
+  take_digits(false);
+  if (p < stop && *p == '.') {
+    ++p;
+    take_digits(true);
   }
   if (!any_digit) return 0.0;
-  std::size_t end = i;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    std::size_t k = i + 1;
-    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-    if (is_digit(k)) {
-      while (is_digit(k)) ++k;
-      end = k;
+  const char* end = p;
+  bool d_exponent = false;
+  int exponent = 0;
+  if (p < stop && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
+    const char* q = p + 1;
+    const bool exponent_negative = q < stop && *q == '-';
+    if (q < stop && (*q == '+' || *q == '-')) ++q;
+    if (q < stop && *q >= '0' && *q <= '9') {
+      for (; q < stop && *q >= '0' && *q <= '9'; ++q) exponent = std::min(exponent * 10 + (*q - '0'), 100000);
+      if (exponent_negative) exponent = -exponent;
+      end = q;
+      d_exponent = *p == 'D' || *p == 'd';
     }
   }
-  std::string number(text.substr(start, end - start));
-  for (char& c : number)
-    if (c == 'D' || c == 'd') c = 'E';
-  const double value = std::strtod(number.c_str(), nullptr);
+  // Up to 15 significant digits and a small power of ten: the quotient or product of two
+  // exact doubles is the correctly rounded value, as from_chars would give it.
+  const int power = scale - exponent;
+  if (exact && power >= -22 && power <= 22) {
+    static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = power >= 0 ? static_cast<double>(mantissa) / kPowers[power]
+                                    : static_cast<double>(mantissa) * kPowers[-power];
+    return negative ? -value : value;
+  }
+  const std::size_t start_index = static_cast<std::size_t>(start - text.data());
+  const std::size_t end_index = static_cast<std::size_t>(end - text.data());
+  // from_chars takes no "+" and no "D" exponent; both are rare enough for the slow path.
+  std::string_view number = text.substr(start_index, end_index - start_index);
+  double value = 0.0;
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  if (!d_exponent) {
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc()) {
+      value = std::strtod(std::string(number).c_str(), nullptr);
+    }
+  } else {
+    std::string copy(number);
+    for (char& c : copy)
+      if (c == 'D' || c == 'd') c = 'E';
+    value = std::strtod(copy.c_str(), nullptr);
+  }
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }

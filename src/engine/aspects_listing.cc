@@ -1,7 +1,9 @@
 #include "engine/aspects_listing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "common/number_text.h"
 
@@ -27,10 +29,21 @@ constexpr const char* kPointNames[14] = {"",        "Sole",        "Luna",      
 
 bool IsAngle(int point) { return point == 6 || point == 7; }
 
-std::string PaddedOrCut(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
+void AppendPaddedOrCut(std::string& line, std::string_view text, std::size_t width) {
+  const std::size_t kept = std::min(text.size(), width);
+  line.append(text.substr(0, kept));
+  line.append(width - kept, ' ');
+}
+
+// "**", the aspect's name, "con ", the partner's name and the first four characters of
+// the separation's number text, "Gradi**": 40 characters.
+void AppendAspectEntry(std::string& line, int aspect, int partner, double separation) {
+  line.append("**");
+  AppendPaddedOrCut(line, kAspects[aspect].name, 11);
+  line.append("con ");
+  AppendPaddedOrCut(line, kPointNames[partner], 12);
+  AppendPaddedOrCut(line, NumberText(separation), 4);
+  line.append("Gradi**");
 }
 
 }  // namespace
@@ -67,8 +80,7 @@ void ListAspects(const OutputChannel& listing, const ChartState& chart, const Pr
         double d = std::fabs(p[i] - p[j]);
         if (d > 190) d = 360 - d;
         if (const std::optional<int> aspect = ClassifyAspect(d, i, j, preferences)) {
-          line += "**" + PaddedOrCut(kAspects[*aspect].name, 11) + "con " + PaddedOrCut(kPointNames[j], 12) +
-                  (NumberText(d) + "    ").substr(0, 4) + "Gradi**";
+          AppendAspectEntry(line, *aspect, j, d);
           half_lines += 0.5;
           if (++on_line == 2) {
             on_line = 0;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/chart_record.h"
+#include "common/number_text.h"
 
 namespace zephon {
 namespace {
@@ -50,8 +51,9 @@ std::optional<ChartJob> ParseChartJob(std::string_view record) {
       {f::kSecondLatitude, &job.secondLatitude_dm},
   };
   for (const NumericField& n : numbers) {
-    *n.target = FieldNumber(record, n.field);
-    if (!FitsField(*n.target, n.field)) return std::nullopt;
+    const std::optional<double> value = ReadFiniteNumber(FieldText(record, n.field));
+    if (!value || !FitsField(*value, n.field)) return std::nullopt;
+    *n.target = *value;
   }
   if (!IsMonthNumber(job.month)) return std::nullopt;
   return job;

@@ -26,8 +26,8 @@ struct ChartJob {
   bool SummerTime() const;   // flag "S", either case
 };
 
-// The record's fields. Nothing when a number does not fit its field written out
-// plainly ("1e300") or a month that names a month is not 1 to 12.
+// The record's fields. Nothing when a number is too large for a double ("1e999"), does
+// not fit its field written out plainly ("1e300"), or the birth month is not 1 to 12.
 std::optional<ChartJob> ParseChartJob(std::string_view record);
 
 // A whole number from 1 to 12.

@@ -34,7 +34,4 @@ struct ChartOutput {
   OutputChannel exchange;
 };
 
-// The number text of a value followed by one blank, as a printed number.
-std::string PrintedNumber(double value);
-
 }  // namespace zephon

@@ -21,6 +21,7 @@
 #include "engine/placidus.h"
 #include "engine/planet_theory.h"
 #include "engine/positions_listing.h"
+#include "engine/return_search.h"
 #include "engine/solar_theory.h"
 #include "engine/time_counts.h"
 #include "platform/dialogs.h"
@@ -52,52 +53,14 @@ SunAndMoon ComputeSunAndMoon(double day_count, bool with_moon) {
   return out;
 }
 
-// The longitude the return search follows, brought into [0, 360).
-double SearchedLongitude(double day_count, ChartMode mode) {
-  const SunAndMoon sm = ComputeSunAndMoon(day_count, mode == ChartModeLunarReturn);
-  return ReduceModulo(mode == ChartModeLunarReturn ? sm.moon_deg : sm.sun.apparentLongitude_deg, 360);
-}
-
-bool Between(double l0, double l1, double l2) {
-  return (l1 < l2 && l0 > l1 && l0 < l2) || (l1 > l2 && l0 > l1 && l0 > l2) || (l1 > l2 && l0 < l1 && l0 < l2);
-}
-
-// Whole-day samples from two days before the base date at 0 h Greenwich, with one
-// linear interpolation between the two samples that enclose the target.
-std::optional<GreenwichMoment> SearchReturn(double target_deg, EngineDate base, ChartMode mode,
-                                            const MonthStartDays& month_start) {
-  const auto sample = [&](double k) {
-    const EngineDate date = ShiftDateByDays(base, k);
-    return std::make_pair(date, SearchedLongitude(FirstDayCount(date, 0, 0, month_start), mode));
-  };
-  const double target = ReduceModulo(target_deg, 360);
-  double k = -2;
-  auto [date, l1] = sample(k);
-  if (l1 == target) return GreenwichMoment{date, 0, 0, 0};
-  for (int n = 1; n < kReturnSearchSampleLimit; ++n) {
-    k += 1;
-    auto [next_date, l2] = sample(k);
-    if (l2 == target) return GreenwichMoment{next_date, 0, 0, 0};
-    if (Between(target, l1, l2)) {
-      double d2 = l2 - l1;
-      if (d2 < 0) d2 += 360;
-      double d1 = target - l1;
-      if (d1 < 0) d1 += 360;
-      const double hours = std::fmin(d1 * 24 / d2, 24 - 1e-9);
-      const double hour = Fix(hours);
-      const double minute = Fix((hours - hour) * 60);
-      return GreenwichMoment{ShiftDateByDays(next_date, -1), hour, minute, hour + minute / 60};
-    }
-    l1 = l2;
-  }
-  return std::nullopt;
-}
-
 class ChartComputation {
  public:
+  // With `positions` the run stops after the positions (stage 1 of the chart points) and
+  // leaves out Lilith, Chiron and the Vertex, as the research run wants it.
   ChartComputation(SystemState& state, const ChartJob& job, const OrbitalElementsTable& table, ChartMode mode,
-                   const ChartOutput& output)
-      : state_(state), chart_(state.chart), job_(job), table_(table), mode_(mode), output_(output) {}
+                   const ChartOutput& output, ChartPositions* positions = nullptr)
+      : state_(state), chart_(state.chart), job_(job), table_(table), mode_(mode), output_(output),
+        positions_(positions) {}
 
   bool Run();
 
@@ -110,6 +73,7 @@ class ChartComputation {
   const OrbitalElementsTable& table_;
   ChartMode mode_;
   const ChartOutput& output_;
+  ChartPositions* positions_;
 };
 
 bool ChartComputation::Run() {
@@ -136,16 +100,23 @@ bool ChartComputation::Run() {
   const SunAndMoon at_birth = ComputeSunAndMoon(birth_count, mode_ == ChartModeLunarReturn);
   const double target = mode_ == ChartModeLunarReturn ? at_birth.moon_deg : at_birth.sun.apparentLongitude_deg;
   const EngineDate base{job_.secondDay, mode_ == ChartModeSolarReturn ? job_.month : job_.secondMonth, job_.secondYear};
-  const std::optional<GreenwichMoment> found = SearchReturn(target, base, mode_, table_.monthStartDays);
-  if (!found) {
+  const bool lunar = mode_ == ChartModeLunarReturn;
+  const auto longitude_at = [&](double k) {
+    const SunAndMoon sm = ComputeSunAndMoon(FirstDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
+    return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
+  };
+  const std::optional<ReturnSample> sample = FindReturn(target, longitude_at, kReturnSearchSampleLimit);
+  if (!sample) {
     platform::MsgBox(kNoReturnMessage);
     return false;
   }
-  chart_.returnMoment = {found->hour, found->minutes, found->date.day, found->date.month, found->date.year};
+  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->hour, sample->minute,
+                        sample->hour + sample->minute / 60};
+  chart_.returnMoment = {found.hour, found.minutes, found.date.day, found.date.month, found.date.year};
   PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
-  ComputeFromMoment(*found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
+  ComputeFromMoment(found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
   return true;
 }
 
@@ -158,7 +129,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   const SecondDayCount second = ComputeSecondDayCount(moment.date, moment.timeOfDay_h);
   const double t2 = second.dayCount2 / 36525;
-  if (state_.job.programCode == kProgEsoterico) {
+  if (!positions_ && state_.job.programCode == kProgEsoterico) {
     chart_.lilithLongitude = ComputeLilith(second.dayCount2, t2);
     if (const std::optional<double> chiron =
             InterpolateChiron(state_.files, second.julianDay0h, moment.timeOfDay_h / 24))
@@ -170,7 +141,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
   const NodeAndNutation node = ComputeNodeAndNutation(t2);
   const ChartAngles angles = ComputeChartAngles(ConvertDegreesToRadians(sidereal_deg), ComputeObliquity(t2),
                                                 ConvertDegreesToRadians(ConvertDegMinToDegrees(latitude_dm)));
-  chart_.vertexLongitude = angles.vertex_deg;
+  if (!positions_) chart_.vertexLongitude = angles.vertex_deg;
   const std::array<PlanetPosition, 8> planets = ComputePlanetPositions(table_, t, node.nutation_deg);
 
   // Stage 1 of the chart points, listing order. The Sun and the Moon are kept in
@@ -203,43 +174,81 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
     }
   }
 
+  const PlacidusCusps cusps = ComputeHouseCusps(sidereal_deg, latitude_dm);
+  if (positions_) {
+    *positions_ = {latitudes_withheld, cusps};
+    return;
+  }
   ListPositions(output_, chart_, latitudes_withheld);
   ListAspects(output_.listing, chart_, state_.preferences);
-  ListHouseCusps(output_, chart_, ComputeHouseCusps(sidereal_deg, latitude_dm));
+  ListHouseCusps(output_, chart_, cusps);
   ListBodiesInHouses(output_.listing, chart_, state_.preferences);
 }
 
 std::string RecordName(int record_number) { return "n. " + std::to_string(record_number); }
 
-}  // namespace
 
-bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number) {
+struct PreparedJob {
+  ChartJob job;
+  ChartMode mode = ChartModeNatal;
+  OrbitalElementsTable table;
+};
+
+// The record read and checked, its mode chosen and the element file read; failures are
+// told to the operator.
+std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number) {
   FillMonthNamesAndOrbLabels(state.chart, state.preferences);
-  const std::optional<ChartJob> job = ParseChartJob(record);
+  std::optional<ChartJob> job = ParseChartJob(record);
   if (!job) {
     platform::MsgBox("Dati non validi nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
-    return false;
+    return std::nullopt;
   }
   state.chart.timeUnknown = job->TimeUnknown() ? 1 : 0;
   const ChartMode mode = ChooseChartMode(*job, state.job);
   if (mode == ChartModeLunarReturn && !IsMonthNumber(job->secondMonth)) {
     platform::MsgBox("Mese della rivoluzione non valido nel tema " + RecordName(record_number) +
                      ": non posso calcolarlo.");
-    return false;
+    return std::nullopt;
   }
-  const std::optional<OrbitalElementsTable> table = ReadElementFile(state.files);
-  if (!table) return false;
+  std::optional<OrbitalElementsTable> table = ReadElementFile(state.files);
+  if (!table) return std::nullopt;
+  return PreparedJob{std::move(*job), mode, std::move(*table)};
+}
 
+}  // namespace
+
+bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number) {
+  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
+  if (!prepared) return false;
   platform::FileChannels& files = state.files;
-  files.Open(kGrafoChannel, "grafo", platform::OpenMode::Append);
-  const bool listing_on = state.job.suppressListing == 0;
-  if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
-  const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
-                           OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
-  if (mode == ChartModeNatal) WriteNatalHead(output.exchange, job->secondDay, job->secondMonth, job->secondYear);
-  const bool computed = ChartComputation(state, *job, *table, mode, output).Run();
+  bool computed = false;
+  try {
+    files.Open(kGrafoChannel, "grafo", platform::OpenMode::Append);
+    const bool listing_on = state.job.suppressListing == 0;
+    if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
+    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
+                             OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
+    if (prepared->mode == ChartModeNatal)
+      WriteNatalHead(output.exchange, prepared->job.secondDay, prepared->job.secondMonth, prepared->job.secondYear);
+    computed = ChartComputation(state, prepared->job, prepared->table, prepared->mode, output).Run();
+  } catch (const platform::FileError& error) {
+    // A listing or exchange file that cannot be written: told, and the chart counts as not made.
+    platform::MsgBox(std::string(error.what()) + ": il tema " + RecordName(record_number) + " non \xE8 completo.");
+    computed = false;
+  }
   files.Close(kGrafoChannel);
   return computed;
+}
+
+std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
+  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
+  if (!prepared) return std::nullopt;
+  const ChartOutput silent{OutputChannel(state.files, kReportChannel, false),
+                           OutputChannel(state.files, kGrafoChannel, false)};
+  ChartPositions positions;
+  if (!ChartComputation(state, prepared->job, prepared->table, prepared->mode, silent, &positions).Run())
+    return std::nullopt;
+  return positions;
 }
 
 bool ComputeChart(SystemState& state) {

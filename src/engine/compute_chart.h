@@ -8,9 +8,11 @@
 // "dati.sys", a return that the search cannot find.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/system_state.h"
+#include "engine/placidus.h"
 
 namespace zephon {
 
@@ -20,6 +22,15 @@ bool ComputeChart(SystemState& state);
 // The same for a record already in hand (the research run feeds its own records);
 // `record_number` only names the record in messages.
 bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number);
+
+// What the research run takes of a chart: the same computation step for step, without
+// Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
+// holds stage 1 (listing order); nothing is printed or written to "grafo".
+struct ChartPositions {
+  bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
+  PlacidusCusps cusps;             // unrounded, as the cusp listing receives them
+};
+std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
 
 // Most samples the return search takes before it gives up.
 inline constexpr int kReturnSearchSampleLimit = 400;

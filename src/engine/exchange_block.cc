@@ -4,8 +4,12 @@
 #include "common/number_text.h"
 
 namespace zephon {
+namespace {
 
+// The number text of a value followed by one blank, as a printed number.
 std::string PrintedNumber(double value) { return NumberText(value) + " "; }
+
+}  // namespace
 
 bool ExchangeFlag(const JobState& job) {
   const int p = job.programCode;

@@ -33,7 +33,8 @@ void ListHouseCusps(const ChartOutput& output, ChartState& chart, const Placidus
   h[3] = cusps.twelfth_deg;
   h[5] = cusps.second_deg;
   h[6] = cusps.third_deg;
-  for (int s : {2, 3, 5, 6}) output.exchange.Line(NumberText(h[s]));
+  if (output.exchange.enabled())
+    for (int s : {2, 3, 5, 6}) output.exchange.Line(NumberText(h[s]));
   CuspText text[13];
   for (int s : {2, 3, 5, 6}) {
     text[s] = MakeCuspText(h[s]);

@@ -1,6 +1,7 @@
 #include "engine/orbital_elements.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/number_text.h"
@@ -10,11 +11,30 @@
 namespace zephon {
 namespace {
 
-// Walks the lines of the file in the order the planet loop takes them.
+// Walks the lines of the file in the order the planet loop takes them; a line past the
+// end of the file reads as empty and is noted.
 class LineCursor {
  public:
-  explicit LineCursor(const std::vector<std::string_view>& lines) : lines_(lines) {}
-  std::string_view Text() { return lines_[next_++]; }
+  explicit LineCursor(std::string_view contents) : rest_(contents) {}
+  std::string_view Text() {
+    ++lines_taken_;
+    if (rest_.empty()) {
+      if (first_missing_ == 0) first_missing_ = lines_taken_;
+      return {};
+    }
+    // A line ends at CR LF, LF or CR.
+    const char* p = rest_.data();
+    const std::size_t size = rest_.size();
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', size));
+    const std::size_t limit = lf ? static_cast<std::size_t>(lf - p) : size;
+    const char* cr = static_cast<const char*>(std::memchr(p, '\r', limit));
+    const std::size_t length = cr ? static_cast<std::size_t>(cr - p) : limit;
+    const std::string_view line = rest_.substr(0, length);
+    std::size_t next = length < size ? length + 1 : size;
+    if (cr && next < size && p[next] == '\n') ++next;
+    rest_.remove_prefix(next);
+    return line;
+  }
   double Number() { return ReadNumber(Text()); }
   ElementPolynomial Polynomial() {
     ElementPolynomial p;
@@ -23,19 +43,17 @@ class LineCursor {
     p.a2 = Number();
     return p;
   }
+  int firstMissingLine() const { return first_missing_; }
 
  private:
-  const std::vector<std::string_view>& lines_;
-  std::size_t next_ = 0;
+  std::string_view rest_;
+  int lines_taken_ = 0;
+  int first_missing_ = 0;
 };
 
-std::optional<OrbitalElementsTable> ParseLines(const std::vector<std::string_view>& lines, int* missing_line) {
-  if (lines.size() < static_cast<std::size_t>(kElementFileLines)) {
-    if (missing_line) *missing_line = static_cast<int>(lines.size()) + 1;
-    return std::nullopt;
-  }
+std::optional<OrbitalElementsTable> ParseLines(std::string_view contents, int* missing_line) {
   OrbitalElementsTable table;
-  LineCursor cursor(lines);
+  LineCursor cursor(contents);
   for (double& days : table.monthStartDays) days = cursor.Number();
   for (std::string& code : table.bodyCodes) code = cursor.Text();
   for (std::string& text : table.furtherText) text = cursor.Text();
@@ -59,29 +77,16 @@ std::optional<OrbitalElementsTable> ParseLines(const std::vector<std::string_vie
       body.corrections.push_back(std::move(series));
     }
   }
-  return table;
-}
-
-std::vector<std::string_view> SplitLines(std::string_view contents, std::size_t wanted) {
-  std::vector<std::string_view> lines;
-  lines.reserve(wanted);
-  std::size_t p = 0;
-  while (p < contents.size() && lines.size() < wanted) {
-    const std::size_t end = contents.find_first_of("\r\n", p);
-    if (end == std::string_view::npos) {
-      lines.push_back(contents.substr(p));
-      break;
-    }
-    lines.push_back(contents.substr(p, end - p));
-    p = end + 1;
-    if (contents[end] == '\r' && p < contents.size() && contents[p] == '\n') ++p;
+  if (cursor.firstMissingLine() != 0) {
+    if (missing_line) *missing_line = cursor.firstMissingLine();
+    return std::nullopt;
   }
-  return lines;
+  return table;
 }
 
 void AppendNumberLine(std::string& out, double value) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g\r\n", value);
+  std::snprintf(buffer, sizeof buffer, "%.15g\r\n", value);
   out += buffer;
 }
 
@@ -105,7 +110,7 @@ std::vector<int> CorrectionTermCounts(ElementBody body) {
 }
 
 std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, int* missing_line) {
-  return ParseLines(SplitLines(contents, kElementFileLines), missing_line);
+  return ParseLines(contents, missing_line);
 }
 
 std::string FormatElementFile(const OrbitalElementsTable& table) {
@@ -133,27 +138,16 @@ std::string FormatElementFile(const OrbitalElementsTable& table) {
 }
 
 std::optional<OrbitalElementsTable> ReadElementFile(platform::FileChannels& files) {
+  // The file is read whole on every chart and parsed from memory; the element channel
+  // is left free.
   files.Close(kElementFileChannel);
-  if (!platform::FileExists(kElementFileName)) {
+  const std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
+  if (!contents) {
     platform::MsgBox("Manca il file \"dati.sys\": non posso calcolare il tema.");
     return std::nullopt;
   }
-  std::vector<std::string> text;
-  text.reserve(kElementFileLines);
-  try {
-    files.Open(kElementFileChannel, kElementFileName, platform::OpenMode::Input);
-    while (text.size() < static_cast<std::size_t>(kElementFileLines)) {
-      std::optional<std::string> line = files.LineInput(kElementFileChannel);
-      if (!line) break;
-      text.push_back(std::move(*line));
-    }
-  } catch (const platform::FileError&) {
-    platform::MsgBox("Non posso leggere il file \"dati.sys\": non posso calcolare il tema.");
-    return std::nullopt;
-  }
-  const std::vector<std::string_view> lines(text.begin(), text.end());
   int missing_line = 0;
-  std::optional<OrbitalElementsTable> table = ParseLines(lines, &missing_line);
+  std::optional<OrbitalElementsTable> table = ParseElementFile(*contents, &missing_line);
   if (!table)
     platform::MsgBox("Il file \"dati.sys\" \xE8 incompleto (manca la riga " + std::to_string(missing_line) +
                      "): non posso calcolare il tema.");

@@ -96,7 +96,8 @@ std::vector<int> CorrectionTermCounts(ElementBody body);
 // `missing_line` set to the first line that is not there.
 std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, int* missing_line = nullptr);
 
-// The file's text for a table (CR LF line ends, numbers with 17 significant digits).
+// The file's text for a table (CR LF line ends, numbers with 15 significant digits,
+// which read back fast and within a part in 10^15).
 // The correction series of each body must have the counts of CorrectionTermCounts.
 std::string FormatElementFile(const OrbitalElementsTable& table);
 

@@ -64,8 +64,9 @@ void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_
     const double in_sign = ReadNumber(parts.degreeText) + ReadNumber(minute_text) / 100;
     if (k == 13) chart.ascInSign = in_sign;
     if (k == 12) chart.mcInSign = in_sign;
-    output.exchange.Line(NumberText(points[k]));
+    if (output.exchange.enabled()) output.exchange.Line(NumberText(points[k]));
     const bool with_latitude = k == 2 || (!latitudes_withheld && k >= 3 && k <= 10);
+    if (!output.listing.enabled()) continue;
     const std::string latitude = with_latitude ? FormatAngleParts(points[26 + k], k).latitudeText : std::string(6, ' ');
     output.listing.Line(head + sign_text + retrograde + latitude);
   }

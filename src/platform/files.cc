@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -23,6 +22,20 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// One read of the whole file: the chart engine reads its data file for every chart.
+std::optional<std::string> ReadResolvedFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  std::string contents;
+  char buffer[65536];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return contents;
+}
 
 }  // namespace
 
@@ -52,6 +65,11 @@ bool FileExists(std::string_view name) {
 void DeleteFile(std::string_view name) {
   std::error_code error;
   fs::remove(ResolveFileName(name), error);
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view name) {
+  if (!IsAcceptableFileName(name)) return std::nullopt;
+  return ReadResolvedFile(ResolveFileName(name));
 }
 
 std::int64_t FileLength(std::string_view name) {
@@ -90,9 +108,9 @@ void FileChannels::Open(int channel, std::string_view name, OpenMode mode, int r
   opened->record_length = record_length;
   switch (mode) {
     case OpenMode::Input: {
-      std::ifstream in(opened->name, std::ios::binary);
-      if (!in) throw FileError("File non trovato: " + Quoted(name));
-      opened->contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      std::optional<std::string> contents = ReadResolvedFile(opened->name);
+      if (!contents) throw FileError("File non trovato: " + Quoted(name));
+      opened->contents = std::move(*contents);
       break;
     }
     case OpenMode::Output:
@@ -149,9 +167,10 @@ bool FileChannels::Eof(int channel) const {
 std::optional<std::string> FileChannels::LineInput(int channel) {
   Channel& c = At(channel);
   if (c.mode != OpenMode::Input || c.position >= c.contents.size()) return std::nullopt;
-  const std::size_t end = c.contents.find_first_of("\r\n", c.position);
+  std::size_t end = c.position;
+  while (end < c.contents.size() && c.contents[end] != '\r' && c.contents[end] != '\n') ++end;
   std::string line;
-  if (end == std::string::npos) {
+  if (end == c.contents.size()) {
     line = c.contents.substr(c.position);
     c.position = c.contents.size();
   } else {

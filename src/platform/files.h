@@ -40,6 +40,8 @@ std::string ResolveFileName(std::string_view name);
 bool FileExists(std::string_view name);
 // Deletes the file; a missing file is not an error.
 void DeleteFile(std::string_view name);
+// The whole file in one read; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(std::string_view name);
 // Length in bytes, or 0 for a missing file.
 std::int64_t FileLength(std::string_view name);
 

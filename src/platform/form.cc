@@ -150,9 +150,10 @@ void Form::Activate() {
   if (visible_) Form_Activate();
 }
 
+// Form_Load may unload the window again; then it is not shown.
 void Form::Show() {
   Load();
-  if (visible_) return;
+  if (visible_ || !loaded_) return;
   visible_ = true;
   Notify(Aspect::Visibility);
   Activate();
@@ -160,6 +161,7 @@ void Form::Show() {
 
 void Form::ShowModal() {
   Load();
+  if (!loaded_) return;
   DepthGuard modal(modal_depth_);
   visible_ = true;
   Notify(Aspect::Visibility);

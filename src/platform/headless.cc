@@ -159,14 +159,26 @@ void HeadlessBackend::RunTimers() {
     if (running_timers_.count(timer)) timer->Tick();
 }
 
-void HeadlessBackend::DoEvents() { RunTimers(); }
+void HeadlessBackend::DuringNextEvents(std::function<void()> action) { queued_actions_.push_back(std::move(action)); }
+
+// Each action runs once; actions queued by an action wait for the next pass.
+void HeadlessBackend::RunQueuedActions() {
+  auto actions = std::move(queued_actions_);
+  queued_actions_.clear();
+  for (auto& action : actions) action();
+}
+
+void HeadlessBackend::DoEvents() {
+  RunQueuedActions();
+  RunTimers();
+}
 
 // Timers that keep a window open run at most this many passes after its handler.
 constexpr int kTimerPassesPerModalWindow = 100;
 
 void HeadlessBackend::RunModal(Form& form) {
   modal_log_.push_back(form.Name());
-  RunTimers();
+  DoEvents();
   if (IsClosed(form)) return;
   auto handler = modal_handlers_.find(form.Name());
   if (handler != modal_handlers_.end()) {
@@ -174,8 +186,9 @@ void HeadlessBackend::RunModal(Form& form) {
     run(form);
     if (IsClosed(form)) return;
   }
-  for (int pass = 0; pass < kTimerPassesPerModalWindow && !running_timers_.empty(); ++pass) {
-    RunTimers();
+  for (int pass = 0; pass < kTimerPassesPerModalWindow && (!running_timers_.empty() || !queued_actions_.empty());
+       ++pass) {
+    DoEvents();
     if (IsClosed(form)) return;
   }
   throw UnexpectedDialog("window " + form.Name() + " stayed open" +

@@ -8,7 +8,8 @@
 //   and while the window stays open, pending timers run. A window still open once its
 //   handler and timers are done throws UnexpectedDialog ("window stayed open").
 // - Timers run in DoEvents and in modal windows, once per pass, each when enabled; time
-//   does not pass in between, so runs are repeatable.
+//   does not pass in between, so runs are repeatable. Actions queued with
+//   DuringNextEvents run there too, before the timers.
 // - EndProgram throws ProgramEnded after its end hooks.
 // - Text is measured with fixed metrics: one character is 0.6 em wide in a fixed-pitch
 //   font ("Courier New"), 0.5 em in any other (0.55 bold); a line is 1.15 em high.
@@ -70,6 +71,9 @@ class HeadlessBackend : public Backend {
   void OnModal(std::string name, std::function<void(W&)> handler) {
     OnModal(std::move(name), [handler](Form& form) { handler(dynamic_cast<W&>(form)); });
   }
+  // An action run at the next DoEvents (or pass of a modal window), as if the operator
+  // did it while a long job gives way: pressing "&ESCI" in the middle of a job.
+  void DuringNextEvents(std::function<void()> action);
   // Names of the windows shown modally so far, in order.
   const std::vector<std::string>& ModalLog() const { return modal_log_; }
 
@@ -102,9 +106,11 @@ class HeadlessBackend : public Backend {
     std::string answer;
   };
   void RunTimers();
+  void RunQueuedActions();
 
   std::deque<ExpectedMessage> messages_;
   std::deque<ExpectedInput> inputs_;
+  std::deque<std::function<void()>> queued_actions_;
   std::vector<std::string> shown_messages_;
   std::map<std::string, std::function<void(Form&)>> modal_handlers_;
   std::vector<std::string> modal_log_;
@@ -119,7 +125,7 @@ class HeadlessBackend : public Backend {
 };
 
 // Installs a fresh headless back end for the life of a test and restores the previous
-// one afterwards.
+// one afterwards. Declare it before the windows of the test, so they go first.
 class HeadlessSession {
  public:
   HeadlessSession();

@@ -128,6 +128,11 @@ bool SelectPrinter(std::string_view device_name) {
   return false;
 }
 
+void ReleaseCurrentPrinter() {
+  if (Slot().printer) Slot().printer->EndDoc();
+  Slot().printer.reset();
+}
+
 bool EnsurePrinterAvailable() {
   if (CurrentPrinter().Available()) return true;
   MsgBox(kNoPrinterMessage, MessageButtons::Ok, MessageIcon::Exclamation);

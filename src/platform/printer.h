@@ -76,5 +76,8 @@ Printer& CurrentPrinter();
 bool SelectPrinter(std::string_view device_name);
 // True when a printer is available; otherwise shows kNoPrinterMessage and returns false.
 bool EnsurePrinterAvailable();
+// Ends the current printer's open document and lets it go (before the back end that
+// made it goes away); the next CurrentPrinter starts again from the first printer.
+void ReleaseCurrentPrinter();
 
 }  // namespace zephon::platform

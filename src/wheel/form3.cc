@@ -204,17 +204,7 @@ void Form3::Command5_Click(int index) {
 
 void Form3::Command12_Click(int index) {
   if (index != 0 && index != 1) return;
-  const std::string_view name = index == 0 ? "LIST" : "LIST1";
-  platform::FileChannels& files = state_.files;
-  files.Close(kReportChannel);
-  std::vector<std::string> lines;
-  // The chart's computation has just written the listing; a missing file shows an
-  // empty viewer rather than stopping the program.
-  if (platform::FileExists(name)) {
-    files.Open(kReportChannel, name, platform::OpenMode::Input);
-    while (std::optional<std::string> line = files.LineInput(kReportChannel)) lines.push_back(std::move(*line));
-  }
-  if (hooks_.showListing) hooks_.showListing(lines);
+  if (hooks_.showListing) hooks_.showListing(index == 0 ? "LIST" : "LIST1");
 }
 
 void Form3::Form_KeyPress(int& key) {

@@ -9,8 +9,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "common/program_table.h"
 #include "common/system_state.h"
@@ -25,8 +24,9 @@ namespace zephon {
 struct ChartWindowHooks {
   // Shows the new-place window modally; it reads placeMode and sets redrawRequest.
   std::function<void()> showNewPlace;
-  // Shows the lines of a listing in the report viewer, modally.
-  std::function<void(const std::vector<std::string>&)> showListing;
+  // Shows a listing file ("LIST" or "LIST1") in the report viewer, modally: closes the
+  // report channel and leaves the file open on it for reading.
+  std::function<void(std::string_view file_name)> showListing;
   // Prints the wheel on show on the chart printer ("?"); without it the button stays
   // disabled.
   std::function<void()> printWheel;

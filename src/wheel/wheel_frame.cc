@@ -1,7 +1,5 @@
 #include "wheel/wheel_frame.h"
 
-#include <clocale>
-
 #include "common/chart_record.h"
 #include "common/numeric.h"
 #include "platform/backend.h"

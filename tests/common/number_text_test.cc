@@ -1,5 +1,11 @@
 #include "common/number_text.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
@@ -28,6 +34,26 @@ TEST(NumberText, ToleratesWhatFollowsTheNumber) {
       {"1e999", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(ReadNumber(text), value) << text;
+}
+
+// The fast paths (whole numbers, one scaled rounding, exact small decimals) must give what
+// printf's 15-digit rounding and strtod give, on values of every kind.
+TEST(NumberText, FastPathsAgreeWithPrintfAndStrtod) {
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 20000; ++i) {
+    double x = std::uniform_real_distribution<double>(-400, 400)(random);
+    if (i % 3 == 1) x = std::round(x * 1e4) / std::pow(10.0, static_cast<double>(random() % 9));
+    if (i % 3 == 2) x = std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 60));
+    char expected_digits[40];
+    std::snprintf(expected_digits, sizeof expected_digits, "%.14e", std::fabs(x));
+    const std::string text = NumberText(x);
+    // Read back, the number text is the value rounded to 15 significant digits.
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), std::copysign(std::strtod(expected_digits, nullptr), x))
+        << "value " << x << " text " << text;
+    char typed[40];
+    std::snprintf(typed, sizeof typed, "%.*f", static_cast<int>(random() % 12), x);
+    EXPECT_EQ(ReadNumber(typed), std::strtod(typed, nullptr)) << typed;
+  }
 }
 
 TEST(NumberText, ReadFiniteNumberTellsAnOverflowFromZero) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "listing_lines.h"
 #include "recording_dialogs.h"
 #include "synthetic_elements.h"
 #include "temp_folder.h"
@@ -14,16 +15,7 @@ namespace {
 
 using testing::TempFolderTest;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t p = 0;
-  while (p < text.size()) {
-    const std::size_t end = text.find("\r\n", p);
-    lines.push_back(text.substr(p, end - p));
-    p = end + 2;
-  }
-  return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return testing::SplitCrLfLines(text); }
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string text;

@@ -104,7 +104,7 @@ TEST(Placidus, WorkedExamples) {
 // past its eleven-slot table: every sidereal angle at every latitude to 89.99 now gives
 // four finite cusps in [0, 360).
 TEST(Placidus, HighLatitudesNeverFailOrLeaveTheirTable) {
-  const double latitudes_dm[] = {60, 65.3, 66.33, 70, 75.45, 80, 85, 89.59, -66.33, -80, -89.59};
+  const double latitudes_dm[] = {60, 65.3, 66.33, 70, 75.45, 80, 85, 89.59, 89.99, 90, -66.33, -80, -89.59, -89.99};
   for (double latitude : latitudes_dm) {
     for (double theta = 0; theta < 360; theta += 0.75) {
       const PlacidusCusps c = ComputeHouseCusps(theta, latitude);

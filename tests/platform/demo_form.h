@@ -1,7 +1,7 @@
-// A small window used by the tests of both back ends: a label, two text boxes, a
-// combo box, a button, and a line and an arc drawn at load.
+// Small windows used by the tests of both back ends.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 
 namespace zephon::platform::testing {
 
+// A label, two text boxes, a combo box, a button, and a line and an arc drawn at load.
 class DemoForm : public Form {
  public:
   DemoForm() : Form("DemoForm") {
@@ -78,6 +79,33 @@ class DemoForm : public Form {
   void Command1_Click() {
     events.push_back("Command1.Click");
     Hide();
+  }
+};
+
+// A progress window: its 1 ms timer runs the job once and closes the window; the job
+// gives way to the user interface after each step.
+class ProgressForm : public Form {
+ public:
+  ProgressForm() : Form("form19") {
+    Timer1.OnTimer([this] { Timer1_Timer(); });
+  }
+  Timer Timer1{*this, "Timer1"};
+  ProgressBar ProgressBar1{*this, "ProgressBar1"};
+  int runs = 0;
+  std::function<void()> between_steps;  // lets time pass in a real event loop
+
+ protected:
+  void Form_Load() override { Timer1.SetInterval(1); }
+
+ private:
+  void Timer1_Timer() {
+    ++runs;
+    for (int percent = 0; percent <= 100; percent += 25) {
+      ProgressBar1.SetValue(percent);
+      if (between_steps) between_steps();
+      DoEvents();
+    }
+    Unload();
   }
 };
 

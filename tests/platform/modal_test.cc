@@ -9,31 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::DemoForm;
-
-// A progress window: its 1 ms timer runs the job once and closes the window; the job
-// gives way to the user interface after each step.
-class ProgressForm : public Form {
- public:
-  ProgressForm() : Form("form19") {
-    Timer1.OnTimer([this] { Timer1_Timer(); });
-  }
-  Timer Timer1{*this, "Timer1"};
-  ProgressBar ProgressBar1{*this, "ProgressBar1"};
-  int runs = 0;
-
- protected:
-  void Form_Load() override { Timer1.SetInterval(1); }
-
- private:
-  void Timer1_Timer() {
-    ++runs;
-    for (int percent = 0; percent <= 100; percent += 25) {
-      ProgressBar1.SetValue(percent);
-      DoEvents();
-    }
-    Unload();
-  }
-};
+using testing::ProgressForm;
 
 TEST(ModalTest, NestedModalWindowsReturnInOrder) {
   HeadlessSession session;

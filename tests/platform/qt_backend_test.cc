@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::DemoForm;
+using testing::ProgressForm;
 namespace fs = std::filesystem;
 
 class QtBackendTest : public zephon::testing::TempFolderTest {
@@ -106,32 +109,51 @@ TEST_F(QtBackendTest, KeyPreviewAndAHandlerThatUnloadsTheWindow) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
-// A window whose 1 ms timer does its job once, giving way to events, then closes.
-class TimedForm : public Form {
+class ListForm : public Form {
  public:
-  TimedForm() : Form("TimedForm") { Timer1.OnTimer([this] { Timer1_Timer(); }); }
-  Timer Timer1{*this, "Timer1"};
-  ProgressBar ProgressBar1{*this, "ProgressBar1"};
-  int runs = 0;
-
- protected:
-  void Form_Load() override { Timer1.SetInterval(1); }
-
- private:
-  void Timer1_Timer() {
-    ++runs;
-    for (int percent = 0; percent <= 100; percent += 10) {
-      ProgressBar1.SetValue(percent);
-      QTest::qWait(2);  // long enough for the timer to fall due again
-      DoEvents();
-    }
-    Unload();
+  ListForm() : Form("ListForm") {
+    List1.OnClick([this] { clicks.push_back(List1.Text()); });
+    Combo1.OnClick([this] { clicks.push_back(Combo1.Text()); });
   }
+  ListBox List1{*this, "List1"};
+  ComboBox Combo1{*this, "Combo1"};
+  std::vector<std::string> clicks;
 };
+
+TEST_F(QtBackendTest, ListsFollowTheOperatorAndTilesArePainted) {
+  ListForm form;
+  form.Move(0, 0, 4800, 3600);
+  form.List1.Move(0, 0, 1500, 1500);
+  form.Combo1.Move(2000, 0, 1500, 315);
+  for (const char* item : {"Roma", "Milano", "Napoli"}) {
+    form.List1.AddItem(item);
+    form.Combo1.AddItem(item);
+  }
+  form.List1.RemoveItem(0);
+  form.Show();
+  QCoreApplication::processEvents();
+  auto& list = WidgetOf<QListWidget>(form, "List1");
+  ASSERT_EQ(list.count(), 2);
+  list.setCurrentRow(1);  // as a click on the second line does
+  auto& combo = WidgetOf<QComboBox>(form, "Combo1");
+  emit combo.activated(2);
+  EXPECT_THAT(form.clicks, ElementsAre("Napoli", "Napoli"));
+  form.List1.SetListIndex(0);
+  EXPECT_EQ(list.currentRow(), 0);
+
+  Picture tile;
+  tile.width_px = tile.height_px = 2;
+  tile.pixels.assign(4, Rgb(255, 0, 0));
+  const auto shared_tile = std::make_shared<const Picture>(tile);
+  for (int x = 0; x < 10; ++x) form.PaintPicture(shared_tile, 4000 + x * 30, 3000);
+  const QImage shot = WindowOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shot.pixel(4000 / 15 + 19, 3000 / 15 + 1), qRgb(255, 0, 0));
+}
 
 TEST_F(QtBackendTest, NestedModalWindowsAndAOneShotTimer) {
   DemoForm outer;
-  TimedForm inner;
+  ProgressForm inner;
+  inner.between_steps = [] { QTest::qWait(2); };  // long enough for the timer to fall due again
   outer.Command1.OnClick([&] {
     inner.ShowModal();
     outer.Hide();

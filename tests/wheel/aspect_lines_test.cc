@@ -57,7 +57,9 @@ TEST(AspectLinesTest, SeparationsAgainstOrbs) {
     const AspectLine lines = FindAspectLines(points, orbs, false);
     const AspectPair* pair = Find(lines, 0.5, row.moon_lon);
     EXPECT_EQ(pair != nullptr, row.line) << row.what;
-    if (pair && row.line) EXPECT_EQ(pair->aspectKind, row.kind) << row.what;
+    if (pair && row.line) {
+      EXPECT_EQ(pair->aspectKind, row.kind) << row.what;
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class Form3Test : public zephon::testing::TempFolderTest {
       places_asked.push_back(state.chartWindow.placeMode);
       state.chartWindow.redrawRequest = new_place_answer;
     };
-    hooks.showListing = [this](const std::vector<std::string>& lines) { listings.push_back(lines); };
+    hooks.showListing = [this](std::string_view file_name) { listings.emplace_back(file_name); };
   }
 
   // Draws program `program_code`'s wheel for record 1 and shows the window, where
@@ -46,7 +46,7 @@ class Form3Test : public zephon::testing::TempFolderTest {
   ChartWindowHooks hooks;
   std::vector<int> places_asked;
   int new_place_answer = 0;
-  std::vector<std::vector<std::string>> listings;
+  std::vector<std::string> listings;
 };
 
 std::vector<std::string> VisibleButtons(const Form3& window) {
@@ -162,16 +162,12 @@ TEST_F(Form3Test, StyleButtonSwitchesWithoutRecomputing) {
 }
 
 TEST_F(Form3Test, ListingGoesToTheViewer) {
-  state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-  state.files.PrintLine(kReportChannel, "prima riga");
-  state.files.PrintLine(kReportChannel, "seconda riga");
   Run(1, [](Form3& window) {
     window.PressKeyByUser('l');
+    window.Command12[1].FireClick();
     window.CloseByUser();
   });
-  ASSERT_EQ(listings.size(), 1u);
-  EXPECT_EQ(listings[0], (std::vector<std::string>{"prima riga", "seconda riga"}));
-  EXPECT_TRUE(state.files.IsOpen(kReportChannel)) << "the channel stays on the listing, for input";
+  EXPECT_EQ(listings, (std::vector<std::string>{"LIST", "LIST1"}));
 }
 
 TEST_F(Form3Test, EscapeAsksBeforeEnding) {

@@ -75,8 +75,12 @@ TEST_F(GoldenWheelTest, PlainStyle) {
   EXPECT_EQ(window.Label2.Caption(), "MILANO,  9 / 5 / 1985 alle ore  14.05 03\"");
   // The Midheaven's label stands above the centre, the Ascendant's left of it.
   for (const Primitive& p : drawing.primitives) {
-    if (p.text == "M C") EXPECT_LT(p.user_y1, window.ScaleHeight() / 2 - 100);
-    if (p.text == "AS") EXPECT_LT(p.user_x1, 320 - 100);
+    if (p.text == "M C") {
+      EXPECT_LT(p.user_y1, window.ScaleHeight() / 2 - 100);
+    }
+    if (p.text == "AS") {
+      EXPECT_LT(p.user_x1, 320 - 100);
+    }
   }
   EXPECT_EQ(CountTexts(drawing), 6) << "four angle labels and two readouts";
 }

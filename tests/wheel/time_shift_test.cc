@@ -65,7 +65,9 @@ TEST(TimeShiftTest, WriteBackTouchesOnlyTheFiveFields) {
   for (std::size_t column = 0; column < record.size(); ++column) {
     const int first = static_cast<int>(column) + 1;
     const bool shifted = first >= f::kDay.firstColumn && first < f::kSeconds.firstColumn;
-    if (!shifted) EXPECT_EQ(record[column], before[column]) << "column " << first;
+    if (!shifted) {
+      EXPECT_EQ(record[column], before[column]) << "column " << first;
+    }
   }
   EXPECT_EQ(MomentOfRecord(record), (ChartMoment{9, 12, 1985, 7, 30}));
 }

@@ -1,7 +1,11 @@
 #include "platform/qt/qt_backend.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -11,6 +15,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_guard.h"
 #include "platform/qt/qt_printers.h"
@@ -61,22 +66,31 @@ MessageAnswer EscapeAnswer(const std::vector<ButtonChoice>& choices) {
   return choices.size() == 2 && choices[1].answer == MessageAnswer::No ? MessageAnswer::No : choices.front().answer;
 }
 
+// The timer's handler may unload its window and so end this peer while the QTimer is
+// still delivering its signal: the QTimer is let go later, by Qt.
 class QtTimerPeer final : public TimerPeer {
  public:
-  explicit QtTimerPeer(Timer& timer) : model_(timer) {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { GuardedCall([this] { model_.Tick(); }); });
+  explicit QtTimerPeer(Timer& timer) : model_(timer), timer_(new QTimer) {
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { GuardedCall([this] { model_.Tick(); }); });
   }
-  void Restart() override { timer_.start(model_.Interval()); }
-  void Stop() override { timer_.stop(); }
+  ~QtTimerPeer() override {
+    timer_->stop();
+    timer_->disconnect();
+    timer_->deleteLater();
+  }
+  void Restart() override { timer_->start(model_.Interval()); }
+  void Stop() override { timer_->stop(); }
 
  private:
   Timer& model_;
-  QTimer timer_;
+  QTimer* timer_;
 };
 
 }  // namespace
 
-QtBackend::QtBackend() = default;
+// Windows come and go between modal loops; the program ends by itself, never because
+// no window happens to be open for a moment.
+QtBackend::QtBackend() { QGuiApplication::setQuitOnLastWindowClosed(false); }
 QtBackend::~QtBackend() = default;
 
 MessageAnswer QtBackend::ShowMessage(const MessageRequest& request) {
@@ -135,17 +149,27 @@ double QtBackend::ScreenHeightTwips() const {
   return (screen ? screen->geometry().height() : 768) * kTwipsPerScreenPixel;
 }
 
+// Measured with the font as the screen shows it, so that a label sized to its caption
+// holds it exactly.
 TextExtent QtBackend::MeasureText(const Font& font, std::string_view text) const {
-  return MeasureTextTwips(font, text);
+  const QFontMetricsF metrics(ScreenFont(font));
+  return {metrics.horizontalAdvance(ToQString(text)) * kTwipsPerScreenPixel, metrics.height() * kTwipsPerScreenPixel};
 }
 
 std::vector<std::shared_ptr<PrinterDevice>> QtBackend::Printers() { return InstalledPrinters(); }
+
+void QtBackend::ProgramEnding() {
+  ReleaseCurrentPrinter();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
 
 int RunQtApplication(int argc, char** argv, const std::function<void()>& program) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   auto previous = InstallBackend(std::make_shared<QtBackend>());
   GuardedCall(program);
+  ReleaseCurrentPrinter();
   InstallBackend(previous);
   return 0;
 }

@@ -29,6 +29,9 @@ class QtBackend : public Backend {
   double ScreenHeightTwips() const override;
   TextExtent MeasureText(const Font& font, std::string_view text) const override;
   std::vector<std::shared_ptr<PrinterDevice>> Printers() override;
+  // A document still open is printed; the process leaves without running the
+  // destructors of windows Qt still shows.
+  void ProgramEnding() override;
 
   // Called by a window's peer when the window is hidden or unloaded: its modal loop,
   // if any, returns.

@@ -231,8 +231,12 @@ class ListPeer final : public QtControlPeer {
  public:
   ListPeer(ListControl& list, QWidget& parent) : QtControlPeer(list, new QListWidget(&parent)), list_(list) {
     auto* widget = static_cast<QListWidget*>(Widget());
-    QObject::connect(widget, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (!syncing_ && row != list_.ListIndex()) GuardedCall([&] { list_.SelectByUser(row); });
+    // The selection, not the current row: a list taking the focus makes its first line
+    // current without the operator choosing it.
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget] {
+      const auto chosen = widget->selectedItems();
+      const int row = chosen.isEmpty() ? -1 : widget->row(chosen.front());
+      if (!syncing_ && row >= 0 && row != list_.ListIndex()) GuardedCall([&] { list_.SelectByUser(row); });
     });
     // The double click may replace the items (a folder opened): it runs once the
     // widget's own signal is over.
@@ -244,11 +248,13 @@ class ListPeer final : public QtControlPeer {
   void ItemInserted(int index) override {
     syncing_ = true;
     static_cast<QListWidget*>(Widget())->insertItem(index, Shown(list_.List(index)));
+    ShowSelection();
     syncing_ = false;
   }
   void ItemRemoved(int index) override {
     syncing_ = true;
     delete static_cast<QListWidget*>(Widget())->takeItem(index);
+    ShowSelection();
     syncing_ = false;
   }
 
@@ -260,13 +266,18 @@ class ListPeer final : public QtControlPeer {
       for (const std::string& item : list_.Items()) widget->addItem(Shown(item));
     }
     if (aspect == Aspect::Items || aspect == Aspect::Selection) {
-      widget->setCurrentRow(list_.ListIndex());
+      ShowSelection();
       if (list_.TopIndex() > 0 && list_.TopIndex() < widget->count())
         widget->scrollToItem(widget->item(list_.TopIndex()), QAbstractItemView::PositionAtTop);
     }
   }
 
  private:
+  void ShowSelection() {
+    auto* widget = static_cast<QListWidget*>(Widget());
+    widget->setCurrentRow(list_.ListIndex());
+    if (list_.ListIndex() < 0) widget->clearSelection();
+  }
   // A folder list shows each folder by its own name.
   QString Shown(const std::string& item) const {
     if (list_.Kind() != ControlKind::DirListBox) return ToQString(item);

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_render.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -80,6 +82,19 @@ QImage ToQImage(const Picture& picture) {
 
 namespace {
 
+// A tile is painted many times over: each picture is converted once while it lives.
+const QImage& CachedImage(const std::shared_ptr<const Picture>& picture) {
+  struct Entry {
+    std::weak_ptr<const Picture> owner;
+    QImage image;
+  };
+  static std::map<const Picture*, Entry> cache;
+  std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
+  Entry& entry = cache[picture.get()];
+  if (entry.owner.lock() != picture) entry = {picture, ToQImage(*picture)};
+  return entry.image;
+}
+
 void PaintText(QPainter& painter, const Primitive& p, double scale) {
   const double x = p.x1_tw * scale;
   const double y = p.y1_tw * scale;
@@ -139,7 +154,7 @@ void PaintPrimitive(QPainter& painter, const Primitive& p, double scale) {
       if (p.picture)
         painter.drawImage(QRectF(p.x1_tw * scale, p.y1_tw * scale, (p.x2_tw - p.x1_tw) * scale,
                                  (p.y2_tw - p.y1_tw) * scale),
-                          ToQImage(*p.picture));
+                          CachedImage(p.picture));
       break;
   }
 }

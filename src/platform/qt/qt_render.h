@@ -31,7 +31,8 @@ bool IsPrinterSymbolFont(const Font& font);
 // A small printer, `size` pixels square, in `colour`.
 QImage PrinterIcon(int size, Color colour);
 
-// Size of a text in twips, measured at a size of one twip a pixel.
+// Size of a text in twips, measured at a size of one twip a pixel (for printers, whose
+// fine dots follow the font's own proportions).
 TextExtent MeasureTextTwips(const Font& font, std::string_view text);
 
 QImage ToQImage(const Picture& picture);

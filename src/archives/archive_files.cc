@@ -1,0 +1,47 @@
+#include "archives/archive_files.h"
+
+#include <clocale>
+#include <ctime>
+
+#include "common/number_text.h"
+#include "common/numeric.h"
+
+namespace zephon {
+
+std::string RightAligned(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(text.size() - width));
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string TrimTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+std::string Columns(std::string_view text, std::size_t first, std::size_t last) {
+  if (first > text.size()) return {};
+  return std::string(text.substr(first - 1, last - first + 1));
+}
+
+std::string CoordinateColumnText(double deg_min) { return FormatCoordinateText(RoundToHundredths(deg_min)); }
+
+std::string BoxNumberText(double value, char decimal_separator) {
+  return FormatNumber(value, "00.00", decimal_separator);
+}
+
+char LocaleDecimalSeparator() {
+  const std::lconv* conventions = std::localeconv();
+  if (conventions && conventions->decimal_point && conventions->decimal_point[0] == ',') return ',';
+  return '.';
+}
+
+TodayTexts TodayBoxTexts() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const auto two_digits = [](int value) { return FormatNumber(value, "00"); };
+  return {two_digits(local.tm_mday), two_digits(local.tm_mon + 1),
+          FormatNumber(local.tm_year + 1900, "0000")};
+}
+
+}  // namespace zephon

@@ -1,0 +1,47 @@
+// The archive files, their channels and the small text helpers that every archive
+// reader and writer shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/text_case.h"
+
+namespace zephon {
+
+inline constexpr std::string_view kPlaceArchiveName = "daticitt.crt";
+inline constexpr std::string_view kSubjectArchiveName = "DATINASCITA";
+inline constexpr std::string_view kLastSubjectName = "ultimo";
+
+inline constexpr int kPlaceArchiveChannel = 1;  // also the file being imported, the list being filled
+inline constexpr int kSubjectArchiveChannel = 2;
+inline constexpr int kLastSubjectChannel = 12;
+
+// `text` right-aligned in `width` characters: blanks added in front, or its first
+// characters cut.
+std::string RightAligned(std::string_view text, std::size_t width);
+std::string TrimTrailingBlanks(std::string_view text);
+// Columns `first` to `last` (counted from 1) of `text`; what lies past its end is missing.
+std::string Columns(std::string_view text, std::size_t first, std::size_t last);
+
+// The seven-character coordinate column of the archives and lists. Hundredths that
+// round to 100 carry into the whole part (41.996 is "  42.00"), so a column never
+// grows to eight characters.
+std::string CoordinateColumnText(double deg_min);
+
+// A number as the boxes show it: at least two integer digits and two decimals
+// ("-01.00", "41.55"), with `decimal_separator`.
+std::string BoxNumberText(double value, char decimal_separator);
+
+// The decimal separator of the operator's locale, as the boxes and message texts use it.
+char LocaleDecimalSeparator();
+
+// Today from the system clock, as the period boxes are filled: "07", "03", "2026".
+struct TodayTexts {
+  std::string day;
+  std::string month;
+  std::string year;
+};
+TodayTexts TodayBoxTexts();
+
+}  // namespace zephon

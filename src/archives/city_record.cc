@@ -1,0 +1,34 @@
+#include "archives/city_record.h"
+
+#include "archives/archive_files.h"
+#include "common/packed_number.h"
+
+namespace zephon {
+
+std::string SubstitutePlaceName(std::string_view name) {
+  std::string result(name);
+  for (char& c : result) c = static_cast<char>(kPlaceNameSubstitution - static_cast<unsigned char>(c));
+  return result;
+}
+
+std::string EncodeCityRecord(const CityRecord& record) {
+  return SubstitutePlaceName(PadOrCut(record.name, kCityNameLength)) + ConvertDoubleToBytes(record.zone_hm) +
+         ConvertDoubleToBytes(record.longitude_hm) + ConvertDoubleToBytes(record.latitude_dm);
+}
+
+std::optional<CityRecord> DecodeCityRecord(std::string_view bytes) {
+  if (bytes.size() != kCityRecordLength) return std::nullopt;
+  CityRecord record;
+  record.name = SubstitutePlaceName(bytes.substr(0, kCityNameLength));
+  record.zone_hm = ConvertBytesToDouble(bytes.substr(30, 8));
+  record.longitude_hm = ConvertBytesToDouble(bytes.substr(38, 8));
+  record.latitude_dm = ConvertBytesToDouble(bytes.substr(46, 8));
+  return record;
+}
+
+std::string PlaceListLine(const CityRecord& record) {
+  return PadOrCut(record.name, kCityNameLength) + " " + CoordinateColumnText(record.zone_hm) + " " +
+         CoordinateColumnText(record.longitude_hm) + " " + CoordinateColumnText(record.latitude_dm);
+}
+
+}  // namespace zephon

@@ -1,0 +1,127 @@
+#include "archives/input_archive_buttons.h"
+
+#include "archives/archive_files.h"
+#include "archives/place_archive.h"
+#include "archives/subject_archive.h"
+
+namespace zephon {
+namespace {
+
+void SetIfUsable(platform::TextBox& box, const std::string& text) {
+  if (box.IsUsable()) box.SetText(text);
+}
+
+// The period boxes shown and enabled take today's date.
+void FillPeriodWithToday(Form4& form) {
+  const TodayTexts today = TodayBoxTexts();
+  SetIfUsable(form.Text8[0], today.day);
+  SetIfUsable(form.Text8[1], today.month);
+  SetIfUsable(form.Text8[2], today.year);
+}
+
+// The return-place boxes shown and enabled take the same place as the birthplace.
+void FillReturnPlaceWhereShown(Form4& form, const PlaceBoxes& place) {
+  SetIfUsable(form.Text5, place.place);
+  SetIfUsable(form.Text15, place.zone);
+  SetIfUsable(form.Text16, place.longitude);
+  SetIfUsable(form.Text17, place.latitude);
+}
+
+void FindBirthPlace(Form4& form, SystemState& state) {
+  if (const auto found = LookUpPlace(state, form.Text4.Text(), LocaleDecimalSeparator())) {
+    form.Text4.SetText(found->place);
+    form.Text6.SetText(found->zone);
+    form.Text7.SetText(found->longitude);
+    form.Text9.SetText(found->latitude);
+    FillPeriodWithToday(form);
+    FillReturnPlaceWhereShown(form, *found);
+  }
+  form.FocusFirstEmptyField();
+}
+
+void FindReturnPlace(Form4& form, SystemState& state) {
+  if (const auto found = LookUpPlace(state, form.Text5.Text(), LocaleDecimalSeparator())) {
+    form.Text5.SetText(found->place);
+    form.Text15.SetText(found->zone);
+    form.Text16.SetText(found->longitude);
+    form.Text17.SetText(found->latitude);
+  }
+  form.FocusFirstEmptyField();
+}
+
+void FillSubject(Form4& form, const SubjectBoxes& subject) {
+  form.Text1.SetText(subject.name);
+  form.Text2[0].SetText(subject.day);
+  form.Text2[1].SetText(subject.month);
+  form.Text2[2].SetText(subject.year);
+  form.Text3[0].SetText(subject.hour);
+  form.Text3[1].SetText(subject.minutes);
+  form.Text3[2].SetText(subject.seconds);
+  form.Label8.SetCaption(subject.timeFlag);
+  form.Text4.SetText(subject.place);
+  form.Text6.SetText(subject.zone);
+  form.Text7.SetText(subject.longitude);
+  form.Text9.SetText(subject.latitude);
+  FillPeriodWithToday(form);
+  FillReturnPlaceWhereShown(form, {subject.place, subject.zone, subject.longitude, subject.latitude});
+}
+
+// Nothing accepted: the birth boxes are emptied (the seconds kept) and the
+// birthplace's "R" is usable again.
+void ClearSubject(Form4& form) {
+  form.Text1.SetText("");
+  for (int i = 0; i < 3; ++i) form.Text2[i].SetText("");
+  form.Text3[0].SetText("");
+  form.Text3[1].SetText("");
+  form.Label8.SetCaption("");
+  for (platform::TextBox* box : {&form.Text4, &form.Text6, &form.Text7, &form.Text9}) box->SetText("");
+  form.Command1.SetEnabled(true);
+}
+
+void FindSubject(Form4& form, SystemState& state) {
+  const char separator = LocaleDecimalSeparator();
+  if (form.Text1.Text().empty()) {
+    if (const auto last = RecallLastSubject(state, separator)) FillSubject(form, *last);
+  } else {
+    const SubjectSearchResult result = SearchSubjectArchive(state, form.Text1.Text(), separator);
+    if (result.outcome == SubjectSearchOutcome::Accepted) {
+      FillSubject(form, result.boxes);
+      state.chart.timeUnknown = 0;
+    } else {
+      if (result.outcome == SubjectSearchOutcome::NotFound) form.Label14.SetCaption(kSubjectNotFoundStatus);
+      ClearSubject(form);
+    }
+  }
+  form.FocusFirstEmptyField();
+}
+
+void StoreSubject(Form4& form, SystemState& state) {
+  SubjectBoxes subject{form.Text1.Text(),    form.Text2[0].Text(),  form.Text2[1].Text(),
+                       form.Text2[2].Text(), form.Text3[0].Text(),  form.Text3[1].Text(),
+                       form.Text3[2].Text(), form.Label8.Caption(), form.Text4.Text(),
+                       form.Text6.Text(),    form.Text7.Text(),     form.Text9.Text()};
+  if (const auto zone = OfferHistoricalZoneCorrection(subject)) {
+    form.Text6.SetText(*zone);
+    subject.zone = *zone;
+  }
+  AppendSubjectLine(state, subject);
+  form.UpdateStoreBirthPlaceButton();
+}
+
+}  // namespace
+
+void ConnectArchiveButtons(Form4& form, SystemState& state) {
+  form.hooks.findBirthPlace = [&form, &state] { FindBirthPlace(form, state); };
+  form.hooks.findReturnPlace = [&form, &state] { FindReturnPlace(form, state); };
+  form.hooks.storeBirthPlace = [&form, &state] {
+    AppendPlaceRecord(state, {form.Text4.Text(), form.Text6.Text(), form.Text7.Text(), form.Text9.Text()});
+    form.Command5.SetEnabled(false);
+  };
+  form.hooks.storeReturnPlace = [&form, &state] {
+    AppendPlaceRecord(state, {form.Text5.Text(), form.Text15.Text(), form.Text16.Text(), form.Text17.Text()});
+  };
+  form.hooks.findSubject = [&form, &state] { FindSubject(form, state); };
+  form.hooks.storeSubject = [&form, &state] { StoreSubject(form, state); };
+}
+
+}  // namespace zephon

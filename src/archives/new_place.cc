@@ -1,0 +1,201 @@
+#include "archives/new_place.h"
+
+#include <cmath>
+
+#include "common/file_channels.h"
+#include "common/number_text.h"
+#include "common/numeric.h"
+#include "common/program_table.h"
+
+namespace zephon {
+namespace {
+
+namespace field = chart_record;
+
+int WholeAt(std::string_view record, ChartRecordField f) {
+  return FixToInt(FieldNumber(record, f)).value_or(0);
+}
+
+// Record `number` as 175 characters; a missing record reads as blanks.
+std::string ReadJobRecord(SystemState& state, int number) {
+  return PadOrCut(ReadChartRecord(state.files, number).value_or(""), kChartRecordLength);
+}
+
+// The record the window stands on: the current one, or for the two-chart program the
+// pair's first chart where the current record does not hold what the mode changes.
+std::string ReadShownRecord(SystemState& state, PlaceMode mode) {
+  const int current = state.job.currentRecord;
+  std::string record = ReadJobRecord(state, current);
+  if (state.job.programCode != static_cast<int>(MenuProgram::ProgDoubvis)) return record;
+  const bool first_chart = mode == PlaceMode::OwnPlace ||
+                           (mode == PlaceMode::SolarReturns && ChartKindOf(record) == ChartKind::Natal);
+  return first_chart ? ReadJobRecord(state, current - 1) : record;
+}
+
+std::string RightAlignedNumber(int value, std::size_t width) {
+  return RightAligned(NumberText(value), width);
+}
+
+}  // namespace
+
+ChartKind ChartKindOf(std::string_view record) {
+  if (FieldNumber(record, field::kSecondDay) != 0) return ChartKind::LunarReturn;
+  if (FieldNumber(record, field::kSecondYear) != 0) return ChartKind::SolarReturn;
+  return ChartKind::Natal;
+}
+
+std::string ShortNumberText(double x) {
+  std::string text = PlainNumberText(std::fabs(x));
+  if (!text.empty() && text.front() == '.') text.insert(text.begin(), '0');
+  return x < 0 ? "-" + text : text;
+}
+
+NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayTexts& today) {
+  const std::string record = ReadShownRecord(state, mode);
+  NewPlaceOpening opening;
+  opening.kind = ChartKindOf(record);
+  const auto number = [&](ChartRecordField f) { return ShortNumberText(FieldNumber(record, f)); };
+  const auto own_place = [&] {
+    opening.boxes.place = TrimBlanks(FieldText(record, field::kBirthplace));
+    opening.boxes.zone = number(field::kZone);
+    opening.boxes.longitude = number(field::kLongitude);
+    opening.boxes.latitude = number(field::kLatitude);
+  };
+  if (mode == PlaceMode::OwnPlace) {
+    own_place();
+  } else {
+    opening.boxes.place = TrimBlanks(FieldText(record, field::kSecondPlace));
+    opening.boxes.zone = number(field::kSecondZone);
+    opening.boxes.longitude = number(field::kSecondLongitude);
+    opening.boxes.latitude = number(field::kSecondLatitude);
+    opening.boxes.day = std::to_string(WholeAt(record, field::kSecondDay));
+    opening.boxes.month = std::to_string(WholeAt(record, field::kSecondMonth));
+    opening.boxes.year = std::to_string(WholeAt(record, field::kSecondYear));
+    if (ReadNumber(opening.boxes.day) == 0 && ReadNumber(opening.boxes.month) == 0) {
+      opening.boxes.day = "1";
+      opening.boxes.month = today.month;
+    }
+    if (ReadNumber(opening.boxes.year) == 0) opening.boxes.year = today.year;
+    if (opening.boxes.place.empty()) own_place();
+  }
+  opening.loaded = {opening.boxes.place, ReadNumber(opening.boxes.zone), ReadNumber(opening.boxes.longitude),
+                    ReadNumber(opening.boxes.latitude)};
+  opening.title = mode == PlaceMode::OwnPlace ? "PLANISFERO" : "MOLRIV";
+  opening.yearShown = mode != PlaceMode::OwnPlace;
+  opening.dayAndMonthShown = mode == PlaceMode::LunarReturn;
+  opening.scrollShown = mode != PlaceMode::OwnPlace;
+  opening.periodLabel = opening.kind == ChartKind::LunarReturn ? kLunarPeriodLabel : kSolarPeriodLabel;
+  return opening;
+}
+
+RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm) {
+  if (zone_hm == 0) return local;
+  RecordMoment t = local;
+  double minutes = t.minute + MinutesPart(zone_hm);
+  if (minutes < 0) {
+    minutes += 60;
+    --t.hour;
+  }
+  if (minutes >= 60) {
+    minutes -= 60;
+    ++t.hour;
+  }
+  t.minute = static_cast<int>(Fix(minutes + 0.5));
+  // Rounding up to a whole minute may reach 60: carry it into the hour.
+  if (t.minute >= 60) {
+    t.minute -= 60;
+    ++t.hour;
+  }
+  t.hour += static_cast<int>(Fix(zone_hm));
+  const bool leap = t.year % 4 == 0;
+  if (t.hour < 0) {
+    t.hour += 24;
+    if (--t.day == 0) {
+      switch (t.month) {
+        case 1:
+          t = {31, 12, t.year - 1, t.hour, t.minute};
+          break;
+        case 5:
+        case 7:
+        case 10:
+        case 12:
+          t.day = 30;
+          --t.month;
+          break;
+        case 3:
+          t.day = leap ? 29 : 28;
+          t.month = 2;
+          break;
+        default:
+          t.day = 31;
+          --t.month;
+          break;
+      }
+    }
+  } else if (t.hour >= 24) {
+    t.hour -= 24;
+    ++t.day;
+    const bool short_month_end =
+        t.day == 31 && (t.month == 4 || t.month == 6 || t.month == 9 || t.month == 11);
+    const bool february_end = t.month == 2 && t.day == (leap ? 30 : 29);
+    if (t.day == 32 || short_month_end || february_end) {
+      t.day = 1;
+      if (++t.month == 13) {
+        t.month = 1;
+        ++t.year;
+      }
+    }
+  }
+  return t;
+}
+
+std::optional<PeriodRefusal> RefuseBlankPeriod(PlaceMode mode, const NewPlaceBoxes& boxes) {
+  if (mode == PlaceMode::SolarReturns && TrimBlanks(boxes.year).empty())
+    return PeriodRefusal{"Inserire l'anno della rivoluzione solare", PeriodBox::Year};
+  if (mode == PlaceMode::LunarReturn && TrimBlanks(boxes.day).empty())
+    return PeriodRefusal{"Inserire il giorno da cui cercare la rivoluzione lunare", PeriodBox::Day};
+  return std::nullopt;
+}
+
+bool CoordinatesLookUnchanged(const NewPlaceBoxes& boxes, const LoadedPlace& loaded) {
+  const auto value = [](const std::string& text) { return ReadNumber(ReplaceCommaWithDot(text)); };
+  return TrimTrailingBlanks(boxes.place) != TrimTrailingBlanks(loaded.place) &&
+         value(boxes.zone) == loaded.zone_hm && value(boxes.longitude) == loaded.longitude_hm &&
+         value(boxes.latitude) == loaded.latitude_dm;
+}
+
+std::string BuildNewPlaceRecord(std::string_view shown, PlaceMode mode, const NewPlaceBoxes& boxes) {
+  const std::string record = PadOrCut(shown, kChartRecordLength);
+  const std::string longitude = PadOrCut(ReplaceCommaWithDot(boxes.longitude), 8);
+  const std::string latitude = PadOrCut(ReplaceCommaWithDot(boxes.latitude), 8);
+  if (mode != PlaceMode::OwnPlace) {
+    const bool solar = mode == PlaceMode::SolarReturns;
+    return record.substr(0, 110) + PadOrCut(boxes.place, 30) + PadOrCut(solar ? "" : boxes.day, 3) +
+           PadOrCut(solar ? "" : boxes.month, 3) + PadOrCut(boxes.year, 5) +
+           PadOrCut(ReplaceCommaWithDot(boxes.zone), 8) + longitude + latitude;
+  }
+  const RecordMoment local{WholeAt(record, field::kDay), WholeAt(record, field::kMonth),
+                           WholeAt(record, field::kYear), WholeAt(record, field::kHour),
+                           WholeAt(record, field::kMinutes)};
+  const RecordMoment greenwich = ToGreenwichTime(local, FieldNumber(record, field::kZone));
+  // An unknown birth time stays unknown, so the moved chart gains no houses.
+  const bool time_unknown = UpperCase1252(TrimBlanks(FieldText(record, field::kTimeFlag))) == "N";
+  const std::string flag = time_unknown ? "N" : " ";
+  const std::string seconds = PlainNumberText(std::fabs(FieldNumber(record, field::kSeconds)));
+  return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag + RightAlignedNumber(greenwich.day, 3) +
+         RightAlignedNumber(greenwich.month, 3) + RightAlignedNumber(greenwich.year, 5) +
+         RightAlignedNumber(greenwich.hour, 3) + RightAlignedNumber(greenwich.minute, 3) +
+         PadOrCut(seconds, 3) + "  00.00 " + longitude + latitude +
+         std::string(kChartRecordLength - 110, ' ');
+}
+
+void RewriteNewPlaceRecord(SystemState& state, PlaceMode mode, const NewPlaceBoxes& boxes) {
+  const std::string shown = ReadShownRecord(state, mode);
+  state.job.programCode = WholeAt(shown, field::kProgramCode);
+  const std::string record = BuildNewPlaceRecord(shown, mode, boxes);
+  state.files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
+  state.files.Put(kJobChannel, state.job.currentRecord, record);
+  state.files.Close(kJobChannel);
+}
+
+}  // namespace zephon

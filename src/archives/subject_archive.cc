@@ -1,0 +1,113 @@
+#include "archives/subject_archive.h"
+
+#include "archives/archive_files.h"
+#include "common/file_rewrite.h"
+#include "common/number_text.h"
+#include "common/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace zephon {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+std::string FoundSubjectMessage(const std::string& aligned, char decimal_separator) {
+  const auto number = [&](std::size_t first, std::size_t last) {
+    return FormatNumber(ReadNumber(Columns(aligned, first, last)), "###0.00", decimal_separator);
+  };
+  return "Soggetto trovato: " + UpperCase1252(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
+         Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" +
+         " FUSO ORARIO : " + number(84, 90) + "  LONGITUDINE : " + number(92, 98) +
+         "  LATITUDINE : " + number(100, 106);
+}
+
+double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(text)); }
+
+// Birth date before 22 September 1866 / up to 31 October 1893.
+bool BornBeforeRomeTime(int day, int month, int year) {
+  return year < 1866 || (year == 1866 && (month < 9 || (month == 9 && day < 22)));
+}
+bool BornBeforeCentralEuropeanTime(int month, int year) {
+  return year < 1893 || (year == 1893 && month < 11);
+}
+
+bool AskCorrection(std::string_view text) {
+  return platform::MsgBox(text, MessageButtons::YesNo, MessageIcon::Critical, "CORREZIONE DATA", 2) ==
+         MessageAnswer::Yes;
+}
+
+}  // namespace
+
+SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view typed_name,
+                                         char decimal_separator) {
+  const std::string key = UpperCase1252(TrimTrailingBlanks(typed_name));
+  if (key.empty()) return {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine("", decimal_separator)};
+
+  SubjectSearchResult result;
+  auto& files = state.files;
+  if (!platform::FileExists(kSubjectArchiveName)) return result;
+  files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
+  while (auto line = files.LineInput(kSubjectArchiveChannel)) {
+    const std::string aligned = AlignSubjectLine(*line);
+    const std::size_t begin = line->find_first_not_of(' ');
+    const std::string name_part = begin == std::string::npos ? std::string() : line->substr(begin, 32);
+    if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
+    const MessageAnswer answer =
+        platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,
+                         MessageIcon::None, "Ricerca soggetto");
+    if (answer == MessageAnswer::Yes)
+      result = {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine(aligned, decimal_separator)};
+    if (answer == MessageAnswer::Cancel) result.outcome = SubjectSearchOutcome::Cancelled;
+    if (answer != MessageAnswer::No) break;
+  }
+  files.Close(kSubjectArchiveChannel);
+  return result;
+}
+
+std::optional<SubjectBoxes> RecallLastSubject(SystemState& state, char decimal_separator) {
+  auto& files = state.files;
+  files.Open(kLastSubjectChannel, kLastSubjectName, platform::OpenMode::Random, kLastSubjectRecordLength);
+  const std::optional<std::string> record = files.Get(kLastSubjectChannel, 1);
+  files.Close(kLastSubjectChannel);
+  if (!record) return std::nullopt;
+  return SubjectBoxesFromLastSubject(*record, decimal_separator);
+}
+
+std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& boxes) {
+  const auto day = FixToInt(BoxValue(boxes.day)).value_or(0);
+  const auto month = FixToInt(BoxValue(boxes.month)).value_or(0);
+  const auto year = FixToInt(BoxValue(boxes.year)).value_or(0);
+  const double zone = BoxValue(boxes.zone);
+  if (BornBeforeRomeTime(day, month, year)) {
+    if (zone != BoxValue(boxes.longitude) &&
+        AskCorrection("Per la data immessa, se il soggetto per il quale si sta calcolando il tema \xE8 "
+                      "nato in Italia il valore del Fuso Orario deve coincidere con quello della "
+                      "Longitudine, Vuoi che faccia questa correzione ?"))
+      return boxes.longitude;
+  } else if (BornBeforeCentralEuropeanTime(month, year)) {
+    if (zone != -0.5 &&
+        AskCorrection("Per la data immessa, se il soggetto per il quale si sta calcolando il tema \xE8 "
+                      "nato in Italia il valore del Fuso Orario deve coincidere con quello di Roma "
+                      "(-0.50), Vuoi che faccia questa correzione ?"))
+      return std::string("-.5");
+  }
+  return std::nullopt;
+}
+
+void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes) {
+  state.files.Close(kLastSubjectChannel);
+  RewriteFileSafely(kLastSubjectName,
+                    [&](RewriteWriter& writer) { writer.Write(FormatLastSubjectRecord(boxes)); });
+}
+
+void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {
+  auto& files = state.files;
+  files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Append);
+  files.PrintLine(kSubjectArchiveChannel, FormatSubjectLine(boxes));
+  files.Close(kSubjectArchiveChannel);
+}
+
+}  // namespace zephon

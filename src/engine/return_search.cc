@@ -1,0 +1,40 @@
+#include "engine/return_search.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+
+namespace zephon {
+namespace {
+
+bool Encloses(double target, double l1, double l2) {
+  return (l1 < l2 && target > l1 && target < l2) || (l1 > l2 && target > l1 && target > l2) ||
+         (l1 > l2 && target < l1 && target < l2);
+}
+
+double AcrossZero(double difference) { return difference < 0 ? difference + 360 : difference; }
+
+}  // namespace
+
+std::optional<ReturnSample> FindReturn(double target_deg, const std::function<double(double)>& longitude_at,
+                                       int sample_limit) {
+  const double target = ReduceModulo(target_deg, 360);
+  double k = -2;
+  double l1 = ReduceModulo(longitude_at(k), 360);
+  if (l1 == target) return ReturnSample{k, 0, 0};
+  for (int samples = 1; samples < sample_limit; ++samples) {
+    k += 1;
+    const double l2 = ReduceModulo(longitude_at(k), 360);
+    if (l2 == target) return ReturnSample{k, 0, 0};
+    if (Encloses(target, l1, l2)) {
+      // Below 24 hours: a return at 23:59.9 is 23 h 59 min of the earlier day.
+      const double hours = std::fmin(AcrossZero(target - l1) * 24 / AcrossZero(l2 - l1), 24 - 1e-9);
+      const double hour = Fix(hours);
+      return ReturnSample{k - 1, hour, Fix((hours - hour) * 60)};
+    }
+    l1 = l2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zephon

@@ -1,0 +1,118 @@
+#include "archives/city_record.h"
+
+#include <gtest/gtest.h>
+
+#include "archives/archive_files.h"
+#include "archives/place_archive.h"
+#include "common/packed_number.h"
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+using platform::MessageAnswer;
+using testing::ReadBytes;
+using testing::ScopedDialogScript;
+using testing::WriteBytes;
+
+TEST(CityRecordTest, EveryByteSurvivesTheSubstitutionAndTheBlankIsStoredSubstituted) {
+  std::string all_bytes;
+  for (int code = 0; code < 256; ++code) all_bytes += static_cast<char>(code);
+  EXPECT_EQ(SubstitutePlaceName(SubstitutePlaceName(all_bytes)), all_bytes);
+  EXPECT_EQ(SubstitutePlaceName(" "), std::string(1, static_cast<char>(223)));
+  EXPECT_EQ(SubstitutePlaceName("A"), std::string(1, static_cast<char>(190)));
+}
+
+TEST(CityRecordTest, RecordRoundTripPadsAndCutsTheNameAndKeepsTheNumbersExactly) {
+  const CityRecord place{"San Giovanni in Persiceto di Bologna", -1.004, -0.4532, 41.554};
+  const std::string bytes = EncodeCityRecord(place);
+  ASSERT_EQ(bytes.size(), kCityRecordLength);
+  EXPECT_EQ(bytes.substr(30, 8), ConvertDoubleToBytes(-1.004));
+  const auto back = DecodeCityRecord(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "San Giovanni in Persiceto di B");
+  EXPECT_EQ(back->zone_hm, -1.004);
+  EXPECT_EQ(back->longitude_hm, -0.4532);
+  EXPECT_EQ(back->latitude_dm, 41.554);
+  EXPECT_EQ(DecodeCityRecord(CityRecord{"Roma"}.name), std::nullopt);
+}
+
+TEST(CityRecordTest, PlaceListLineColumns) {
+  EXPECT_EQ(PlaceListLine({"Roma", -0.5, -0.5, 41.55}),
+            std::string("Roma") + std::string(26, ' ') + "    -.50    -.50   41.55");
+  // Hundredths that round to 100 carry, so the line keeps 54 characters.
+  EXPECT_EQ(PlaceListLine({"X", -0.999, 1.996, 41.9999}).substr(30), "   -1.00    2.00   42.00");
+}
+
+class PlaceArchiveTest : public testing::TempFolderTest {
+ protected:
+  void Store(const PlaceBoxes& boxes) { AppendPlaceRecord(state, boxes); }
+  std::optional<PlaceBoxes> LookUp(std::string_view typed) { return LookUpPlace(state, typed, '.'); }
+  SystemState state;
+  ScopedDialogScript dialogs;
+};
+
+TEST_F(PlaceArchiveTest, AStoreAfterAStrayTailWritesTheNextWholeRecordOverIt) {
+  WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.5, 41.55}) +
+                                 EncodeCityRecord({"Milano", -1, -0.37, 45.28}) + "xy");
+  Store({"Torino", "-1", "-0,31", "45.04"});
+  const std::string bytes = ReadBytes("daticitt.crt");
+  ASSERT_EQ(bytes.size(), 3 * kCityRecordLength);
+  const auto third = DecodeCityRecord(bytes.substr(108));
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->name, PadOrCut("Torino", 30));
+  EXPECT_EQ(third->longitude_hm, -0.31);  // the decimal comma is read as a point
+}
+
+TEST_F(PlaceArchiveTest, SearchOffersEveryNameHoldingTheKeyInRecordOrder) {
+  for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA", "  ROMA"})
+    Store({name, "-1,00", "-.5", "41.55"});
+  dialogs.script.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
+  const auto found = LookUp("roma  ");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->place, "ROMAGNANO SESIA");
+  EXPECT_EQ(found->zone, "-01.00");
+  EXPECT_EQ(found->longitude, "-00.50");
+  EXPECT_EQ(found->latitude, "41.55");
+  ASSERT_EQ(dialogs.script.shown.size(), 3u);
+  EXPECT_EQ(dialogs.script.shown[0].title, "Ricerca localit\xE0");
+  EXPECT_EQ(dialogs.script.shown[0].buttons, platform::MessageButtons::YesNoCancel);
+  EXPECT_EQ(dialogs.script.shown[0].text,
+            "Localit\xE0 trovata: ROMA" + std::string(26, ' ') +
+                "\r\n FUSO ORARIO : -1.00            LONGITUDINE : -0.50            LATITUDINE : 41.55");
+}
+
+TEST_F(PlaceArchiveTest, LeadingBlanksOfTheTypedPlaceStayInTheKey) {
+  for (const char* name : {"ROMA", "  ROMA"}) Store({name, "-1", "-.5", "41.55"});
+  dialogs.script.answers = {MessageAnswer::Yes};
+  EXPECT_EQ(LookUp("  Roma")->place, "  ROMA");
+  EXPECT_EQ(dialogs.script.shown.size(), 1u);
+}
+
+TEST_F(PlaceArchiveTest, NoOnEveryHitOrCancelOrNoArchiveAcceptsNothing) {
+  EXPECT_EQ(LookUp("Roma"), std::nullopt);  // no archive yet: created empty
+  EXPECT_TRUE(dialogs.script.shown.empty());
+  Store({"Roma", "-1", "-.5", "41.55"});
+  Store({"Roma", "-1", "-.5", "41.55"});
+  dialogs.script.answers = {MessageAnswer::No, MessageAnswer::No};
+  EXPECT_EQ(LookUp("Roma"), std::nullopt);
+  dialogs.script.answers = {MessageAnswer::Cancel};
+  EXPECT_EQ(LookUp("Roma"), std::nullopt);
+  EXPECT_EQ(dialogs.script.shown.size(), 3u);
+  EXPECT_FALSE(state.files.IsOpen(kPlaceArchiveChannel));
+}
+
+TEST_F(PlaceArchiveTest, AnEmptyOrBlankPlaceFillsAnEmptyNameAndZeroes) {
+  for (const char* typed : {"", "   "}) {
+    const auto filled = LookUp(typed);
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(filled->place, "");
+    EXPECT_EQ(filled->zone, "00.00");
+    EXPECT_EQ(filled->latitude, "00.00");
+  }
+  EXPECT_TRUE(dialogs.script.shown.empty());
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,86 @@
+#include "archives/old_archive_import.h"
+
+#include <gtest/gtest.h>
+
+#include "archives/archive_files.h"
+#include "archives/subject_archive.h"
+#include "platform/files.h"
+#include "scripted_dialogs.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+using platform::MessageAnswer;
+using testing::ReadBytes;
+using testing::ScopedDialogScript;
+using testing::WriteBytes;
+
+// A 104-character old line: a subject line without the seconds.
+std::string OldLine(const std::string& name) {
+  return PadOrCut(name, 32) + " " + PadOrCut("Roma", 30) + " 03/04/1960 09.05s  -1.00    -.50   41.55";
+}
+
+TEST(OldArchiveImportTest, LineConversion) {
+  const std::string old = OldLine("Mario Rossi");
+  ASSERT_EQ(old.size(), 104u);
+  EXPECT_EQ(ConvertOldSubjectLine(old), "  " + old.substr(0, 80) + "00" + old.substr(80));
+  EXPECT_EQ(ConvertOldSubjectLine(""), std::string(106, ' ') + "00");
+  const std::string short_line(79, 'a');
+  EXPECT_EQ(ConvertOldSubjectLine(short_line), std::string(27, ' ') + short_line + "00");
+  const std::string long_line = "x" + std::string(106, 'b');
+  EXPECT_EQ(ConvertOldSubjectLine(long_line), long_line.substr(1, 79) + "00" + long_line.substr(80));
+}
+
+TEST(OldArchiveImportTest, OnlyAPathEndingInTheOldNameIsAccepted) {
+  EXPECT_TRUE(IsOldSubjectArchivePath("/home/a/vecchi/datinasc"));
+  EXPECT_TRUE(IsOldSubjectArchivePath("/home/a/DATINASC"));
+  EXPECT_FALSE(IsOldSubjectArchivePath("/home/a/"));
+  EXPECT_FALSE(IsOldSubjectArchivePath(""));
+  EXPECT_FALSE(IsOldSubjectArchivePath("/home/a/DATINASCITA"));
+}
+
+class ImportTest : public testing::TempFolderTest {
+ protected:
+  SystemState state;
+  ScopedDialogScript dialogs;
+};
+
+TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
+  std::filesystem::create_directory("vecchio");
+  WriteBytes("vecchio/DATINASC", OldLine("Mario Rossi") + "\r\n" + OldLine("Anna Bianchi") + "\r\n");
+  EXPECT_EQ(ImportOldSubjectArchive(state, "vecchio/DATINASC"), ImportOutcome::Imported);
+  EXPECT_TRUE(dialogs.script.shown.empty());  // nothing to replace, nothing asked
+  EXPECT_EQ(ReadBytes("DATINASCITA").size(), 2 * 110u);
+  dialogs.script.answers = {MessageAnswer::Yes};
+  const SubjectSearchResult found = SearchSubjectArchive(state, "bianchi", '.');
+  EXPECT_EQ(found.outcome, SubjectSearchOutcome::Accepted);
+  EXPECT_EQ(found.boxes.seconds, "00");
+  EXPECT_EQ(found.boxes.timeFlag, "S");
+}
+
+TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndTheBackupGoesOnlyAfterSuccess) {
+  WriteBytes("DATINASCITA", "precious\r\n");
+  WriteBytes("DATINASC", OldLine("Mario Rossi") + "\r\n");
+  dialogs.script.answers = {MessageAnswer::No};
+  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Declined);
+  EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
+
+  EXPECT_THROW(ImportOldSubjectArchive(state, "missing/DATINASC"), platform::FileError);
+  EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
+
+  dialogs.script.answers = {MessageAnswer::Yes};
+  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Imported);
+  EXPECT_EQ(ReadBytes("DATINASCITA"), ConvertOldSubjectLine(OldLine("Mario Rossi")) + "\r\n");
+  EXPECT_FALSE(platform::FileExists(kSubjectArchiveBackupName));
+}
+
+TEST_F(ImportTest, AnEmptyOldFileLeavesAnEmptyArchive) {
+  WriteBytes("DATINASC", "");
+  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Imported);
+  EXPECT_TRUE(platform::FileExists("DATINASCITA"));
+  EXPECT_EQ(ReadBytes("DATINASCITA"), "");
+}
+
+}  // namespace
+}  // namespace zephon

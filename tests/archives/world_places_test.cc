@@ -1,0 +1,28 @@
+#include "archives/world_places.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zephon {
+namespace {
+
+TEST(WorldPlacesTest, TheTableAsWritten) {
+  EXPECT_FALSE(WorldPlaceAt(-39));
+  EXPECT_FALSE(WorldPlaceAt(39));
+  EXPECT_EQ(WorldPlaceAt(-38)->place, "Isole Samoa Occid.");
+  EXPECT_EQ(WorldPlaceAt(-36)->place, WorldPlaceAt(-35)->place);
+  EXPECT_EQ(WorldPlaceAt(-3)->longitude, "00");
+  const WorldPlace rome = *WorldPlaceAt(0);
+  EXPECT_EQ(std::string(rome.place) + std::string(rome.zone) + std::string(rome.longitude) +
+                std::string(rome.latitude),
+            "Roma-1-.541.55");
+  EXPECT_EQ(WorldPlaceAt(2)->place, "Corf\xF9");
+  const WorldPlace fiji = *WorldPlaceAt(38);
+  EXPECT_EQ(std::string(fiji.place) + " " + std::string(fiji.zone) + " " + std::string(fiji.longitude) + " " +
+                std::string(fiji.latitude),
+            "Isole Fidji -12 -11.54 -18.08");
+}
+
+}  // namespace
+}  // namespace zephon

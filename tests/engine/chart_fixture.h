@@ -1,0 +1,39 @@
+// A folder with a synthetic "dati.sys", a job file built record by record, "LIST" open
+// on the report channel and a shared state, for whole-chart tests.
+#pragma once
+
+#include <string>
+
+#include "common/chart_record.h"
+#include "common/system_state.h"
+#include "temp_folder.h"
+
+namespace zephon::testing {
+
+struct RecordFields {
+  std::string programCode = " 1 ";
+  std::string name = "Mario Rossi";
+  std::string birthplace = "Roma";
+  std::string timeFlag = "S";
+  std::string day = "15", month = "8", year = "1990";
+  std::string hour = "14", minutes = "5", seconds = "30";
+  std::string zone = "-1.00", longitude = "-0.4956", latitude = "41.54";
+  std::string secondPlace, secondDay, secondMonth, secondYear, secondZone, secondLongitude, secondLatitude;
+};
+
+std::string MakeRecord(const RecordFields& fields);
+
+class ChartFixture : public TempFolderTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Writes the job file with these records, sets the job and computes record `number`.
+  bool Compute(int program_code, int number = 1);
+  void WriteJob(const std::vector<RecordFields>& records);
+  std::string Listing();  // closes the report channel and reads "LIST"
+  std::string Grafo() const;
+
+  SystemState state;
+};
+
+}  // namespace zephon::testing

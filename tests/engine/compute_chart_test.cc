@@ -1,0 +1,387 @@
+// Whole charts through ComputeChart: the listing, the exchange blocks, the choice of
+// chart, returns, and the records and files it must refuse.
+#include "engine/compute_chart.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "chart_fixture.h"
+#include "listing_lines.h"
+#include "engine/chart_job.h"
+#include "engine/lunar_theory.h"
+#include "engine/return_search.h"
+#include "engine/solar_theory.h"
+#include "common/numeric.h"
+#include "engine/time_counts.h"
+#include "recording_dialogs.h"
+
+namespace zephon {
+namespace {
+
+using testing::ChartFixture;
+using testing::RecordFields;
+
+using testing::ExpectLinesFrom;
+using testing::SplitCrLfLines;
+
+// A birth at a local clock time without seconds or summer time.
+RecordFields BirthAt(EngineDate date, int hour, int minutes, const char* zone) {
+  RecordFields r;
+  r.day = std::to_string(static_cast<int>(date.day));
+  r.month = std::to_string(static_cast<int>(date.month));
+  r.year = std::to_string(static_cast<int>(date.year));
+  r.hour = std::to_string(hour);
+  r.minutes = std::to_string(minutes);
+  r.seconds = "0";
+  r.zone = zone;
+  r.timeFlag = " ";
+  return r;
+}
+
+// The return asked for in Rome from this second date.
+RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, const char* year) {
+  r.secondPlace = "Roma";
+  r.secondDay = day;
+  r.secondMonth = month;
+  r.secondYear = year;
+  r.secondZone = "-1.00";
+  r.secondLongitude = "-0.4956";
+  r.secondLatitude = "41.54";
+  return r;
+}
+
+class ComputeChartTest : public ChartFixture {
+ protected:
+  std::vector<std::string> ListingLines() { return SplitCrLfLines(Listing()); }
+  testing::RecordedMessages messages;
+};
+
+// The listing of a fixed chart, byte for byte. With ZEPHON_UPDATE_GOLDEN=1 in the
+// environment the test writes the file instead (only on purpose, after checking it).
+TEST_F(ComputeChartTest, WholeListingOfAFixedNatalChart) {
+  WriteJob({RecordFields{}});
+  ASSERT_TRUE(Compute(13));
+  const std::string listing = Listing();
+  const std::string golden_path = std::string(ZEPHON_ENGINE_TEST_DIR) + "/golden/natal_listing.txt";
+  if (std::getenv("ZEPHON_UPDATE_GOLDEN")) {
+    std::ofstream(golden_path, std::ios::binary) << listing;
+    GTEST_SKIP() << "golden listing written";
+  }
+  std::ifstream in(golden_path, std::ios::binary);
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(listing, golden.str());
+  EXPECT_TRUE(Grafo().empty()) << "program 13 writes no block, yet grafo exists";
+}
+
+TEST_F(ComputeChartTest, HeaderLinesAsTyped) {
+  RecordFields r;
+  r.day = "1";
+  r.hour = "9";
+  r.minutes = "7";
+  r.seconds = "5";
+  r.timeFlag = "n";
+  WriteJob({r});
+  state.preferences.aspectOrbs = {0, 0, 2.5, 10, 1, -1, -1, -1, -1, -1, 0, -1};
+  ASSERT_TRUE(Compute(1));
+  EXPECT_EQ(state.chart.timeUnknown, 1) << "a lower-case n marks the time unknown";
+  const std::vector<std::string> lines = ListingLines();
+  ExpectLinesFrom(lines, 10,
+                  {"congiunz.  0 gradi, semisest. .5 gradi, semiquadr.10 gradi, sestile    1 gradi, ", ".", "", "", "",
+                   "Soggetto: Mario Rossi                      ", "Nato/a a Roma                           ",
+                   "L'  1 / 8 / 1990 alle ore  9.07 05\" (non domificato)"});
+}
+
+TEST_F(ComputeChartTest, NoOrbListWhenEveryOrbIsOff) {
+  WriteJob({RecordFields{}});
+  state.preferences.aspectOrbs = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, -1};
+  ASSERT_TRUE(Compute(1));
+  const std::vector<std::string> lines = ListingLines();
+  ExpectLinesFrom(lines, 8,
+                  {"tolleranze per gli  aspetti  planetari :", "", "", "", "", "Soggetto: Mario Rossi                      "});
+}
+
+TEST_F(ComputeChartTest, StageTwoAndTheFinishedHouses) {
+  WriteJob({RecordFields{}});
+  ASSERT_TRUE(Compute(1));
+  const ChartState& c = state.chart;
+  EXPECT_EQ(c.houseCusps[4], c.chartPoints[6]) << "Ascendant";
+  EXPECT_EQ(c.houseCusps[1], c.chartPoints[7]) << "Midheaven";
+  EXPECT_EQ(c.chartPoints[35], c.chartPoints[8]) << "Jupiter";
+  EXPECT_EQ(c.chartPoints[40], c.chartPoints[11]) << "node";
+  for (int s : {13, 14, 15}) EXPECT_EQ(c.houseCusps[s], c.houseCusps[s - 12]);
+  for (int k = 1; k <= 13; ++k) {
+    EXPECT_GE(c.chartPoints[k], 0) << k;
+    EXPECT_LT(c.chartPoints[k], 360) << k;
+  }
+  EXPECT_NEAR(c.chartPoints[1], 142.4475, 0.003) << "the Sun of 1990-08-15 13:05 UT";
+  EXPECT_EQ(c.workYear, 1990);
+  EXPECT_EQ(c.monthNames[12], "dicembre");
+}
+
+TEST_F(ComputeChartTest, ProgramTenWritesBlocksForOddRecordsOnly) {
+  WriteJob({RecordFields{}, RecordFields{}, RecordFields{}, RecordFields{}});
+  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(Compute(10, n));
+  const std::vector<std::string> grafo = SplitCrLfLines(Grafo());
+  ASSERT_EQ(grafo.size(), 44u);
+  EXPECT_EQ(grafo[0], " 0 ") << "natal head: the record's empty second day";
+  EXPECT_EQ(grafo[3], "");
+  EXPECT_EQ(grafo[4], "");
+}
+
+TEST_F(ComputeChartTest, SuppressedListingStillGivesWholeBlocks) {
+  RecordFields r;
+  r.secondDay = "1";
+  r.secondMonth = "10";
+  r.secondYear = "2011";
+  WriteJob({r});
+  state.job.suppressListing = 1;
+  ASSERT_TRUE(Compute(21));
+  EXPECT_TRUE(Listing().empty());
+  const std::vector<std::string> grafo = SplitCrLfLines(Grafo());
+  ASSERT_EQ(grafo.size(), 22u);
+  EXPECT_EQ(grafo[0], " 1 ");
+  EXPECT_EQ(grafo[1], " 10 ");
+  EXPECT_EQ(grafo[2], " 2011 ");
+  EXPECT_EQ(grafo[5][0], ' ') << "longitudes as number texts";
+  EXPECT_NEAR(std::stod(grafo[5]), state.chart.chartPoints[30], 1e-11);
+  EXPECT_EQ(state.chart.returnMoment.returnYear, 0) << "program 21 computes a natal chart";
+}
+
+TEST_F(ComputeChartTest, ForecastGroupNatalHeadThenReturnHeads) {
+  RecordFields natal;
+  natal.secondMonth = "3";
+  natal.secondYear = "2011";
+  const RecordFields lunar = ReturnInRome(natal, "5", "3", "2011");
+  WriteJob({natal, lunar, lunar});
+  for (int n = 1; n <= 3; ++n) {
+    state.job.chartOrdinal = n;
+    ASSERT_TRUE(Compute(19, n));
+  }
+  const std::vector<std::string> grafo = SplitCrLfLines(Grafo());
+  ASSERT_EQ(grafo.size(), 66u);
+  EXPECT_EQ(grafo[3], "") << "natal head";
+  EXPECT_NE(grafo[22 + 3], "") << "return head: the hour";
+  const ReturnMoment& m = state.chart.returnMoment;
+  EXPECT_EQ(grafo[44 + 0], " " + std::to_string(static_cast<int>(m.returnDay)) + " ");
+  EXPECT_EQ(grafo[44 + 4], " " + std::to_string(static_cast<int>(m.returnMinute)) + " ");
+}
+
+TEST_F(ComputeChartTest, ResearchPositionsAreTheChartsStageOne) {
+  WriteJob({RecordFields{}});
+  ASSERT_TRUE(Compute(1));
+  const ChartState full = state.chart;
+  state.chart.vertexLongitude = -1;
+  const auto positions = ComputeChartPositions(state, testing::MakeRecord(RecordFields{}), 1);
+  ASSERT_TRUE(positions);
+  const int aspect_slot_of_listing_point[14] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11, 7, 6};
+  for (int k = 1; k <= 13; ++k)
+    EXPECT_EQ(state.chart.chartPoints[k], full.chartPoints[aspect_slot_of_listing_point[k]]) << "listing point " << k;
+  EXPECT_EQ(state.chart.vertexLongitude, -1) << "the Vertex is not stored";
+  EXPECT_FALSE(positions->latitudesWithheld);
+  EXPECT_EQ(Ceiling(positions->cusps.eleventh_deg), full.houseCusps[2]);
+}
+
+TEST(ChartMode, ChoiceByRecordAndProgram) {
+  ChartJob natal, solar, lunar;
+  solar.secondYear = 2011;
+  lunar.secondYear = 2011;
+  lunar.secondDay = 1;
+  struct Row {
+    const char* what;
+    const ChartJob* job;
+    int program, ordinal;
+    ChartMode expected;
+  } rows[] = {
+      {"plain natal", &natal, 1, 0, ChartModeNatal},
+      {"second year", &solar, 2, 0, ChartModeSolarReturn},
+      {"second day", &lunar, 3, 0, ChartModeLunarReturn},
+      {"agenda is natal", &lunar, 21, 0, ChartModeNatal},
+      {"life is natal", &solar, 22, 0, ChartModeNatal},
+      {"program 24 is natal", &lunar, 24, 0, ChartModeNatal},
+      {"19 first of group", &lunar, 19, 1, ChartModeNatal},
+      {"19 later", &natal, 19, 2, ChartModeLunarReturn},
+      {"20 later", &natal, 20, 3, ChartModeSolarReturn},
+      {"31 later", &lunar, 31, 2, ChartModeSolarReturn},
+  };
+  for (const Row& r : rows) {
+    JobState job;
+    job.programCode = r.program;
+    job.chartOrdinal = r.ordinal;
+    EXPECT_EQ(ChooseChartMode(*r.job, job), r.expected) << r.what;
+  }
+}
+
+// The body's longitude at a Greenwich moment, as the engine computes it.
+double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
+  const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double t = d / 36525;
+  const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
+  const SunResult sun = ComputeSunLongitude(t, mean.node_deg);
+  return ReduceModulo(moon ? ComputeMoonLongitude(mean, sun, t) : sun.apparentLongitude_deg, 360);
+}
+
+// The Moon as its theory leaves it, before any reduction.
+double UnreducedMoonAt(EngineDate date, double hour, double minute) {
+  const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double t = d / 36525;
+  const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
+  return ComputeMoonLongitude(mean, ComputeSunLongitude(t, mean.node_deg), t);
+}
+
+double ArcBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
+
+TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
+  // Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local.
+  WriteJob({ReturnInRome(BirthAt({21, 3, 1990}, 0, 30, "-1.00"), "", "", "2011")});
+  ASSERT_TRUE(Compute(2));
+  const ReturnMoment& m = state.chart.returnMoment;
+  EXPECT_EQ(m.returnYear, 2011);
+  EXPECT_EQ(m.returnMonth, 3);
+  const double natal = LongitudeAt({20, 3, 1990}, 23, 30, false);
+  ASSERT_LT(natal, 1) << "the test needs a Sun just past 0 Aries";
+  EXPECT_LT(ArcBetween(LongitudeAt({m.returnDay, m.returnMonth, m.returnYear}, m.returnHour, m.returnMinute, false), natal),
+            0.0015);
+  const std::vector<std::string> lines = ListingLines();
+  EXPECT_EQ(lines[16], "rivoluzione solare:anno 2011 -localit\xE0: Roma                          ");
+}
+
+TEST_F(ComputeChartTest, LunarReturnAcrossZeroAries) {
+  // Find a Greenwich minute with the Moon a little before 0 Aries.
+  EngineDate date{1, 1, 1990};
+  double hour = 0;
+  for (int step = 0; step < 24 * 40; ++step) {
+    const EngineDate d = ShiftDateByDays(date, step / 24);
+    const double l = LongitudeAt(d, step % 24, 0, true);
+    if (l > 356 && l < 358) {
+      date = d;
+      hour = step % 24;
+      break;
+    }
+  }
+  WriteJob({ReturnInRome(BirthAt(date, static_cast<int>(hour), 0, "0"), "1", "6", "2005")});
+  ASSERT_TRUE(Compute(3));
+  const ReturnMoment& m = state.chart.returnMoment;
+  const double natal = LongitudeAt(date, hour, 0, true);
+  const double at_return = LongitudeAt({m.returnDay, m.returnMonth, m.returnYear}, m.returnHour, m.returnMinute, true);
+  EXPECT_LT(ArcBetween(at_return, natal), 0.05) << "natal " << natal << ", at the return " << at_return;
+  EXPECT_GE(m.returnMinute, 0);
+  EXPECT_EQ(m.returnYear, 2005);
+  const std::vector<std::string> lines = ListingLines();
+  EXPECT_EQ(lines[16], "rivoluzione lunare:anno 2005 -mese giugno-localit\xE0: Roma                          ");
+}
+
+// Guards the return search that compared longitudes outside [0, 360) and took
+// differences without folding them, giving a negative minute, and that had no limit.
+TEST(ReturnSearch, FoldsLongitudesAndGivesUp) {
+  // Unreduced samples stepping through 360: 359.5, 360.2, 360.9 ... ; target 0.1.
+  const auto unreduced = [](double k) { return 359.5 + 0.7 * (k + 2); };
+  const auto found = FindReturn(0.1, unreduced, 400);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->dayOffset, -2);
+  EXPECT_EQ(found->hour, 20);
+  EXPECT_EQ(found->minute, 34);
+
+  const auto exact = FindReturn(10, [](double k) { return 8 + 1 * (k + 2); }, 400);
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(exact->dayOffset, 0) << "a sample equal to the target is that day at 0 h";
+  EXPECT_EQ(exact->hour, 0);
+
+  const auto late = FindReturn(10.9999999, [](double k) { return 10 + 1 * (k + 2); }, 400);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->hour, 23) << "never 24 h";
+  EXPECT_EQ(late->minute, 59);
+
+  EXPECT_FALSE(FindReturn(100, [](double) { return 5.0; }, 400)) << "a body that never arrives";
+}
+
+// Guards numbers from the record turned into whole numbers unchecked (a year of 1e300),
+// and a missing element file or record that went unreported.
+TEST_F(ComputeChartTest, BadRecordsAndMissingFilesAreToldAndComputeNothing) {
+  RecordFields huge;
+  huge.year = "1e300";
+  RecordFields bad_month;
+  bad_month.month = "13";
+  RecordFields overflow;
+  overflow.zone = "1e999";
+  WriteJob({huge, bad_month, overflow});
+  EXPECT_FALSE(Compute(1, 1));
+  EXPECT_FALSE(Compute(1, 2));
+  EXPECT_FALSE(Compute(1, 3));
+  EXPECT_FALSE(Compute(1, 4));
+  ASSERT_EQ(messages.texts().size(), 4u);
+  EXPECT_EQ(messages.texts()[0], "Dati non validi nel tema n. 1: non posso calcolarlo.");
+  EXPECT_EQ(messages.texts()[2], "Dati non validi nel tema n. 3: non posso calcolarlo.");
+  EXPECT_EQ(messages.texts()[3], "Manca il tema n. 4 nel file \"fileci\": non posso calcolarlo.");
+
+  std::filesystem::remove(folder() / "dati.sys");
+  WriteJob({RecordFields{}});
+  EXPECT_FALSE(Compute(1, 1));
+  EXPECT_EQ(messages.texts().back(), "Manca il file \"dati.sys\": non posso calcolare il tema.");
+  EXPECT_TRUE(Listing().empty()) << "nothing printed for a chart not made";
+}
+
+// Guards the Moon stored and listed below 0 when the nutation carried it there.
+TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
+  std::optional<std::pair<EngineDate, double>> moment;  // date, minute of the day
+  for (int day = 0; day < 3000 && !moment; ++day) {
+    const EngineDate date = ShiftDateByDays({1, 1, 1990}, day);
+    if (ReduceModulo(UnreducedMoonAt(date, 0, 0), 360) < 345) continue;
+    for (int hour = 0; hour < 24 && !moment; ++hour) {
+      if (ReduceModulo(UnreducedMoonAt(date, hour, 0), 360) < 359) continue;
+      for (int minute = 0; minute < 60 && !moment; ++minute)
+        if (UnreducedMoonAt(date, hour, minute) < 0) moment = std::make_pair(date, 60 * hour + minute);
+    }
+  }
+  ASSERT_TRUE(moment) << "no whole minute with the Moon below 0 found";
+  const int minute = static_cast<int>(moment->second);
+  WriteJob({BirthAt(moment->first, minute / 60, minute % 60, "0")});
+  ASSERT_TRUE(Compute(1));
+  EXPECT_GE(state.chart.chartPoints[2], 359.99);
+  EXPECT_LT(state.chart.chartPoints[2], 360);
+  const std::vector<std::string> lines = ListingLines();
+  EXPECT_EQ(lines[28].substr(0, 25), "Luna       : 29 gradi 59'") << lines[28];
+  EXPECT_NE(lines[28].find(" in Pesci "), std::string::npos) << lines[28];
+}
+
+TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
+  for (const char* latitude : {"66.33", "75.00", "89.59", "89.99", "-89.59"}) {
+    RecordFields r;
+    r.latitude = latitude;
+    WriteJob({r});
+    ASSERT_TRUE(Compute(1)) << latitude;
+    for (int s = 1; s <= 15; ++s) {
+      EXPECT_TRUE(std::isfinite(state.chart.houseCusps[s])) << latitude << " cusp " << s;
+      EXPECT_GE(state.chart.houseCusps[s], 0) << latitude << " cusp " << s;
+      EXPECT_LE(state.chart.houseCusps[s], 360) << latitude << " cusp " << s;
+    }
+  }
+  EXPECT_NE(Listing().find("Astri nelle Case:"), std::string::npos);
+}
+
+TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
+  WriteJob({RecordFields{}});
+  std::filesystem::create_directory(folder() / "grafo");
+  EXPECT_FALSE(Compute(7));
+  ASSERT_EQ(messages.texts().size(), 1u);
+  EXPECT_NE(messages.texts()[0].find("il tema n. 1 non \xE8 completo."), std::string::npos) << messages.texts()[0];
+}
+
+TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoing) {
+  WriteJob({RecordFields{}});
+  state.chart.chironLongitude = 123;
+  ASSERT_TRUE(Compute(12));
+  EXPECT_EQ(state.chart.chironLongitude, 123);
+  EXPECT_GT(state.chart.lilithLongitude, 0);
+  EXPECT_LE(state.chart.lilithLongitude, 360);
+  ASSERT_EQ(messages.texts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zephon
