@@ -21,15 +21,21 @@ constexpr AspectRule kRules[] = {
     {180, 9, AspectKind::Hard}, {150, 8, AspectKind::Hard},
 };
 constexpr double kOppositionAngle_deg = 180;
+constexpr double kQuincunxAngle_deg = 150;
 // Separations up to here are tested unfolded: a wide opposition orb still sees 185.
 constexpr double kFold_deg = 190;
 
 bool IsAngle(int point) { return point == kAscendantPoint || point == kMidheavenPoint; }
 
+bool SwitchedOff(const AspectRule& aspect, double orb, OrbRule rule) {
+  if (rule == OrbRule::PositiveOrbsOnly || aspect.angle_deg == kQuincunxAngle_deg) return orb <= 0;
+  return orb < 0;
+}
+
 }  // namespace
 
 AspectLine FindAspectLines(const std::array<double, 14>& points, const std::array<double, 12>& aspectOrbs,
-                           bool time_unknown) {
+                           bool time_unknown, OrbRule orb_rule) {
   AspectLine lines;
   for (int i = 1; i <= 12; ++i) {
     for (int j = i + 1; j <= 13; ++j) {
@@ -39,7 +45,7 @@ AspectLine FindAspectLines(const std::array<double, 14>& points, const std::arra
       if (d > kFold_deg) d = 360 - d;
       for (const AspectRule& rule : kRules) {
         const double orb = aspectOrbs[static_cast<std::size_t>(rule.orbEntry)];
-        if (orb <= 0 || d < rule.angle_deg - orb || d > rule.angle_deg + orb) continue;
+        if (SwitchedOff(rule, orb, orb_rule) || d < rule.angle_deg - orb || d > rule.angle_deg + orb) continue;
         if (!(rule.angle_deg == kOppositionAngle_deg && (IsAngle(i) || IsAngle(j))))
           lines.push_back({points[i], points[j], rule.kind});
         break;

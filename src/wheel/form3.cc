@@ -133,6 +133,46 @@ void Form3::LayOutSingleWheel(int program_code) {
   }
 }
 
+void Form3::LayOutPairWheel(int pairSide) {
+  const double width = AreaWidthTwips(), height = AreaHeightTwips();
+  const auto place = [&](platform::Control& control, double top, double left, double button_width) {
+    control.Move(left * width, top * height, button_width * width, kButtonHeight * height);
+    control.SetVisible(true);
+  };
+  place(Command12[1], 0.015, 0.4, kButtonWidth);
+  place(Command12[0], 0.015, 0.92, kButtonWidth);
+  place(Command15[0], 0.75, 0.5 - kButtonWidth / 2, kButtonWidth);
+  place(Command15[1], 0.85, 0.5 - kButtonWidth / 2, kButtonWidth);
+  const std::pair<CommandButton*, double> column[] = {{&Command5[2], 0.25}, {&Command5[1], 0.35}, {&Command5[0], 0.45},
+                                                      {&Command1, 0.55},    {&Command2, 0.65},    {&Command3, 0.75},
+                                                      {&Command4, 0.85}};
+  for (const auto& [button, top] : column) {
+    place(*button, top, 0.92, kButtonWidth);
+    // The place buttons act on the pair, so they come with its second wheel.
+    if (button == &Command5[0] || button == &Command5[1] || button == &Command5[2]) button->SetVisible(pairSide != 1);
+  }
+  const std::pair<platform::Label*, std::pair<double, double>> labels[] = {
+      {&Label1, {0.015, 0.015}}, {&Label2, {0.95, 0.015}}, {&Label3, {0.015, 0.515}},
+      {&Label4, {0.95, 0.515}},  {&Label5, {0.075, 0.515}}};
+  // Small screens get a smaller bold face so that the long birth lines fit.
+  const bool small_screen = Width() <= 12000 && Height() <= 8600;
+  for (const auto& [label, at] : labels) {
+    label->Move(at.second * width, at.first * height);
+    label->SetVisible(true);
+    if (small_screen) label->SetFont({label->GetFont().name, 11, true});
+  }
+  if (pairSide == 1) return;
+  const std::pair<CommandButton*, CommandButton*> rows[] = {
+      {&Command13, &Command14}, {&Command6, &command7}, {&Command8, &Command9}, {&Command10, &Command11}};
+  const double row_tops[] = {0.1, 0.2, 0.7, 0.8};
+  for (int row = 0; row < 4; ++row) {
+    place(*rows[row].first, row_tops[row], 0.01, kTimeButtonWidth);
+    rows[row].second->Move(rows[row].first->Left() + rows[row].first->Width(), row_tops[row] * height,
+                           kTimeButtonWidth * width, kButtonHeight * height);
+    rows[row].second->SetVisible(true);
+  }
+}
+
 void Form3::Command1_Click() { platform::EndProgram(); }
 
 void Form3::WriteMomentBack(int record_number, const ChartMoment& shifted) {

@@ -68,6 +68,9 @@ class Form3 : public platform::Form {
   // Places the labels and buttons of the one-chart window and shows the buttons of
   // `program_code`, at fractions of the drawing area.
   void LayOutSingleWheel(int program_code);
+  // Places the labels and buttons of the two-chart window and shows those of the
+  // left wheel (pairSide 1) or of both (any other pairSide).
+  void LayOutPairWheel(int pairSide);
 
   void Command1_Click();
   void Command2_Click();

@@ -3,27 +3,24 @@
 
 #include "common/number_text.h"
 #include "wheel/aspect_lines.h"
-#include "wheel/dash_dot_line.h"
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
-#include "wheel/wheel_radii.h"
+#include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
 using namespace house_band_radii;
+
 constexpr double kCuspLabels = 180;
 constexpr double kTextSize_pt = 10;
 
-constexpr CuspTickStyle kCuspTicks{kZodiacOuter, kCuspTickOuter, kAngleTickOuter, kAngleTickOuter, kTextSize_pt,
+constexpr CuspTickStyle kCuspTicks{kZodiacOuter, 157, 160, 160, kTextSize_pt,
                                    {"AS", -14, -3}, {"FC", -5, 0}, {"DS", 2, 0}, {"MC", -8, -10}};
-
-void PrintCentred(Form3& window, const WheelPoint& centre, std::string_view text) {
-  PrintAt(window, centre.x - window.TextWidth(text) / 2, centre.y - window.TextHeight(text) / 2, kTextSize_pt, text);
-}
 
 void DrawHouses(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
   const ColourTable& palette = state.wheel.colourTable;
@@ -36,12 +33,12 @@ void DrawHouses(SystemState& state, Form3& window, const SingleWheelChart& wheel
     const WheelPoint inner = PointOnWheel(wheel.frame, kHouseCircle, cusp);
     const WheelPoint outer = PointOnWheel(wheel.frame, kBodyCircle, cusp);
     window.Line(inner.x, inner.y, outer.x, outer.y, palette[1]);
-    PrintCentred(window, PointOnWheel(wheel.frame, kHouseNumbers, HouseMiddle(wheel.cuspsByHouse, house)),
-                 NumberText(house));
+    PrintCentredAt(window, PointOnWheel(wheel.frame, kHouseNumbers, HouseMiddle(wheel.cuspsByHouse, house)), kTextSize_pt,
+                   NumberText(house));
     const double label = house == 1 || house == 7    ? state.chart.ascInSign
                          : house == 4 || house == 10 ? state.chart.mcInSign
                                                      : DegreesInSign(cusp);
-    PrintCentred(window, PointOnWheel(wheel.frame, kCuspLabels, cusp), NumberText(label));
+    PrintCentredAt(window, PointOnWheel(wheel.frame, kCuspLabels, cusp), kTextSize_pt, NumberText(label));
   }
 }
 
@@ -58,10 +55,9 @@ void DrawHouseBandWheel(SystemState& state, Form3& window) {
     DrawGlyph(window, state.wheel.pen, palette, "c 1");
     DrawCuspTicks(window, wheel.frame, wheel.cuspsByHouse, kCuspTicks, palette[0], {});
   }
-  DrawFannedBodies(state, window, wheel, {kBodyCircle, kPointerOuter, kBodyGlyphs}, "c4");
+  DrawFannedBodies(state, window, wheel, "c4");
   DrawAspectLines(window, wheel.frame, kBodyCircle,
-                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette,
-                  kScreenDot);
+                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette);
 }
 
 }  // namespace zephon

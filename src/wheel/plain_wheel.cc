@@ -1,33 +1,26 @@
 // The plain style of the one-chart wheel (see single_wheel.h).
-#include <clocale>
 #include <string>
 
 #include "common/number_text.h"
 #include "wheel/aspect_lines.h"
-#include "wheel/dash_dot_line.h"
 #include "wheel/form3.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
-#include "wheel/wheel_radii.h"
+#include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
+#include "wheel/wheel_radii.h"
 
 namespace zephon {
 
 namespace {
 
 using namespace plain_radii;
+
 constexpr double kReadoutLeft = 544;
 constexpr double kReadoutSize_pt = 10;
 
 constexpr CuspTickStyle kCuspTicks{kOuterRing, 123, 125, 123, 14,
                                    {"AS", -16, 0}, {"F C", -13, 0}, {"DS", 1, 0}, {"M C", -15, -12}};
-
-// The readouts use the system's decimal separator, as the operator's other programs do.
-char DecimalSeparator() {
-  const std::lconv* conventions = std::localeconv();
-  return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
-                                                                                     : '.';
-}
 
 void DrawCuspsAndReadouts(SystemState& state, Form3& window, const SingleWheelChart& wheel) {
   // The labels and readouts take pen colour 1.
@@ -35,10 +28,10 @@ void DrawCuspsAndReadouts(SystemState& state, Form3& window, const SingleWheelCh
   const auto readout = [&](int house) {
     if (house == 1)
       PrintAt(window, kReadoutLeft, 0.025 * wheel.scaledHeight, kReadoutSize_pt,
-              "ASC : " + FormatNumber(state.chart.ascInSign, "00.00", DecimalSeparator()));
+              "ASC : " + FormatNumber(state.chart.ascInSign, "00.00", LocaleDecimalSeparator()));
     if (house == 10)
       PrintAt(window, kReadoutLeft, 0.05 * wheel.scaledHeight, kReadoutSize_pt,
-              "MC :  " + FormatNumber(state.chart.mcInSign, "00.00", DecimalSeparator()));
+              "MC :  " + FormatNumber(state.chart.mcInSign, "00.00", LocaleDecimalSeparator()));
   };
   DrawCuspTicks(window, wheel.frame, wheel.cuspsByHouse, kCuspTicks, state.wheel.colourTable[0], readout);
 }
@@ -52,10 +45,9 @@ void DrawPlainWheel(SystemState& state, Form3& window) {
   window.Circle(wheel.frame.centreX, wheel.frame.centreY, kInnerRing, palette[1]);
   DrawZodiacBand(state, window, wheel.frame, {kInnerRing, kTickInner, kOuterRing, kSignGlyphs});
   if (!wheel.timeUnknown) DrawCuspsAndReadouts(state, window, wheel);
-  DrawStackedBodies(state, window, wheel, {kOuterRing, kBodyTickOuter, kBodyGlyphs}, "c4");
+  DrawStackedBodies(state, window, wheel, "c4");
   DrawAspectLines(window, wheel.frame, kInnerRing,
-                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette,
-                  kScreenDot);
+                  FindAspectLines(wheel.aspectPoints, state.preferences.aspectOrbs, wheel.timeUnknown), palette);
 }
 
 }  // namespace zephon

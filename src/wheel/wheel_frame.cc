@@ -24,16 +24,6 @@ constexpr int kMotionBase = 13;
 // House h's cusp among houseCusps, which count from the Midheaven.
 int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
-void TileBackground(Form3& window) {
-  window.SetScaleMode(platform::ScaleMode::Twips);
-  const auto& picture = window.Image1.GetPicture();
-  const double step_x = window.Image1.Width(), step_y = window.Image1.Height();
-  if (!picture || step_x <= 0 || step_y <= 0) return;
-  const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
-  for (double y = 0; y <= last_y; y += step_y)
-    for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
-}
-
 }  // namespace
 
 platform::Picture BackgroundTile() {
@@ -48,6 +38,22 @@ platform::Picture BackgroundTile() {
     tile.pixels.push_back(platform::Rgb(246 - grain, 241 - grain, 226 - grain));
   }
   return tile;
+}
+
+void TileBackground(Form3& window) {
+  window.SetScaleMode(platform::ScaleMode::Twips);
+  const auto& picture = window.Image1.GetPicture();
+  const double step_x = window.Image1.Width(), step_y = window.Image1.Height();
+  if (!picture || step_x <= 0 || step_y <= 0) return;
+  const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
+  for (double y = 0; y <= last_y; y += step_y)
+    for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
+}
+
+char LocaleDecimalSeparator() {
+  const std::lconv* conventions = std::localeconv();
+  return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
+                                                                                     : '.';
 }
 
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
@@ -108,6 +114,11 @@ void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_
   surface.Print(text);
 }
 
+void PrintCentredAt(platform::DrawingSurface& surface, const WheelPoint& centre, double size_pt, std::string_view text) {
+  surface.SetFontSize(size_pt);
+  PrintAt(surface, centre.x - surface.TextWidth(text) / 2, centre.y - surface.TextHeight(text) / 2, size_pt, text);
+}
+
 void DrawZodiacBand(SystemState& state, platform::DrawingSurface& surface, const WheelFrame& frame,
                     const ZodiacBandRadii& radii) {
   const std::uint32_t colour = state.wheel.colourTable[1];
@@ -142,51 +153,6 @@ void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, c
     surface.Line(p.x - dx, p.y - dy, q.x - dx, q.y - dy, line_colour);
     surface.Line(p.x + dx, p.y + dy, q.x + dx, q.y + dy, line_colour);
     if (after_label) after_label(house);
-  }
-}
-
-int DegreesInSign(int cusp) {
-  for (int i = 0; i < 20 && cusp >= 30; ++i) cusp -= 30;
-  return cusp;
-}
-
-double HouseMiddle(const std::array<int, 13>& cuspsByHouse, int house) {
-  const int cusp = cuspsByHouse[house];
-  int next = cuspsByHouse[house == 12 ? 1 : house + 1];
-  if (next < cusp) next += 360;
-  return cusp + (next - cusp) / 2.0;
-}
-
-std::string_view BodyColour(bool retrograde, std::string_view direct_colour) {
-  return retrograde ? "C3" : direct_colour;
-}
-
-void DrawStackedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
-                       const BodyRadii& radii, std::string_view direct_colour) {
-  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
-  const auto offsets = StackingOffsets(sorted);
-  for (int k = 1; k <= kWheelBodies; ++k) {
-    const int slot = sorted.sortOrder[k];
-    const double lon = wheel.pointLongitudes[slot];
-    const WheelPoint from = PointOnWheel(wheel.frame, radii.tickInner, lon);
-    const WheelPoint to = PointOnWheel(wheel.frame, radii.tickOuter, lon);
-    surface.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
-    DrawGlyphAt(state, surface, BodyColour(wheel.retrograde[slot], direct_colour),
-                PointOnWheel(wheel.frame, radii.glyph + offsets[k], lon), state.wheel.glyphs.pointStrings[slot]);
-  }
-}
-
-void DrawFannedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
-                      const BodyRadii& radii, std::string_view direct_colour) {
-  const SortedBodies sorted = SortBodies(wheel.pointLongitudes);
-  const auto fanned = FannedLongitudes(sorted);
-  for (int k = 1; k <= kWheelBodies; ++k) {
-    const int slot = sorted.sortOrder[k];
-    const WheelPoint from = PointOnWheel(wheel.frame, radii.tickInner, wheel.pointLongitudes[slot]);
-    const WheelPoint to = PointOnWheel(wheel.frame, radii.tickOuter, fanned[k]);
-    surface.Line(from.x, from.y, to.x, to.y, state.wheel.colourTable[4]);
-    DrawGlyphAt(state, surface, BodyColour(wheel.retrograde[slot], direct_colour),
-                PointOnWheel(wheel.frame, radii.glyph, fanned[k]), state.wheel.glyphs.pointStrings[slot]);
   }
 }
 

@@ -41,12 +41,22 @@ SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown);
 // The small texture tiled behind the wheel.
 platform::Picture BackgroundTile();
 
+// Tiles the window's Image1 picture over its whole drawing area; leaves the scale in
+// twips.
+void TileBackground(Form3& window);
+
+// The system's decimal separator, which the degree readouts use.
+char LocaleDecimalSeparator();
+
 // Draws `glyph` with its pen start at `where`, after the pen colour string `colour`.
 void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,
                  const WheelPoint& where, std::string_view glyph);
 
 // Text with its top left corner at (x, y) in the surface's font at `size_pt`.
 void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_pt, std::string_view text);
+
+// Text centred on `centre`, measured in the surface's font at `size_pt`.
+void PrintCentredAt(platform::DrawingSurface& surface, const WheelPoint& centre, double size_pt, std::string_view text);
 
 struct ZodiacBandRadii {
   double boundaryInner;  // sign boundaries run from here to `outer`
@@ -79,30 +89,5 @@ struct CuspTickStyle {
 // each cusp's label (the plain style's readouts).
 void DrawCuspTicks(platform::DrawingSurface& surface, const WheelFrame& frame, const std::array<int, 13>& cuspsByHouse,
                    const CuspTickStyle& style, std::uint32_t line_colour, const std::function<void(int house)>& after_label);
-
-// The whole degrees of a cusp within its sign.
-int DegreesInSign(int cusp);
-
-// The longitude halfway between the cusp of `house` and the next, across 0 Aries.
-double HouseMiddle(const std::array<int, 13>& cuspsByHouse, int house);
-
-// The bodies' pen colour string: "C3" (black) for a retrograde body, else
-// `direct_colour` (red "c4" on every wheel but the right one of a printed pair).
-std::string_view BodyColour(bool retrograde, std::string_view direct_colour = "c4");
-
-// The bodies: a tick in palette entry 4 from `tickInner` to `tickOuter` at each body's
-// longitude, then its glyph in its pen colour from `glyph`.
-struct BodyRadii {
-  double tickInner;
-  double tickOuter;
-  double glyph;
-};
-// Plain style: glyphs at the body's longitude, stacked outwards where bodies crowd.
-void DrawStackedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
-                       const BodyRadii& radii, std::string_view direct_colour);
-// House-band style: glyphs fanned apart along the wheel, the tick pointing from the
-// body's place to its glyph.
-void DrawFannedBodies(SystemState& state, platform::DrawingSurface& surface, const SingleWheelChart& wheel,
-                      const BodyRadii& radii, std::string_view direct_colour);
 
 }  // namespace zephon

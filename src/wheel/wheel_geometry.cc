@@ -27,4 +27,16 @@ double NormalisedLongitude(double lon_deg) {
   return lon_deg;
 }
 
+int DegreesInSign(int cusp_deg) {
+  for (int i = 0; i < 20 && cusp_deg >= 30; ++i) cusp_deg -= 30;
+  return cusp_deg;
+}
+
+double HouseMiddle(const std::array<int, 13>& cuspsByHouse, int house) {
+  const int cusp = cuspsByHouse[house];
+  int next = cuspsByHouse[house == 12 ? 1 : house + 1];
+  if (next < cusp) next += 360;
+  return cusp + (next - cusp) / 2.0;
+}
+
 }  // namespace zephon

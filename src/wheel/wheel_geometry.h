@@ -2,6 +2,8 @@
 // a given radius. Longitudes run counter-clockwise; y grows downwards.
 #pragma once
 
+#include <array>
+
 namespace zephon {
 
 struct WheelFrame {
@@ -24,5 +26,12 @@ WheelPoint PointOnWheel(const WheelFrame& frame, double radius, double lon_deg);
 // A longitude in [0, 360): 360 itself (a cusp raised to the next whole degree, say)
 // is 0 Aries.
 double NormalisedLongitude(double lon_deg);
+
+// The whole degrees of a cusp (whole degrees, 0 to 359) within its sign.
+int DegreesInSign(int cusp_deg);
+
+// The longitude halfway between the cusp of `house` (1 to 12; index 0 of
+// cuspsByHouse unused) and the next one, across 0 Aries where the house spans it.
+double HouseMiddle(const std::array<int, 13>& cuspsByHouse, int house);
 
 }  // namespace zephon

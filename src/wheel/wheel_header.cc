@@ -23,10 +23,6 @@ std::string MinutesText(double minutes) {
 
 }  // namespace
 
-std::string TrimmedField(const std::string& record, ChartRecordField field) {
-  return TrimmedRight(FieldText(record, field));
-}
-
 std::string TimeFlag(const std::string& record) {
   std::string flag;
   for (char c : FieldText(record, f::kTimeFlag))
@@ -34,15 +30,25 @@ std::string TimeFlag(const std::string& record) {
   return flag;
 }
 
-std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& t) {
-  const std::string name = TrimmedRight(FieldText(record, f::kName));
-  const bool lunar = FieldNumber(record, f::kSecondDay) != 0;
-  const bool solar = !lunar && FieldNumber(record, f::kSecondYear) != 0;
-  if (!lunar && !solar) return name;
-  return std::string(lunar ? "RL per " : "RS per ") + name + " calcolata per il " + NumberText(t.returnDay) + " /" +
-         NumberText(t.returnMonth) + " /" + NumberText(t.returnYear) + " " + " localita' " +
-         TrimmedRight(FieldText(record, f::kSecondPlace)) + " GMT" + NumberText(t.returnHour) +
+ChartKind ChartKindOfRecord(const std::string& record) {
+  if (FieldNumber(record, f::kSecondDay) != 0) return ChartKind::LunarReturn;
+  if (FieldNumber(record, f::kSecondYear) != 0) return ChartKind::SolarReturn;
+  return ChartKind::Natal;
+}
+
+std::string SubjectName(const std::string& record) { return TrimmedRight(FieldText(record, f::kName)); }
+
+std::string ReturnLine(const std::string& record, const ReturnMoment& t) {
+  return "per il " + NumberText(t.returnDay) + " /" + NumberText(t.returnMonth) + " /" + NumberText(t.returnYear) +
+         " " + " localita' " + TrimmedRight(FieldText(record, f::kSecondPlace)) + " GMT" + NumberText(t.returnHour) +
          MinutesText(t.returnMinute);
+}
+
+std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& t) {
+  const ChartKind kind = ChartKindOfRecord(record);
+  if (kind == ChartKind::Natal) return SubjectName(record);
+  return std::string(kind == ChartKind::LunarReturn ? "RL per " : "RS per ") + SubjectName(record) + " calcolata " +
+         ReturnLine(record, t);
 }
 
 std::string BirthTimeText(const std::string& record) {
@@ -51,17 +57,24 @@ std::string BirthTimeText(const std::string& record) {
          (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
 }
 
-std::string TimeFlagRemark(const std::string& record, TimeRemark remark) {
+std::string Birthplace(const std::string& record) { return TrimmedRight(FieldText(record, f::kBirthplace)); }
+
+std::string BirthLine(const std::string& record, std::string_view summer_remark, std::string_view unknown_remark) {
+  std::string line = Birthplace(record) + ", " + NumberText(FieldNumber(record, f::kDay)) + " /" +
+                     NumberText(FieldNumber(record, f::kMonth)) + " /" + NumberText(FieldNumber(record, f::kYear)) +
+                     " alle ore " + BirthTimeText(record);
+  return line + TimeFlagRemark(record, {summer_remark, unknown_remark});
+}
+
+std::string TimeFlagRemark(const std::string& record, const TimeRemarks& remarks) {
   const std::string flag = TimeFlag(record);
-  if (flag == "S") return remark == TimeRemark::Long ? " (ora corretta estiva)" : " (estiva)";
-  if (flag == "N") return remark == TimeRemark::Long ? " (non domificato)" : " (non dom.)";
+  if (flag == "S") return std::string(remarks.summer);
+  if (flag == "N") return std::string(remarks.unknown);
   return "";
 }
 
-std::string ChartHeaderLine2(const std::string& record, TimeRemark remark) {
-  return TrimmedRight(FieldText(record, f::kBirthplace)) + ", " + NumberText(FieldNumber(record, f::kDay)) + " /" +
-         NumberText(FieldNumber(record, f::kMonth)) + " /" + NumberText(FieldNumber(record, f::kYear)) +
-         " alle ore " + BirthTimeText(record) + TimeFlagRemark(record, remark);
+std::string ChartHeaderLine2(const std::string& record) {
+  return BirthLine(record, kLongRemarks.summer, kLongRemarks.unknown);
 }
 
 }  // namespace zephon

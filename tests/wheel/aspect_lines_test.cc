@@ -115,5 +115,47 @@ TEST(AspectLinesTest, AspectListHoldsAllSeventySevenPairs) {
   EXPECT_EQ(FindAspectLines(Points({}), orbs, true).size(), 55u);
 }
 
+struct PairOrbCase {
+  std::string what;
+  double moon_lon;  // the Sun stands at 0.5
+  std::vector<std::pair<int, double>> orbs;  // orb entry, degrees
+  bool line;
+  AspectKind kind;
+};
+
+TEST(AspectLinesTest, PairWheelsTakeAnOrbOfZeroAsExact) {
+  const PairOrbCase rows[] = {
+      {"trine within 6", 120.5, {{6, 6}}, true, AspectKind::Soft},
+      {"185 apart stays unfolded for an opposition orb of 6", 185.5, {{9, 6}}, true, AspectKind::Hard},
+      {"191 apart folds to 169: an opposition orb of 10 misses", 191.5, {{9, 10}}, false, AspectKind::Hard},
+      {"191 apart folds to 169: an opposition orb of 11 holds", 191.5, {{9, 11}}, true, AspectKind::Hard},
+      {"210 apart is a quincunx of orb 0.5", 210.5, {{8, 0.5}, {7, 14}}, true, AspectKind::Hard},
+      {"a quincunx orb of 0 never matches", 150.5, {{8, 0}}, false, AspectKind::Hard},
+      {"an orb of 0 matches the exact angle", 120.5, {{6, 0}}, true, AspectKind::Soft},
+      {"an orb of 0 misses a quarter degree off", 120.75, {{6, 0}}, false, AspectKind::Soft},
+      {"an orb of -1 never matches", 120.5, {{6, -1}}, false, AspectKind::Soft},
+      {"the same longitude gets no line", 0.5, {{1, 8}, {2, 29}}, false, AspectKind::Soft},
+  };
+  for (const PairOrbCase& row : rows) {
+    // Every other aspect far off (orb -1), as the pair rule would otherwise see orbs of 0.
+    std::array<double, 12> orbs;
+    orbs.fill(-1);
+    for (const auto& [entry, orb] : row.orbs) orbs[static_cast<std::size_t>(entry)] = orb;
+    const auto points = Points({{2, row.moon_lon}});
+    const AspectPair* pair = Find(FindAspectLines(points, orbs, false, OrbRule::ZeroMeansExact), 0.5, row.moon_lon);
+    EXPECT_EQ(pair != nullptr, row.line) << row.what;
+    if (pair && row.line) {
+      EXPECT_EQ(pair->aspectKind, row.kind) << row.what;
+    }
+  }
+  // The Sun opposite the Ascendant: no line, even with a quincunx orb wide enough.
+  std::array<double, 12> orbs;
+  orbs.fill(-1);
+  orbs[9] = 6;
+  orbs[8] = 40;
+  const auto points = Points({{6, 180.5}});
+  EXPECT_EQ(Find(FindAspectLines(points, orbs, false, OrbRule::ZeroMeansExact), 0.5, 180.5), nullptr);
+}
+
 }  // namespace
 }  // namespace zephon

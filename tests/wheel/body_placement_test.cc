@@ -86,5 +86,22 @@ TEST(BodyPlacementTest, FanningSpreadsRunsTenDegreesApart) {
             FannedLongitudes);
 }
 
+TEST(BodyPlacementTest, StackingOfThePairWheelExamples) {
+  CheckRows({{"three within 6 climb", {10, 13, 15}, {0, 15, 30}},
+             {"a fourth still within 6 of the run's first climbs on", {10, 13, 15, 16}, {0, 15, 30, 45}},
+             {"a fifth more than 6 from that first body comes back", {10, 13, 15, 16, 20}, {0, 15, 30, 45, 0}},
+             {"a fourth 7 from the first comes back", {10, 13, 15, 17}, {0, 15, 30, 0}},
+             {"equal longitudes: the lower slot stays, the other climbs", {80, 80}, {0, 15}}},
+            StackingOffsets);
+}
+
+TEST(BodyPlacementTest, FanningOfThePairWheelExamples) {
+  CheckRows({{"a tight run", {100, 102, 103, 130}, {100, 110, 120, 130}},
+             {"a run carried on by its spreading", {100, 102, 115, 116}, {100, 110, 120, 130}},
+             {"12 apart stay", {100, 112}, {100, 112}},
+             {"the last body goes past 360, the first is not moved", {5, 350, 355}, {5, 350, 360}}},
+            FannedLongitudes);
+}
+
 }  // namespace
 }  // namespace zephon

@@ -3,6 +3,7 @@
 // build folder to look at (and a PNG of it where ImageMagick's convert is installed). After an intended change of the drawing, regenerate the
 // listings with ZEPHON_UPDATE_GOLDEN=1 and look at the SVGs before committing them.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 #include "wheel/form3.h"
 #include "wheel/single_wheel.h"
 #include "wheel/wheel_frame.h"
-#include "golden_listing.h"
+#include "golden_drawing.h"
 #include "wheel_fixture.h"
 
 namespace zephon {
@@ -20,13 +21,6 @@ namespace {
 
 using platform::Primitive;
 using platform::PrimitiveKind;
-
-// <name>.svg (and .png) in the build folder: the drawing on the tile's colour (the SVG
-// renderer would show each tile as a frame).
-void WriteArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
-  testing::WriteSvgArtefact(std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name, drawing, width_tw, height_tw,
-                            BackgroundTile().pixels.front());
-}
 
 class GoldenWheelTest : public zephon::testing::TempFolderTest {
  protected:
@@ -39,8 +33,8 @@ class GoldenWheelTest : public zephon::testing::TempFolderTest {
   const platform::Recording& DrawAndCompare(const std::string& name, void (*draw)(SystemState&, Form3&)) {
     draw(state, window);
     const platform::Recording& drawing = window.Drawing();
-    WriteArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
-    testing::ExpectGoldenListing(std::string(ZEPHON_WHEEL_GOLDEN_DIR) + "/" + name + ".txt", testing::Listing(drawing));
+    testing::WriteDrawingArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
+    testing::CompareWithGolden(name, testing::DrawingListing(drawing));
     return drawing;
   }
 
@@ -107,10 +101,10 @@ TEST_F(GoldenWheelTest, LongitudeOfThreeSixtyIsDrawnAtAries) {
   testing::WriteJobFile({testing::FixedChartRecord(1)});
   state.chart.chartPoints[4] = 360;  // Venus
   DrawPlainWheel(state, window);
-  const std::string at_360 = testing::Listing(window.Drawing());
+  const std::string at_360 = testing::DrawingListing(window.Drawing());
   state.chart.chartPoints[4] = 0;
   DrawPlainWheel(state, window);
-  EXPECT_EQ(at_360, testing::Listing(window.Drawing()));
+  EXPECT_EQ(at_360, testing::DrawingListing(window.Drawing()));
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ std::string ReadHeaderRecord(SystemState& state, int record_number) {
 
 std::string PrintedBirthPlaceLine(const std::string& record) {
   namespace f = chart_record;
-  return TrimmedField(record, f::kBirthplace) + " " + NumberText(FieldNumber(record, f::kDay)) + "," +
+  return Birthplace(record) + " " + NumberText(FieldNumber(record, f::kDay)) + "," +
          NumberText(FieldNumber(record, f::kMonth)) + "," + NumberText(FieldNumber(record, f::kYear));
 }
 
 std::string PrintedBirthTimeLine(const std::string& record) {
-  return "alle ore " + BirthTimeText(record) + TimeFlagRemark(record, TimeRemark::Short);
+  return "alle ore " + BirthTimeText(record) + TimeFlagRemark(record, kShortRemarks);
 }
 
 void PrintTextAt(platform::DrawingSurface& surface, double x, double y, const std::string& text) {

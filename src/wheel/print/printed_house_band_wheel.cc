@@ -7,6 +7,7 @@
 #include "wheel/print/chart_page.h"
 #include "wheel/print/printed_wheel_page.h"
 #include "wheel/print/printed_wheels.h"
+#include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
 #include "wheel/wheel_radii.h"
 
@@ -76,7 +77,7 @@ void DrawHouseBandOnPage(SystemState& state, const PrintedWheel& wheel, const Ho
     PrintGlyph(state, printer, SpacedColour(1));
     DrawCuspTicks(printer, chart.frame, chart.cuspsByHouse, labels.cuspTicks, palette[0], {});
   }
-  DrawFannedBodies(state, printer, chart, {kBodyCircle, kPointerOuter, kBodyGlyphs}, wheel.directColour);
+  DrawFannedBodies(state, printer, chart, wheel.directColour);
   DrawAspectLines(printer, chart.frame, kBodyCircle,
                   FindAspectLines(chart.aspectPoints, state.preferences.aspectOrbs, chart.timeUnknown), palette,
                   kPrintedDot);
@@ -96,9 +97,9 @@ bool PrintHouseBandWheel(SystemState& state) {
 bool PrintDoubleHouseBandWheel(SystemState& state, int pairSide, const ViewerTitles& viewerTitles) {
   const PrintedWheel wheel = BeginPairWheel(state, kPairPage, pairSide);
   if (!wheel.printer) return false;
-  PrintPairHeader(state, wheel, TimeRemark::Long);
+  PrintPairHeader(state, wheel, kLongRemarks);
   if (viewerTitles)
-    viewerTitles(TrimmedField(wheel.record, chart_record::kName), ChartHeaderLine2(wheel.record, TimeRemark::Long));
+    viewerTitles(SubjectName(wheel.record), ChartHeaderLine2(wheel.record));
   DrawHouseBandOnPage(state, wheel, kPairLabels);
   if (pairSide == 2) EndChartPage(*wheel.printer);
   return true;

@@ -6,6 +6,7 @@
 #include "wheel/print/chart_page.h"
 #include "wheel/print/printed_wheel_page.h"
 #include "wheel/print/printed_wheels.h"
+#include "wheel/wheel_bodies.h"
 #include "wheel/wheel_frame.h"
 #include "wheel/wheel_radii.h"
 
@@ -37,7 +38,7 @@ void DrawPlainWheelOnPage(SystemState& state, const PrintedWheel& wheel, int lab
     PrintGlyph(state, printer, SpacedColour(label_colour));
     DrawCuspTicks(printer, chart.frame, chart.cuspsByHouse, cusps, palette[0], {});
   }
-  DrawStackedBodies(state, printer, chart, {kOuterRing, kBodyTickOuter, kBodyGlyphs}, wheel.directColour);
+  DrawStackedBodies(state, printer, chart, wheel.directColour);
   DrawAspectLines(printer, chart.frame, kInnerRing,
                   FindAspectLines(chart.aspectPoints, state.preferences.aspectOrbs, chart.timeUnknown), palette,
                   kPrintedDot);
@@ -57,7 +58,7 @@ bool PrintPlainWheel(SystemState& state) {
 bool PrintDoublePlainWheel(SystemState& state, int pairSide) {
   const PrintedWheel wheel = BeginPairWheel(state, kPairPage, pairSide);
   if (!wheel.printer) return false;
-  PrintPairHeader(state, wheel, TimeRemark::Short);
+  PrintPairHeader(state, wheel, kShortRemarks);
   DrawPlainWheelOnPage(state, wheel, 1, kPairCusps);
   if (pairSide == 2) EndChartPage(*wheel.printer);
   return true;

@@ -63,12 +63,12 @@ PrintedWheel BeginPairWheel(SystemState& state, const PageVariant& variant, int 
   return wheel;
 }
 
-void PrintPairHeader(SystemState& state, const PrintedWheel& wheel, TimeRemark remark) {
+void PrintPairHeader(SystemState& state, const PrintedWheel& wheel, const TimeRemarks& remarks) {
   platform::Printer& printer = *wheel.printer;
   printer.SetForeColor(state.wheel.colourTable[4]);
   PrintTextAt(printer, wheel.headerLeft, 2 * wheel.margin, ChartHeaderLine1(wheel.record, state.chart.returnMoment));
   PrintTextAt(printer, wheel.headerLeft, printer.ScaleHeight() - 2 * wheel.margin,
-              ChartHeaderLine2(wheel.record, remark));
+              BirthLine(wheel.record, remarks.summer, remarks.unknown));
 }
 
 std::string SpacedColour(int colour) { return "c" + NumberText(colour); }

@@ -40,7 +40,7 @@ PrintedWheel BeginPairWheel(SystemState& state, const PageVariant& variant, int 
 
 // A pair's two header lines at (headerLeft, 2m) and (headerLeft, SH - 2m) in palette
 // colour 4.
-void PrintPairHeader(SystemState& state, const PrintedWheel& wheel, TimeRemark remark);
+void PrintPairHeader(SystemState& state, const PrintedWheel& wheel, const TimeRemarks& remarks);
 
 // The pen colour string "c" with the number text of `colour` ("c 1"), as the cusp
 // labels have always been given.

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "golden_listing.h"
+#include "golden_drawing.h"
 #include "platform/headless.h"
 #include "platform/printer.h"
 #include "print_fixture.h"
@@ -39,9 +39,8 @@ TEST_P(GoldenPageTest, PageMatchesItsListing) {
   const platform::Recording& page = documents[0].pages[0];
   const platform::Printer& printer = platform::CurrentPrinter();
   // The page is landscape; the printer has turned back to portrait since.
-  testing::WriteSvgArtefact(std::string(ZEPHON_PRINT_ARTEFACT_DIR) + "/printed_" + layout, page,
-                            printer.AreaHeightTwips(), printer.AreaWidthTwips(), platform::kWhite);
-  testing::ExpectGoldenListing(std::string(ZEPHON_PRINT_GOLDEN_DIR) + "/" + layout + ".txt", testing::Listing(page));
+  testing::WriteDrawingArtefacts("printed_" + layout, page, printer.AreaHeightTwips(), printer.AreaWidthTwips());
+  testing::CompareWithGolden(layout, testing::DrawingListing(page));
   // Everything lies on the page, inside the frame's reach.
   for (const auto& p : page.primitives) {
     EXPECT_GE(p.x1_tw, 0);

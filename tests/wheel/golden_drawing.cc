@@ -1,4 +1,4 @@
-#include "golden_listing.h"
+#include "golden_drawing.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/svg.h"
+#include "wheel/wheel_frame.h"
 
 namespace zephon::testing {
 
 namespace {
+
+using platform::Primitive;
+using platform::PrimitiveKind;
 
 std::string Fixed(double value) {
   char text[32];
@@ -20,13 +24,24 @@ std::string Fixed(double value) {
   return text;
 }
 
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 }  // namespace
 
-std::string Listing(const platform::Recording& recording) {
-  using platform::PrimitiveKind;
+// One line per primitive in the wheel's own units; the background tiles are left out.
+std::string DrawingListing(const platform::Recording& recording) {
   static const char* const kKinds[] = {"line", "box", "ellipse", "point", "text", "picture"};
   std::ostringstream out;
-  for (const platform::Primitive& p : recording.primitives) {
+  for (const Primitive& p : recording.primitives) {
     if (p.kind == PrimitiveKind::Picture) continue;
     out << kKinds[static_cast<int>(p.kind)] << ' ' << Fixed(p.user_x1) << ' ' << Fixed(p.user_y1);
     if (p.kind == PrimitiveKind::Line) out << ' ' << Fixed(p.user_x2) << ' ' << Fixed(p.user_y2);
@@ -43,18 +58,8 @@ std::string Listing(const platform::Recording& recording) {
   return out.str();
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-void ExpectGoldenListing(const std::string& golden_path, const std::string& listing) {
+void CompareWithGolden(const std::string& name, const std::string& listing) {
+  const std::string golden_path = std::string(ZEPHON_WHEEL_GOLDEN_DIR) + "/" + name + ".txt";
   if (std::getenv("ZEPHON_UPDATE_GOLDEN")) WriteText(golden_path, listing);
   const std::string golden = ReadText(golden_path);
   EXPECT_FALSE(golden.empty()) << "no golden listing " << golden_path;
@@ -64,22 +69,25 @@ void ExpectGoldenListing(const std::string& golden_path, const std::string& list
   for (int line = 1; std::getline(want, want_line); ++line) {
     std::getline(got, got_line);
     if (got_line != want_line) {
-      ADD_FAILURE() << golden_path << " line " << line << ": expected " << want_line << ", got " << got_line;
+      ADD_FAILURE() << name << " line " << line << ": expected " << want_line << ", got " << got_line;
       break;
     }
   }
-  EXPECT_EQ(listing.size(), golden.size()) << golden_path;
+  EXPECT_EQ(listing.size(), golden.size()) << name;
 }
 
-void WriteSvgArtefact(const std::string& stem, const platform::Recording& drawing, double width_tw,
-                      double height_tw, platform::Color background) {
+// <name>.svg, and <name>.png when ImageMagick is at hand, in the build folder: the
+// drawing on the tile's colour (the SVG renderer would show each tile as a frame).
+void WriteDrawingArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
   platform::Recording plain;
-  plain.background = background;
-  for (const platform::Primitive& p : drawing.primitives)
-    if (p.kind != platform::PrimitiveKind::Picture) plain.primitives.push_back(p);
+  plain.background = BackgroundTile().pixels.front();
+  for (const Primitive& p : drawing.primitives)
+    if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
+  const std::string stem = std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name;
   WriteText(stem + ".svg", platform::RenderSvg(plain, width_tw, height_tw));
   const std::string command = "command -v convert >/dev/null 2>&1 && convert '" + stem + ".svg' '" + stem + ".png'";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no PNG made of %s.svg\n", stem.c_str());
 }
+
 
 }  // namespace zephon::testing
