@@ -163,5 +163,21 @@ TEST_F(ChartPageTest, ReturnHeaderAndTimeRemarks) {
   EXPECT_EQ(state.chart.timeUnknown, 1) << "flag \"n\" marks the birth time unknown";
 }
 
+TEST_F(ChartPageTest, WideOrbsAndCrowdedBodiesStayOnThePage) {
+  // Guards the printed aspect list stopping at 70 pairs and the stacking of crowded
+  // glyphs climbing without bound: all 77 pairs get a chord, every glyph lies on the page.
+  state.preferences.aspectOrbs[2] = 180;
+  for (int point : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13}) state.chart.chartPoints[point] = 10 + point * 0.2;
+  ASSERT_TRUE(PrintPlainWheel(state));
+  const auto& page = OnlyPage();
+  int soft_chords = 0;
+  for (const auto& p : page.primitives) {
+    if (p.kind == PrimitiveKind::Line && p.colour == 0x00FF00) ++soft_chords;
+    EXPECT_GE(p.y1_tw, 0);
+    EXPECT_GE(p.x1_tw, 0);
+  }
+  EXPECT_EQ(soft_chords, 77);
+}
+
 }  // namespace
 }  // namespace zephon
