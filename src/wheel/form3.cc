@@ -2,14 +2,15 @@
 
 #include <utility>
 
+#include "archives/new_place_window.h"
 #include "common/chart_record.h"
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
 #include "common/program_table.h"
+#include "input/background_tile.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "wheel/single_wheel.h"
-#include "wheel/wheel_frame.h"
 
 namespace zephon {
 
@@ -77,7 +78,7 @@ void Form3::SetUpControls() {
   }
   Label5.SetVisible(false);
   Image1.SetVisible(false);
-  Image1.SetPicture(BackgroundTile());
+  Image1.SetPicture(MakeBackgroundTile());
   Image1.Move(0, 0, Image1.GetPicture()->WidthTwips(), Image1.GetPicture()->HeightTwips());
 }
 
@@ -238,7 +239,8 @@ void Form3::Command5_Click(int index) {
     state_.chartWindow.placeMode = index + 1;
   else if (Runs(MenuProgram::ProgPlanis))
     state_.chartWindow.placeMode = 1;
-  if (hooks_.showNewPlace) hooks_.showNewPlace();
+  Form10 new_place(state_, state_.chartWindow.placeMode, state_.chartWindow.redrawRequest);
+  new_place.ShowModal();
   if (state_.chartWindow.redrawRequest == 1) Unload();
 }
 

@@ -19,11 +19,9 @@
 
 namespace zephon {
 
-// The windows of other parts of the program that the chart window opens, set by the
-// shell. An empty hook leaves its button without effect.
+// The windows of the shell that the chart window opens, set by the shell. An empty
+// hook leaves its button without effect.
 struct ChartWindowHooks {
-  // Shows the new-place window modally; it reads placeMode and sets redrawRequest.
-  std::function<void()> showNewPlace;
   // Shows a listing file ("LIST" or "LIST1") in the report viewer, modally: closes the
   // report channel and leaves the file open on it for reading.
   std::function<void(std::string_view file_name)> showListing;

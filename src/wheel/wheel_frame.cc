@@ -26,20 +26,6 @@ int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
 }  // namespace
 
-platform::Picture BackgroundTile() {
-  // A quiet parchment grain: light enough that every colour of the wheel stays clear.
-  constexpr int kSize = 96;
-  platform::Picture tile{kSize, kSize, {}};
-  tile.pixels.reserve(kSize * kSize);
-  unsigned seed = 12345;
-  for (int i = 0; i < kSize * kSize; ++i) {
-    seed = seed * 1103515245u + 12345u;
-    const int grain = static_cast<int>((seed >> 16) % 7);
-    tile.pixels.push_back(platform::Rgb(246 - grain, 241 - grain, 226 - grain));
-  }
-  return tile;
-}
-
 void TileBackground(Form3& window) {
   window.SetScaleMode(platform::ScaleMode::Twips);
   const auto& picture = window.Image1.GetPicture();
@@ -48,12 +34,6 @@ void TileBackground(Form3& window) {
   const double last_x = Int(window.AreaWidthTwips()) - 1, last_y = Int(window.AreaHeightTwips()) - 1;
   for (double y = 0; y <= last_y; y += step_y)
     for (double x = 0; x <= last_x; x += step_x) window.PaintPicture(picture, x, y);
-}
-
-char LocaleDecimalSeparator() {
-  const std::lconv* conventions = std::localeconv();
-  return conventions && conventions->decimal_point && conventions->decimal_point[0] ? conventions->decimal_point[0]
-                                                                                     : '.';
 }
 
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string_view>
 
+#include "archives/archive_files.h"  // LocaleDecimalSeparator, for the degree readouts
 #include "common/system_state.h"
 #include "platform/drawing.h"
-#include "platform/picture.h"
 #include "wheel/body_placement.h"
 #include "wheel/wheel_geometry.h"
 
@@ -38,15 +38,9 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window);
 // computed chart (no window involved).
 SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown);
 
-// The small texture tiled behind the wheel.
-platform::Picture BackgroundTile();
-
 // Tiles the window's Image1 picture over its whole drawing area; leaves the scale in
 // twips.
 void TileBackground(Form3& window);
-
-// The system's decimal separator, which the degree readouts use.
-char LocaleDecimalSeparator();
 
 // Draws `glyph` with its pen start at `where`, after the pen colour string `colour`.
 void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,

@@ -108,11 +108,14 @@ TEST(AspectLinesTest, PairsInPositionOrder) {
 
 TEST(AspectLinesTest, AspectListHoldsAllSeventySevenPairs) {
   // Guards the list losing pairs past 70: with a semisextile orb that covers every
-  // separation, each pair but the Ascendant with the Midheaven gets its line.
+  // separation, each pair but the Ascendant with the Midheaven gets its line, in the
+  // one-chart and in the two-chart wheels.
   auto orbs = NoOrbs();
   orbs[2] = 200;
-  EXPECT_EQ(FindAspectLines(Points({}), orbs, false).size(), 77u);
-  EXPECT_EQ(FindAspectLines(Points({}), orbs, true).size(), 55u);
+  for (OrbRule rule : {OrbRule::PositiveOrbsOnly, OrbRule::ZeroMeansExact}) {
+    EXPECT_EQ(FindAspectLines(Points({}), orbs, false, rule).size(), 77u);
+    EXPECT_EQ(FindAspectLines(Points({}), orbs, true, rule).size(), 55u);
+  }
 }
 
 struct PairOrbCase {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archives/new_place_window.h"
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "platform/headless.h"
@@ -24,10 +25,11 @@ class Form3Test : public zephon::testing::TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     testing::PrepareFixedChart(state);
-    hooks.showNewPlace = [this] {
+    // The new-place window, left with "&ANNULLA".
+    session->OnModal<Form10>("Form10", [this](Form10& window) {
       places_asked.push_back(state.chartWindow.placeMode);
-      state.chartWindow.redrawRequest = new_place_answer;
-    };
+      window.Command1.ClickByUser();
+    });
     hooks.showListing = [this](std::string_view file_name) { listings.emplace_back(file_name); };
   }
 
@@ -45,7 +47,6 @@ class Form3Test : public zephon::testing::TempFolderTest {
   SystemState state;
   ChartWindowHooks hooks;
   std::vector<int> places_asked;
-  int new_place_answer = 0;
   std::vector<std::string> listings;
 };
 
@@ -140,10 +141,20 @@ TEST_F(Form3Test, ConfirmedNewPlaceClosesACancelledOneLeavesItOpen) {
     EXPECT_TRUE(window.IsLoaded()) << "cancelled: the window stays";
     window.CloseByUser();
   });
-  new_place_answer = 1;
-  Run(4, [](Form3& window) { window.Command5[0].ClickByUser(); });
+  session->OnModal<Form10>("Form10", [](Form10& window) {
+    window.Text5.SetText("TORINO");
+    window.Text15.SetText("-1");
+    window.Text16.SetText("-0.31");
+    window.Text17.SetText("45.04");
+    window.command7.ClickByUser();
+  });
+  Run(4, [](Form3& window) {
+    window.Command5[0].ClickByUser();
+    EXPECT_FALSE(window.IsLoaded()) << "confirmed: the chart window closes for a redraw";
+  });
   EXPECT_EQ(state.chartWindow.redrawRequest, 1);
   EXPECT_EQ(state.chartWindow.placeMode, 1);
+  EXPECT_EQ(FieldText(testing::ReadJobRecord(1), f::kBirthplace).substr(0, 6), "TORINO");
 }
 
 TEST_F(Form3Test, StyleButtonSwitchesWithoutRecomputing) {

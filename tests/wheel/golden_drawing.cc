@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/svg.h"
-#include "wheel/wheel_frame.h"
+#include "input/background_tile.h"
 
 namespace zephon::testing {
 
@@ -80,7 +80,7 @@ void CompareWithGolden(const std::string& name, const std::string& listing) {
 // drawing on the tile's colour (the SVG renderer would show each tile as a frame).
 void WriteDrawingArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
   platform::Recording plain;
-  plain.background = BackgroundTile().pixels.front();
+  plain.background = MakeBackgroundTile().pixels.front();
   for (const Primitive& p : drawing.primitives)
     if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
   const std::string stem = std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name;

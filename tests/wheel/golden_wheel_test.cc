@@ -12,7 +12,6 @@
 #include "temp_folder.h"
 #include "wheel/form3.h"
 #include "wheel/single_wheel.h"
-#include "wheel/wheel_frame.h"
 #include "golden_drawing.h"
 #include "wheel_fixture.h"
 

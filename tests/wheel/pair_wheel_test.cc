@@ -1,7 +1,6 @@
 // The two-chart wheels: one fixed pair drawn in both styles and compared with golden
 // listings (an SVG, and a PNG where ImageMagick is at hand, of each is left in the
 // build folder to look at), their headers, and the dispatcher's pair loop over them.
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,31 +23,6 @@ namespace f = chart_record;
 using platform::Primitive;
 using platform::PrimitiveKind;
 using DrawPairSide = void (*)(SystemState&, PairChartWindow&, int);
-
-// The second chart of the fixed pair: the fixed chart turned 40 degrees, its houses 15.
-void LoadSecondChart(ChartState& chart) {
-  testing::LoadFixedChart(chart);
-  for (int point = 1; point <= 13; ++point) chart.chartPoints[point] = std::fmod(chart.chartPoints[point] + 40, 360);
-  for (int house = 1; house <= 12; ++house) chart.houseCusps[house] = std::fmod(chart.houseCusps[house] + 15, 360);
-  chart.ascInSign = 10.3;
-  chart.mcInSign = 13.42;
-  chart.returnMoment.returnDay = 5;
-  chart.returnMoment.returnMonth = 3;
-  chart.returnMoment.returnYear = 2009;
-  chart.returnMoment.returnHour = 14;
-  chart.returnMoment.returnMinute = 7;
-}
-
-// Record 2: "BIANCHI LUCA" born in "TORINO", summer time taken off, as a solar return
-// for 2009 in "ROMA".
-std::string SecondRecord(char time_flag = 'S') {
-  std::string record = testing::FixedChartRecord(10, time_flag);
-  SetField(record, f::kName, "BIANCHI LUCA");
-  SetField(record, f::kBirthplace, "TORINO");
-  SetField(record, f::kSecondPlace, "ROMA");
-  SetField(record, f::kSecondYear, "2009");
-  return record;
-}
 
 int TextsRightOf(const platform::Recording& drawing, double x) {
   int count = 0;
@@ -77,13 +51,13 @@ class PairWheelTest : public zephon::testing::TempFolderTest {
       window.Command3.ClickByUser();
     });
     state.job.currentRecord = 2;
-    LoadSecondChart(state.chart);
+    testing::LoadSecondFixedChart(state.chart);
     draw(state, pair, 2);
     EXPECT_EQ(pair.window, nullptr) << "the closed window is let go";
   }
 
   void DrawGolden(const std::string& name, DrawPairSide draw) {
-    testing::WriteJobFile({testing::FixedChartRecord(10), SecondRecord()});
+    testing::WriteJobFile({testing::FixedChartRecord(10), testing::SecondFixedChartRecord()});
     DrawPair(draw, [&](Form3& window) {
       const platform::Recording& drawing = window.Drawing();
       testing::WriteDrawingArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
@@ -119,7 +93,7 @@ TEST_F(PairWheelTest, GoldenPlainPair) { DrawGolden("pair_plain", DrawDoublePlai
 TEST_F(PairWheelTest, GoldenHouseBandPair) { DrawGolden("pair_house_band", DrawDoubleHouseBandWheel); }
 
 TEST_F(PairWheelTest, LeftWheelAloneShowsNoTimeOrPlaceButtons) {
-  testing::WriteJobFile({testing::FixedChartRecord(10), SecondRecord()});
+  testing::WriteJobFile({testing::FixedChartRecord(10), testing::SecondFixedChartRecord()});
   state.job.currentRecord = 1;
   testing::LoadFixedChart(state.chart);
   DrawDoublePlainWheel(state, pair, 1);
@@ -133,7 +107,7 @@ TEST_F(PairWheelTest, LeftWheelAloneShowsNoTimeOrPlaceButtons) {
 }
 
 TEST_F(PairWheelTest, UnknownTimeOnTheRightDrawsNoHouseTexts) {
-  testing::WriteJobFile({testing::FixedChartRecord(10), SecondRecord('N')});
+  testing::WriteJobFile({testing::FixedChartRecord(10), testing::SecondFixedChartRecord('N')});
   const struct {
     DrawPairSide draw;
     double middle;  // between the two wheels, in drawing units
@@ -149,9 +123,9 @@ TEST_F(PairWheelTest, UnknownTimeOnTheRightDrawsNoHouseTexts) {
 }
 
 TEST_F(PairWheelTest, ReturnTitlesAndANatalPair) {
-  std::string lunar = SecondRecord(' ');
+  std::string lunar = testing::SecondFixedChartRecord(' ');
   SetField(lunar, f::kSecondDay, "12");
-  std::string natal = SecondRecord(' ');
+  std::string natal = testing::SecondFixedChartRecord(' ');
   SetField(natal, f::kSecondPlace, "");
   SetField(natal, f::kSecondYear, "");
   const struct {
@@ -168,6 +142,22 @@ TEST_F(PairWheelTest, ReturnTitlesAndANatalPair) {
   }
 }
 
+TEST_F(PairWheelTest, SmallScreenLabelsAreBoldElevenPoint) {
+  testing::WriteJobFile({testing::FixedChartRecord(10), testing::SecondFixedChartRecord()});
+  const struct {
+    double width_tw, height_tw, size_pt;
+  } screens[] = {{12000, 9000, 11}, {15360, 11520, 12}};
+  for (const auto& screen : screens) {
+    session->SetScreenSize(screen.width_tw, screen.height_tw);
+    DrawPair(DrawDoubleHouseBandWheel, [&](Form3& window) {
+      for (const platform::Label* label : {&window.Label1, &window.Label3, &window.Label5}) {
+        EXPECT_EQ(label->GetFont().size_pt, screen.size_pt) << screen.width_tw;
+        EXPECT_TRUE(label->GetFont().bold);
+      }
+    });
+  }
+}
+
 // The dispatcher's pair loop over the wheels, with a stand-in for the engine that
 // "computes" each record by loading a chart and printing one listing line.
 class PairLoopTest : public PairWheelTest {
@@ -177,7 +167,7 @@ class PairLoopTest : public PairWheelTest {
     if (state.job.currentRecord % 2 == 1)
       testing::LoadFixedChart(state.chart);
     else
-      LoadSecondChart(state.chart);
+      testing::LoadSecondFixedChart(state.chart);
     state.files.PrintLine(kReportChannel, "listing of record " + std::to_string(state.job.currentRecord));
   }
 
@@ -218,7 +208,7 @@ bool DrawsHouseBand(const Form3& window) {
 TEST_F(PairLoopTest, TwoRecordsPerStepRedrawnInTheOtherStyleAndShifted) {
   std::string third = testing::FixedChartRecord(10);
   SetField(third, f::kName, "VERDI ANNA");
-  testing::WriteJobFile({testing::FixedChartRecord(10), SecondRecord(), third, SecondRecord()});
+  testing::WriteJobFile({testing::FixedChartRecord(10), testing::SecondFixedChartRecord(), third, testing::SecondFixedChartRecord()});
   std::vector<std::string> listings;
   ChartWindowHooks hooks;
   hooks.showListing = [&](std::string_view file_name) {

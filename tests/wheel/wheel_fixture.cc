@@ -1,5 +1,6 @@
 #include "wheel_fixture.h"
 
+#include <cmath>
 #include <vector>
 
 #include "common/chart_record.h"
@@ -61,6 +62,31 @@ void WriteJobFile(const std::vector<std::string>& records) {
 std::string ReadJobRecord(int number) {
   platform::FileChannels files;
   return ReadChartRecord(files, number).value_or("");
+}
+
+// The second chart of the fixed pair: the fixed chart turned 40 degrees, its houses 15.
+void LoadSecondFixedChart(ChartState& chart) {
+  LoadFixedChart(chart);
+  for (int point = 1; point <= 13; ++point) chart.chartPoints[point] = std::fmod(chart.chartPoints[point] + 40, 360);
+  for (int house = 1; house <= 12; ++house) chart.houseCusps[house] = std::fmod(chart.houseCusps[house] + 15, 360);
+  chart.ascInSign = 10.3;
+  chart.mcInSign = 13.42;
+  chart.returnMoment.returnDay = 5;
+  chart.returnMoment.returnMonth = 3;
+  chart.returnMoment.returnYear = 2009;
+  chart.returnMoment.returnHour = 14;
+  chart.returnMoment.returnMinute = 7;
+}
+
+// Record 2: "BIANCHI LUCA" born in "TORINO", summer time taken off, as a solar return
+// for 2009 in "ROMA".
+std::string SecondFixedChartRecord(char time_flag) {
+  std::string record = FixedChartRecord(10, time_flag);
+  SetField(record, chart_record::kName, "BIANCHI LUCA");
+  SetField(record, chart_record::kBirthplace, "TORINO");
+  SetField(record, chart_record::kSecondPlace, "ROMA");
+  SetField(record, chart_record::kSecondYear, "2009");
+  return record;
 }
 
 }  // namespace zephon::testing
