@@ -80,7 +80,7 @@ bool ChartComputation::Run() {
   const double minutes = FoldSeconds(job_.minutes, job_.seconds);
   const PlaceLongitude birth_longitude = ConvertLongitude(job_.longitude_hms);
   const EngineDate local_date{job_.day, job_.month, job_.year};
-  BirthMoment birth;
+  ListingMoment birth;
   birth.localMean = LocalMeanTime(local_date, job_.hour, minutes, job_.zone_hm, birth_longitude.lonHM);
   birth.greenwich = GreenwichTime(local_date, job_.hour, minutes, job_.zone_hm);
   birth.lonHM = birth_longitude.lonHM;

@@ -73,7 +73,7 @@ void FillMonthNamesAndOrbLabels(ChartState& chart, const Preferences& preference
 }
 
 void PrintListingHeader(const OutputChannel& listing, const ChartState& chart, const Preferences& preferences,
-                        const ChartJob& job, ChartMode mode, const BirthMoment& birth) {
+                        const ChartJob& job, ChartMode mode, const ListingMoment& birth) {
   if (!listing.enabled()) return;
   listing.Line(std::string(28, ' ') + "**ORVANTIC**");
   listing.Lines(3);

@@ -14,14 +14,14 @@ namespace zephon {
 // monthNames 1-12 and orbLabels 1-9 from the preference orbs.
 void FillMonthNamesAndOrbLabels(ChartState& chart, const Preferences& preferences);
 
-struct BirthMoment {
+struct ListingMoment {
   DatedTime localMean;  // hour and minutes as hours.minutes in hour + minutes / 100
   DatedTime greenwich;
   double lonHM = 0;
 };
 
 void PrintListingHeader(const OutputChannel& listing, const ChartState& chart, const Preferences& preferences,
-                        const ChartJob& job, ChartMode mode, const BirthMoment& birth);
+                        const ChartJob& job, ChartMode mode, const ListingMoment& birth);
 
 void PrintReturnLine(const OutputChannel& listing, const ReturnMoment& moment);
 

@@ -61,6 +61,8 @@ class Form4 : public platform::Form {
   void ShowReturnPlaceGroup(bool shown);
   // Sets the chart title and centres it.
   void SetChartTitle(std::string_view title);
+  // The period prompt of the program's natal chart (the forecasts), when it has one.
+  void ShowNatalPeriodPrompt();
   // The five-year period list of the whole-life forecast, from the birth-year box.
   void RebuildPeriodList();
 
@@ -117,7 +119,6 @@ class Form4 : public platform::Form {
   void PaintBackground();
   void OpenJobFile();
   void ShowFirstChart();
-  void ShowNatalPeriodPrompt();
 
   void Text1_Change();
   void Text2_Change(int index);

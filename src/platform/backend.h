@@ -80,6 +80,7 @@ struct PageGeometry {
 };
 
 enum class Orientation { Portrait = 1, Landscape = 2 };
+enum class PrinterColorMode { Monochrome = 1, Colour = 2 };
 
 class PrintJob : public SurfaceDevice {
  public:
@@ -97,6 +98,10 @@ class PrinterDevice {
   virtual double TwipsPerPixel() const = 0;
   virtual TextExtent MeasureText(const Font& font, std::string_view text) const = 0;
   virtual std::unique_ptr<PrintJob> StartDocument(Orientation orientation) = 0;
+  // The same in a colour mode; a printer that has none prints as it is set up.
+  virtual std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) {
+    return StartDocument(orientation);
+  }
 };
 
 class Backend : public DialogBackend {

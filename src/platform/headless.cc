@@ -19,10 +19,11 @@ class HeadlessFormPeer final : public FormPeer {
 class HeadlessPrintJob final : public PrintJob {
  public:
   HeadlessPrintJob(std::shared_ptr<std::vector<PrintedDocument>> printed, std::string device_name,
-                   Orientation orientation)
+                   Orientation orientation, PrinterColorMode colour_mode)
       : printed_(std::move(printed)) {
     document_.device_name = std::move(device_name);
     document_.orientation = orientation;
+    document_.colour_mode = colour_mode;
     document_.pages.emplace_back();
   }
   void Clear(Color background) override { document_.pages.back().Clear(background); }
@@ -54,13 +55,27 @@ class RecordingPrinter final : public PrinterDevice {
     return HeadlessTextExtent(font, text);
   }
   std::unique_ptr<PrintJob> StartDocument(Orientation orientation) override {
-    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation);
+    return StartDocumentInColourMode(orientation, PrinterColorMode::Colour);
+  }
+  std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) override {
+    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation, mode);
   }
 
  private:
   std::string name_;
   std::shared_ptr<std::vector<PrintedDocument>> printed_;
 };
+
+bool OffersAnswer(MessageButtons buttons, MessageAnswer answer) {
+  switch (buttons) {
+    case MessageButtons::Ok: return answer == MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return answer != MessageAnswer::Ok && answer != MessageAnswer::Retry;
+    case MessageButtons::RetryCancel: return answer == MessageAnswer::Retry || answer == MessageAnswer::Cancel;
+  }
+  return false;
+}
 
 bool IsClosed(const Form& form) { return !form.Visible() || !form.IsLoaded(); }
 
@@ -112,6 +127,8 @@ MessageAnswer HeadlessBackend::ShowMessage(const MessageRequest& request) {
   }
   const MessageAnswer answer = messages_.front().answer;
   messages_.pop_front();
+  if (!OffersAnswer(request.buttons, answer))
+    throw UnexpectedDialog("message box \"" + shown_messages_.back() + "\" has no button for the scripted answer");
   return answer;
 }
 

@@ -1,8 +1,9 @@
 // The headless back end: windows without a screen, for tests.
 //
 // - Message and input boxes are answered from a script set up beforehand
-//   (ExpectMessage, ExpectInput), in order. A box the script does not expect throws
-//   UnexpectedDialog with its text, so the test fails and shows it.
+//   (ExpectMessage, ExpectInput), in order. A box the script does not expect, or whose
+//   buttons do not include the scripted answer, throws UnexpectedDialog with its text,
+//   so the test fails and shows it.
 // - A window shown modally runs the handler registered for it (OnModal, by window name),
 //   which types, clicks and closes as the operator would. Before and after the handler,
 //   and while the window stays open, pending timers run. A window still open once its
@@ -49,6 +50,7 @@ TextExtent HeadlessTextExtent(const Font& font, std::string_view text);
 struct PrintedDocument {
   std::string device_name;
   Orientation orientation = Orientation::Portrait;
+  PrinterColorMode colour_mode = PrinterColorMode::Colour;
   std::vector<Recording> pages;
 };
 

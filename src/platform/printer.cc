@@ -51,7 +51,7 @@ TextExtent Printer::MeasureText(const Font& font, std::string_view text) const {
 void Printer::BeforeDrawing() {
   if (!device_) return;
   if (!job_) {
-    job_ = device_->StartDocument(orientation_);
+    job_ = device_->StartDocumentInColourMode(orientation_, colour_mode_);
     pages_.clear();
     page_ = 1;
     page_breaks_pending_ = 0;

@@ -36,6 +36,9 @@ class Printer : public DrawingSurface {
 
   Orientation GetOrientation() const { return orientation_; }
   void SetOrientation(Orientation orientation);
+  // Takes effect from the next document.
+  PrinterColorMode ColorMode() const { return colour_mode_; }
+  void SetColorMode(PrinterColorMode mode) { colour_mode_ = mode; }
 
   // Paper size in twips, in the current orientation.
   double Width() const;
@@ -63,6 +66,7 @@ class Printer : public DrawingSurface {
   std::shared_ptr<PrinterDevice> device_;
   std::unique_ptr<PrintJob> job_;
   Orientation orientation_ = Orientation::Portrait;
+  PrinterColorMode colour_mode_ = PrinterColorMode::Colour;
   int page_breaks_pending_ = 0;
   int page_ = 0;
   std::vector<Recording> pages_;

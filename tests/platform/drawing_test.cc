@@ -187,12 +187,32 @@ TEST_F(PrinterTest, ChoosingByNameAndOrientation) {
   Printer& printer = CurrentPrinter();
   EXPECT_EQ(printer.DeviceName(), "PDF");
   printer.SetOrientation(Orientation::Landscape);
+  printer.SetColorMode(PrinterColorMode::Monochrome);
   EXPECT_GT(printer.Width(), printer.Height());
   EXPECT_DOUBLE_EQ(printer.ScaleWidth(), printer.Width() - 720);
   printer.Line(0, 0, 1000, 1000);
   printer.EndDoc();
   EXPECT_EQ(session->PrintedDocuments().at(0).orientation, Orientation::Landscape);
   EXPECT_EQ(session->PrintedDocuments().at(0).device_name, "PDF");
+  EXPECT_EQ(session->PrintedDocuments().at(0).colour_mode, PrinterColorMode::Monochrome);
+}
+
+TEST_F(PrinterTest, PageMeasuredInMillimetresThenRescaled) {
+  Printer& printer = CurrentPrinter();
+  printer.SetOrientation(Orientation::Landscape);
+  printer.SetScaleMode(ScaleMode::Millimeters);
+  const double width_mm = printer.ScaleWidth();
+  EXPECT_NEAR(width_mm, (16838 - 720) / kTwipsPerMillimetre, 1e-9);
+  printer.SetScaleWidth(printer.ScaleWidth() * 2.4);
+  printer.SetScaleHeight(printer.ScaleHeight() * 2.4);
+  printer.SetDrawWidth(4);
+  printer.Line(0, 0, printer.ScaleWidth(), printer.ScaleHeight());
+  const Primitive& line = printer.Drawing().primitives.at(0);
+  EXPECT_NEAR(line.x2_tw, printer.AreaWidthTwips(), 1e-6);
+  EXPECT_NEAR(line.y2_tw, printer.AreaHeightTwips(), 1e-6);
+  EXPECT_EQ(line.width_px, 4);
+  EXPECT_NEAR(printer.ScaleX(1, ScaleMode::User, ScaleMode::Millimeters), 1 / 2.4, 1e-12);
+  printer.EndDoc();
 }
 
 TEST_F(PrinterTest, NoPrinterAtAllGivesAMessageAndNoCrash) {

@@ -71,8 +71,11 @@ TEST(DialogScriptTest, AnswersInOrderAndRefusesTheUnexpected) {
   EXPECT_EQ(InputBox("Nome del file", "FILE"), "Rossi");
   EXPECT_NO_THROW(session->CheckAllAnswered());
   EXPECT_THROW(MsgBox("Errore"), UnexpectedDialog);
+  session->ExpectMessage("Errore", MessageAnswer::Yes);
+  EXPECT_THROW(MsgBox("Errore"), UnexpectedDialog);  // an OK box cannot answer Yes
   EXPECT_THAT(session->ShownMessages(),
-              ElementsAre("USCITA: Sei sicuro di volere uscire", "FILE: Nome del file", "KALVIX ZEPHON: Errore"));
+              ElementsAre("USCITA: Sei sicuro di volere uscire", "FILE: Nome del file", "KALVIX ZEPHON: Errore",
+                          "KALVIX ZEPHON: Errore"));
 }
 
 TEST(DialogScriptTest, EndProgramRunsTheHooksAndEndsTheTest) {

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_printers.h"
+#include "platform/qt/qt_render.h"
 #include "temp_folder.h"
 
 namespace zephon::platform::qt {
@@ -77,6 +78,8 @@ TEST_F(QtBackendTest, TheDemoWindowShowsItsControlsAndDrawing) {
   const int blue = CountColour(shot, qRgb(0, 0, 255));
   EXPECT_GT(blue, 4680 / 15 - 20) << "the line and the arc should be drawn in blue";
   EXPECT_EQ(shot.pixel(16, 2200 / 15), qRgb(0, 0, 255));  // on the line
+  EXPECT_EQ(RenderRecording(form.Drawing(), form.AreaWidthTwips(), form.AreaHeightTwips()).pixel(16, 2200 / 15),
+            qRgb(0, 0, 255));
   EXPECT_EQ(WidgetOf<QPushButton>(form, "Command1").text(), "&OK");
   EXPECT_GT(form.Label1.Width(), 0);  // sized to its caption by the real font
 }

@@ -71,7 +71,13 @@ MessageAnswer EscapeAnswer(const std::vector<ButtonChoice>& choices) {
 class QtTimerPeer final : public TimerPeer {
  public:
   explicit QtTimerPeer(Timer& timer) : model_(timer), timer_(new QTimer) {
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { GuardedCall([this] { model_.Tick(); }); });
+    // The QTimer waits while the handler runs (it may give way for long, or open a
+    // modal window), and starts again afterwards unless the handler stopped it.
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this, alive = std::weak_ptr<bool>(alive_)] {
+      timer_->stop();
+      GuardedCall([this] { model_.Tick(); });
+      if (!alive.expired() && model_.IsRunning() && !timer_->isActive()) timer_->start(model_.Interval());
+    });
   }
   ~QtTimerPeer() override {
     timer_->stop();
@@ -84,6 +90,7 @@ class QtTimerPeer final : public TimerPeer {
  private:
   Timer& model_;
   QTimer* timer_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

@@ -231,6 +231,7 @@ class ListPeer final : public QtControlPeer {
  public:
   ListPeer(ListControl& list, QWidget& parent) : QtControlPeer(list, new QListWidget(&parent)), list_(list) {
     auto* widget = static_cast<QListWidget*>(Widget());
+    widget->setUniformItemSizes(true);  // one line each: long archive lists scroll at once
     // The selection, not the current row: a list taking the focus makes its first line
     // current without the operator choosing it.
     QObject::connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget] {

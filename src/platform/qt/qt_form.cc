@@ -71,19 +71,31 @@ QtFormWindow::QtFormWindow(Form& form) : QWidget(nullptr), form_(&form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QtFormWindow::~QtFormWindow() { EndCanvasPainter(); }
+
+QPainter& QtFormWindow::CanvasPainter() {
+  if (!canvas_painter_) canvas_painter_ = std::make_unique<QPainter>(&canvas_);
+  return *canvas_painter_;
+}
+
+void QtFormWindow::EndCanvasPainter() { canvas_painter_.reset(); }
+
+void QtFormWindow::ClearCanvas(QColor background) {
+  EndCanvasPainter();
+  canvas_.fill(background);
+  update();
+}
+
 void QtFormWindow::ResizeCanvas() {
   if (!form_) return;
-  const QSize size(std::max(1, ToPixels(form_->AreaWidthTwips())), std::max(1, ToPixels(form_->AreaHeightTwips())));
-  canvas_ = QPixmap(size);
-  canvas_.fill(ToQColor(form_->Drawing().background));
-  QPainter painter(&canvas_);
-  for (const Primitive& primitive : form_->Drawing().primitives)
-    PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  EndCanvasPainter();
+  canvas_ = QPixmap::fromImage(RenderRecording(form_->Drawing(), form_->AreaWidthTwips(), form_->AreaHeightTwips()));
   update();
 }
 
 void QtFormWindow::paintEvent(QPaintEvent*) {
   if (!form_) return;
+  EndCanvasPainter();
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(form_->Drawing().background));
   painter.drawPixmap(0, 0, canvas_);
@@ -133,8 +145,9 @@ void QtFormPeer::Update(Aspect aspect) {
       window_->setWindowTitle(ToQString(form_.Caption()));
       break;
     case Aspect::Geometry:
+      // The windows are laid out for one size: the operator does not resize them.
       window_->move(ToPixels(form_.Left()), ToPixels(form_.Top()));
-      window_->resize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
+      window_->setFixedSize(std::max(1, ToPixels(form_.AreaWidthTwips())), std::max(1, ToPixels(form_.AreaHeightTwips())));
       window_->ResizeCanvas();
       break;
     case Aspect::Visibility:
@@ -190,14 +203,10 @@ std::unique_ptr<ControlPeer> QtFormPeer::CreateControlPeer(Control& control) {
   return CreateQtControlPeer(control, *window_);
 }
 
-void QtFormPeer::Clear(Color background) {
-  window_->Canvas().fill(ToQColor(background));
-  window_->update();
-}
+void QtFormPeer::Clear(Color background) { window_->ClearCanvas(ToQColor(background)); }
 
 void QtFormPeer::Draw(const Primitive& primitive) {
-  QPainter painter(&window_->Canvas());
-  PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  PaintPrimitive(window_->CanvasPainter(), primitive, 1.0 / kTwipsPerScreenPixel);
   window_->update();
 }
 

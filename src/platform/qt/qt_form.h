@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,7 +30,12 @@ int ShiftState(const class QKeyEvent& event);
 class QtFormWindow final : public QWidget {
  public:
   explicit QtFormWindow(Form& form);
-  QPixmap& Canvas() { return canvas_; }
+  ~QtFormWindow() override;
+  // A painter on the backing pixmap, kept open between primitives (opening one for
+  // each of the thousands of strokes of a wheel costs more than the strokes).
+  QPainter& CanvasPainter();
+  // Fills the pixmap with `background`.
+  void ClearCanvas(QColor background);
   // The window outlives its peer until Qt deletes it; from then on it shows nothing
   // and passes nothing on.
   void Detach() { form_ = nullptr; }
@@ -43,8 +49,10 @@ class QtFormWindow final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void EndCanvasPainter();
   Form* form_;
   QPixmap canvas_;
+  std::unique_ptr<QPainter> canvas_painter_;
 };
 
 class QtFormPeer final : public FormPeer, public SurfaceDevice {

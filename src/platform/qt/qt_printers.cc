@@ -1,5 +1,7 @@
 #include "platform/qt/qt_printers.h"
 
+#include <optional>
+
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPainter>
@@ -83,21 +85,30 @@ class SystemPrinter final : public PrinterDevice {
  public:
   explicit SystemPrinter(const QPrinterInfo& info) : info_(info) {}
   std::string DeviceName() const override { return FromQString(info_.printerName()); }
+  // Asked for every coordinate drawn: the printer's answers are kept.
   PageGeometry Geometry(Orientation orientation) const override {
-    QPrinter printer(info_, QPrinter::HighResolution);
-    printer.setPageOrientation(ToQt(orientation));
-    return GeometryOf(printer.pageLayout());
+    auto& known = geometry_[orientation == Orientation::Landscape ? 1 : 0];
+    if (!known) {
+      QPrinter printer(info_, QPrinter::HighResolution);
+      printer.setPageOrientation(ToQt(orientation));
+      known = GeometryOf(printer.pageLayout());
+    }
+    return *known;
   }
   double TwipsPerPixel() const override {
-    QPrinter printer(info_, QPrinter::HighResolution);
-    return kTwipsPerInch / printer.resolution();
+    if (!twips_per_dot_) twips_per_dot_ = kTwipsPerInch / QPrinter(info_, QPrinter::HighResolution).resolution();
+    return *twips_per_dot_;
   }
   TextExtent MeasureText(const Font& font, std::string_view text) const override {
     return MeasureTextTwips(font, text);
   }
   std::unique_ptr<PrintJob> StartDocument(Orientation orientation) override {
+    return StartDocumentInColourMode(orientation, PrinterColorMode::Colour);
+  }
+  std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) override {
     auto printer = std::make_unique<QPrinter>(info_, QPrinter::HighResolution);
     printer->setPageOrientation(ToQt(orientation));
+    printer->setColorMode(mode == PrinterColorMode::Colour ? QPrinter::Color : QPrinter::GrayScale);
     printer->setDocName(ToQString(kApplicationTitle));
     const double pixels_per_twip = printer->resolution() / kTwipsPerInch;
     return std::make_unique<PaintedJob>(std::move(printer), pixels_per_twip);
@@ -105,6 +116,8 @@ class SystemPrinter final : public PrinterDevice {
 
  private:
   QPrinterInfo info_;
+  mutable std::optional<PageGeometry> geometry_[2];
+  mutable std::optional<double> twips_per_dot_;
 };
 
 }  // namespace

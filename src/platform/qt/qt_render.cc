@@ -159,4 +159,14 @@ void PaintPrimitive(QPainter& painter, const Primitive& p, double scale) {
   }
 }
 
+QImage RenderRecording(const Recording& recording, double width_tw, double height_tw) {
+  QImage image(std::max(1, static_cast<int>(std::lround(width_tw / kTwipsPerScreenPixel))),
+               std::max(1, static_cast<int>(std::lround(height_tw / kTwipsPerScreenPixel))), QImage::Format_RGB32);
+  image.fill(ToQColor(recording.background));
+  QPainter painter(&image);
+  for (const Primitive& primitive : recording.primitives)
+    PaintPrimitive(painter, primitive, 1.0 / kTwipsPerScreenPixel);
+  return image;
+}
+
 }  // namespace zephon::platform::qt

@@ -40,4 +40,8 @@ QImage ToQImage(const Picture& picture);
 // Paints `primitive` (in twips) on a device of `pixels_per_twip`.
 void PaintPrimitive(QPainter& painter, const Primitive& primitive, double pixels_per_twip);
 
+// A picture of a whole recording, `width_tw` x `height_tw` twips at 15 twips a pixel
+// (for a look at what a headless test drew: save it as PNG).
+QImage RenderRecording(const Recording& recording, double width_tw, double height_tw);
+
 }  // namespace zephon::platform::qt

@@ -1,0 +1,173 @@
+#include "shell/chart_acceptance.h"
+
+#include <initializer_list>
+
+#include "archives/subject_line.h"
+#include "common/file_channels.h"
+#include "common/number_text.h"
+#include "common/numeric.h"
+#include "common/program_table.h"
+#include "common/text_case.h"
+#include "input/birth_date.h"
+#include "input/form4.h"
+#include "platform/dialogs.h"
+#include "shell/dispatch_job.h"
+#include "shell/next_chart.h"
+
+namespace zephon {
+namespace {
+
+using P = MenuProgram;
+using platform::TextBox;
+
+bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
+
+// The boxes in the order the check tests them; a hidden box is never required.
+bool FirstVisibleEmptyField(Form4& w) {
+  for (const TextBox* box :
+       {&w.Text1, &w.Text2[0], &w.Text2[1], &w.Text2[2], &w.Text3[0], &w.Text3[1], &w.Text4, &w.Text5,
+        &w.Text6, &w.Text7, &w.Text8[0], &w.Text8[1], &w.Text8[2], &w.Text9, &w.Text15, &w.Text16,
+        &w.Text17})
+    if (box->Visible() && box->Text().empty()) return true;
+  return false;
+}
+
+// The date may have changed since the minutes box last checked it (typed again,
+// recalled from the archive, filled by TEST), so it is checked once more here.
+bool DateRefused(Form4& w) {
+  const BirthMoment moment{ReadNumber(w.Text2[0].Text()), ReadNumber(w.Text2[1].Text()),
+                           ReadNumber(w.Text2[2].Text()), 0, 0};
+  const std::optional<DateField> refused = FindInvalidDateField(moment);
+  if (!refused) return false;
+  platform::MsgBox(kDateRefusal);
+  w.Text2[static_cast<int>(*refused)].SetFocus();
+  return true;
+}
+
+// The whole-life forecast needs its five-year span: without one the record would
+// carry no period.
+bool PeriodMissing(Form4& w, int code) {
+  if (!Is(code, P::ProgVita) || !w.Combo1.Visible() || w.Combo1.ListIndex() >= 0) return false;
+  platform::MsgBox(kNoPeriodChosenRefusal);
+  w.Combo1.SetFocus();
+  return true;
+}
+
+void WriteLastSubject(ShellContext& shell, const Form4& w) {
+  auto& job = shell.state.job;
+  const bool second_partner = job.programCode >= ProgramCode(P::ProgCoppia) &&
+                              job.programCode <= ProgramCode(P::ProgComposito) && job.currentRecord % 2 == 0;
+  // The window never clears timeUnknown once "N" has been typed, so a later chart with
+  // a known time (no "N" flag) of the same run may still become the last subject.
+  const bool time_unknown = shell.state.chart.timeUnknown == 1 && UpperCase1252(TrimBlanks(w.Label8.Caption())) == "N";
+  if (second_partner || shell.run.lastSubjectWritten == 1 || time_unknown) return;
+  auto& files = shell.state.files;
+  files.Close(kLastSubjectChannel);
+  files.Open(kLastSubjectChannel, kLastSubjectFileName, platform::OpenMode::Output);
+  files.Print(kLastSubjectChannel, FormatLastSubjectRecord(SubjectOfWindow(w)));
+  files.Close(kLastSubjectChannel);
+  shell.run.lastSubjectWritten = 1;
+}
+
+void AppendChartRecord(ShellContext& shell, const Form4& w, bool first_sky) {
+  auto& job = shell.state.job;
+  ++job.currentRecord;
+  SecondDateSource source;
+  source.programCode = job.programCode;
+  source.recordAfterRaise = job.currentRecord;
+  source.chartsPerSubject = job.chartsPerSubject;
+  source.returnLongitudeShown = w.Text16.Visible();
+  source.periodDay = w.Text8[0].Text();
+  source.periodMonth = w.Text8[1].Text();
+  source.periodYear = w.Text8[2].Text();
+  source.chosenPeriod = w.Combo1.Text();
+  source.returnCaption = w.Label7.Caption();
+  const std::string record =
+      BuildChartRecord(job.programCode, EntryFromWindow(w, shell.run), WorkOutSecondDate(source), first_sky);
+  shell.state.files.Print(kJobChannel, record);
+}
+
+void OfferZoneCorrection(ShellContext& shell, Form4& w) {
+  if (!shell.services.offerZoneCorrection) return;
+  if (const std::optional<std::string> zone = shell.services.offerZoneCorrection(w)) w.Text6.SetText(*zone);
+}
+
+}  // namespace
+
+SubjectBoxes SubjectOfWindow(const Form4& w) {
+  SubjectBoxes boxes;
+  boxes.name = w.Text1.Text();
+  boxes.day = w.Text2[0].Text();
+  boxes.month = w.Text2[1].Text();
+  boxes.year = w.Text2[2].Text();
+  boxes.hour = w.Text3[0].Text();
+  boxes.minutes = w.Text3[1].Text();
+  boxes.seconds = w.Text3[2].Text();
+  boxes.timeFlag = w.Label8.Caption();
+  boxes.place = w.Text4.Text();
+  boxes.zone = w.Text6.Text();
+  boxes.longitude = w.Text7.Text();
+  boxes.latitude = w.Text9.Text();
+  return boxes;
+}
+
+ChartEntry EntryFromWindow(const Form4& w, const ShellRunState& run) {
+  ChartEntry entry;
+  entry.birth = SubjectOfWindow(w);
+  entry.birth.longitude = run.acceptedLongitude;
+  entry.secondPlace = w.Text5.Text();
+  entry.secondZone = w.Text15.Text();
+  entry.secondLongitude = run.acceptedReturnLongitude;
+  entry.secondLatitude = w.Text17.Text();
+  return entry;
+}
+
+void AcceptChart(ShellContext& shell, Form4& w) {
+  auto& state = shell.state;
+  auto& job = state.job;
+  OfferZoneCorrection(shell, w);
+  state.input.housesRequired = 0;
+  w.FocusFirstEmptyField();
+  for (platform::CommandButton* store : {&w.Command4, &w.Command5, &w.Command6}) store->SetEnabled(false);
+  state.chartWindow.pairWheelStyle = 1;
+  shell.run.acceptedLongitude = ReplaceCommaWithDot(w.Text7.Text());
+  shell.run.acceptedReturnLongitude = ReplaceCommaWithDot(w.Text16.Text());
+  job.suppressListing = 0;
+  job.chartsPerSubject = 1;
+  if (Is(job.programCode, P::Prog730Giorni) || Is(job.programCode, P::ProgScanner))
+    job.chartsPerSubject = shell.run.countDialogChartsPerSubject;
+  if (Is(job.programCode, P::Prog30Giorni)) job.chartsPerSubject = 4;
+
+  if (FirstVisibleEmptyField(w)) {
+    platform::MsgBox(kEmptyFieldRefusal);
+    w.FocusFirstEmptyField();
+    return;
+  }
+  if (DateRefused(w) || PeriodMissing(w, job.programCode)) return;
+  // Only a chart that passed the checks may become the last subject.
+  WriteLastSubject(shell, w);
+
+  if (Is(job.programCode, P::ProgDoubvis) && w.Text8[2].Visible()) AppendChartRecord(shell, w, true);
+  AppendChartRecord(shell, w, false);
+  if (job.currentRecord <= state.counts.totalCharts) {
+    if (PrepareNextChart(shell, w)) return;
+    // The job cannot go on: what was queued stays unrun.
+    state.files.Close(kJobChannel);
+  } else {
+    DispatchJob(shell);
+  }
+  w.Unload();
+}
+
+void WireInputWindow(ShellContext& shell, Form4& window) {
+  window.hooks.acceptChart = [&shell, &window] { AcceptChart(shell, window); };
+  if (shell.services.wireArchiveButtons) shell.services.wireArchiveButtons(window);
+}
+
+void RunInputWindow(ShellContext& shell) {
+  Form4 window(shell.state);
+  WireInputWindow(shell, window);
+  window.ShowModal();
+}
+
+}  // namespace zephon

@@ -1,0 +1,42 @@
+#include "shell/default_services.h"
+
+#include "archives/input_archive_buttons.h"
+#include "archives/place_list_window.h"
+#include "archives/subject_archive.h"
+#include "archives/subject_list_window.h"
+#include "engine/compute_chart.h"
+#include "input/form4.h"
+#include "shell/chart_acceptance.h"
+#include "shell/form7.h"
+#include "shell/form9.h"
+#include "wheel/single_wheel_program.h"
+
+namespace zephon {
+
+ShellServices MakeDefaultServices(SystemState& state) {
+  ShellServices services;
+  services.computeChart = [&state] { return ComputeChart(state); };
+  services.showReport = [&state] { ShowReportFile(state); };
+  ChartWindowHooks chart_window;
+  chart_window.showListing = [&state](std::string_view file_name) { ShowReportFile(state, file_name); };
+  services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
+  services.showGeneralPreferences = [&state] {
+    Form7 window(state);
+    window.ShowModal();
+  };
+  services.showPlaceList = [&state] {
+    Form6 window(state);
+    window.ShowModal();
+  };
+  services.showSubjectList = [&state] {
+    Form5 window(state);
+    window.ShowModal();
+  };
+  services.wireArchiveButtons = [&state](Form4& window) { ConnectArchiveButtons(window, state); };
+  services.offerZoneCorrection = [](const Form4& window) {
+    return OfferHistoricalZoneCorrection(SubjectOfWindow(window));
+  };
+  return services;
+}
+
+}  // namespace zephon

@@ -1,0 +1,20 @@
+// The run of a job: after the last chart has been queued, every record of "fileci" (or
+// every pair or group of records) goes through its program's sequence, each report is
+// handed to the viewer, and every step starts with an empty "LIST" and no "grafo".
+#pragma once
+
+#include "shell/shell_context.h"
+
+namespace zephon {
+
+inline constexpr std::string_view kReportFileName = "LIST";
+inline constexpr std::string_view kFirstChartListingName = "LIST1";
+
+// Walks the job file from record 1 to its last whole record. Returns when the job is
+// done; the caller closes the input window.
+void DispatchJob(ShellContext& shell);
+
+// Closes the report channel and opens `name` on it for output, empty.
+void OpenReportForOutput(SystemState& state, std::string_view name = kReportFileName);
+
+}  // namespace zephon

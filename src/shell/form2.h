@@ -1,0 +1,46 @@
+// The menu "MENU": 36 program buttons in a six by six grid with a help line under
+// them. A button stores its program's code and opens the program's window: through the
+// count dialog to the input window, or straight to a window of its own.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "shell/form8.h"
+#include "shell/menu_table.h"
+#include "shell/shell_context.h"
+
+namespace zephon {
+
+inline constexpr std::string_view kInstructionsFileName = "ISTRUZIO.TXT";
+
+class form2 : public platform::Form {
+ public:
+  explicit form2(ShellContext& shell);
+
+  platform::Image Image1{*this, "Image1"};
+  platform::Label Label1{*this, "Label1"};
+  platform::Label Label2{*this, "Label2"};
+  platform::Label Label4{*this, "Label4"};
+  platform::Label aiuto{*this, "aiuto"};
+  platform::ControlArray<platform::CommandButton> Command1{*this, "Command1", kMenuButtons};
+
+  // The count dialog, kept for the run: the dispatcher's end empties its boxes.
+  Form8 countDialog;
+
+  void Command1_Click(int index);
+  void Command1_MouseMove(int index);
+
+ protected:
+  void Form_Load() override;
+  void Form_KeyPress(int& key) override;
+
+ private:
+  void PlaceControls();
+  void AskCountsThenEnterCharts(int index);
+  void EnterCharts();
+  void ShowInstructions();
+
+  ShellContext& shell_;
+};
+
+}  // namespace zephon

@@ -1,0 +1,213 @@
+#include "shell/next_chart.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "archives/archive_files.h"
+#include "common/ephemeris_day.h"
+#include "common/number_text.h"
+#include "common/numeric.h"
+#include "common/program_table.h"
+#include "engine/lunar_theory.h"
+#include "engine/solar_theory.h"
+#include "engine/time_counts.h"
+#include "input/chart_prompts.h"
+#include "input/form4.h"
+#include "platform/dialogs.h"
+#include "shell/chart_record_writer.h"
+#include "shell/lunar_return_search.h"
+
+namespace zephon {
+namespace {
+
+using P = MenuProgram;
+
+bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
+
+bool IsGroupProgram(int code) {
+  return Is(code, P::Prog30Giorni) || Is(code, P::Prog730Giorni) || Is(code, P::ProgScanner);
+}
+
+// A number without blanks, right-aligned in `width` characters.
+std::string NumberRightAligned(int value, std::size_t width) { return RightAligned(PlainNumberText(value), width); }
+
+void HidePeriod(Form4& w) {
+  w.ShowReturnPlaceGroup(false);
+  for (platform::Control* control : std::initializer_list<platform::Control*>{&w.Label9, &w.Text8[0], &w.Text8[1], &w.Text8[2]})
+    control->SetVisible(false);
+}
+
+void UnlockBirthFields(Form4& w) {
+  for (platform::Control* control : std::initializer_list<platform::Control*>{
+           &w.Text1, &w.Text2[0], &w.Text2[1], &w.Text2[2], &w.Text3[0], &w.Text3[1], &w.Text4, &w.Text6,
+           &w.Text7, &w.Text9, &w.Text8[0], &w.Text8[1], &w.Text8[2], &w.Command1, &w.Command2})
+    control->SetEnabled(true);
+}
+
+// The return of a group: its date (one-month forecast) or its year in Label7.
+void CaptionGroupReturn(ShellContext& shell, Form4& w) {
+  auto& job = shell.state.job;
+  ++job.chartOrdinal;
+  if (Is(job.programCode, P::Prog30Giorni)) {
+    const auto entry = static_cast<std::size_t>(w.lunarHitIndex);
+    w.Label7.SetCaption("LOCALITA' DELLA RIV. PER IL " + NumberRightAligned(w.lunarHitDay[entry], 2) + "/" +
+                        NumberRightAligned(w.lunarHitMonth[entry], 2) + "/" +
+                        NumberRightAligned(w.lunarHitYear[entry], 4));
+    return;
+  }
+  int year;
+  if (job.chartOrdinal == 1) {
+    year = static_cast<int>(ReadNumber(w.Text8[2].Text()));
+    const double birth_month = ReadNumber(w.Text2[1].Text());
+    const double start_month = ReadNumber(w.Text8[1].Text());
+    if (birth_month > start_month ||
+        (birth_month == start_month && ReadNumber(w.Text2[0].Text()) > ReadNumber(w.Text8[0].Text())))
+      --year;
+  } else {
+    year = static_cast<int>(ReadNumber(LastCharacters(w.Label7.Caption(), 5))) + 1;
+  }
+  w.Label7.SetCaption("LOCALITA' DELLA RIVOLUZIONE PER IL " + NumberText(year));
+}
+
+// Natal sequence of a group program, after the title.
+void ShowGroupChart(ShellContext& shell, Form4& w, bool group_start) {
+  const int code = shell.state.job.programCode;
+  w.Label9.SetVisible(true);
+  w.Text8[0].SetVisible(false);
+  if (Is(code, P::ProgScanner)) {
+    w.Text8[0].SetText("");
+    w.Text8[1].SetText("");
+    w.Text8[1].SetVisible(false);
+  } else {
+    w.Text8[1].SetVisible(true);
+  }
+  w.Text8[2].SetVisible(true);
+  if (group_start) {
+    shell.state.job.chartOrdinal = 0;
+    w.Label7.SetCaption(kReturnPlacePrompt);
+    return;
+  }
+  w.ShowReturnPlaceGroup(true);
+  w.Text5.SetText(w.Text4.Text());
+  w.Text15.SetText(w.Text6.Text());
+  w.Text16.SetText(w.Text7.Text());
+  w.Text17.SetText(w.Text9.Text());
+  CaptionGroupReturn(shell, w);
+}
+
+bool PrepareNatalChart(ShellContext& shell, Form4& w) {
+  const auto& job = shell.state.job;
+  const int n = job.currentRecord;
+  const int g = job.chartsPerSubject;
+  const int code = job.programCode;
+  const bool group = IsGroupProgram(code) && g > 1;
+  const bool group_start = !group || (n - 1) % g == 0;
+  if (!group) {
+    w.ClearInputFields();
+  } else if (group_start) {
+    UnlockBirthFields(w);
+    w.ClearInputFields();
+  } else {
+    w.ClearReturnPlaceFields();
+    w.LockBirthFields();
+    w.Text8[0].SetText("1");
+  }
+  if (Is(code, P::Prog30Giorni) && group) {
+    if ((n + 2) % g == 0) {
+      if (!SearchLunarReturnDaysOfWindow(shell, w)) return false;
+      w.lunarHitIndex = 3;
+    } else {
+      --w.lunarHitIndex;
+    }
+  }
+  const int title_number = group ? static_cast<int>(Fix((n + g - 2.0) / (g - 1.0))) : n;
+  w.SetChartTitle(ChartTitle(ChartKind::Natal, title_number, code));
+  HidePeriod(w);
+  if (group) {
+    ShowGroupChart(shell, w, group_start);
+  } else if (Is(code, P::ProgAgenda) || Is(code, P::Prog144)) {
+    // Every subject of these two programs needs its own period, not only the first.
+    w.ShowNatalPeriodPrompt();
+  }
+  return true;
+}
+
+void PrepareReturnChart(ShellContext& shell, Form4& w, ChartKind kind) {
+  const int n = shell.state.job.currentRecord;
+  shell.state.input.housesRequired = 1;
+  w.ClearInputFields();
+  w.SetChartTitle(ChartTitle(kind, n, shell.state.job.programCode));
+  w.ShowReturnPlaceGroup(true);
+  w.Label9.SetVisible(true);
+  w.Text8[2].SetVisible(true);
+  const bool lunar = kind == ChartKind::LunarReturn;
+  w.Label9.SetCaption(lunar ? kLunarReturnPeriodPrompt : kSolarReturnYearPrompt);
+  w.Text8[0].SetVisible(lunar);
+  w.Text8[1].SetVisible(lunar);
+}
+
+std::optional<double> MoonFromEphemeris(SystemState& state, const DatedTime& greenwich) {
+  EphemerisReader ephemeris(state.files);
+  const CalendarDate date{static_cast<int>(greenwich.date.day), static_cast<int>(greenwich.date.month),
+                          static_cast<int>(greenwich.date.year)};
+  const double minutes = (greenwich.timeOfDay_h - greenwich.hour) * 60.0;
+  const std::optional<double> moon = ReferenceMoonLongitude(ephemeris, date, greenwich.hour, minutes);
+  ephemeris.Close();
+  return moon;
+}
+
+// Days from 1900 January 0.5 to the Greenwich moment, and the Moon of the theories.
+double MoonFromTheory(const DatedTime& greenwich) {
+  const double day_count = DayNumberFromDate(static_cast<long>(greenwich.date.day),
+                                             static_cast<long>(greenwich.date.month),
+                                             static_cast<long>(greenwich.date.year)) -
+                           kEphemerisDayZero - 0.5 + greenwich.timeOfDay_h / 24.0;
+  const double t = day_count / 36525.0;
+  const MoonMeanElements mean = ComputeMoonMeanElements(day_count, t);
+  const SunResult sun = ComputeSunLongitude(t, mean.node_deg);
+  return ReduceModulo(ComputeMoonLongitude(mean, sun, t), 360.0);
+}
+
+}  // namespace
+
+double NatalMoonOfWindow(ShellContext& shell, const Form4& w) {
+  const EngineDate local{ReadNumber(w.Text2[0].Text()), ReadNumber(w.Text2[1].Text()),
+                         ReadNumber(w.Text2[2].Text())};
+  const DatedTime greenwich = GreenwichTime(local, ReadNumber(w.Text3[0].Text()), ReadNumber(w.Text3[1].Text()),
+                                            ReadNumber(w.Text6.Text()));
+  if (const std::optional<double> moon = MoonFromEphemeris(shell.state, greenwich)) return *moon;
+  return MoonFromTheory(greenwich);
+}
+
+bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& w) {
+  const double reference = NatalMoonOfWindow(shell, w);
+  // The window keeps the table: entries a search does not reach keep their days.
+  LunarHitTable table;
+  for (std::size_t i = 0; i < table.hits.size(); ++i)
+    table.hits[i] = {w.lunarHitDay[i], w.lunarHitMonth[i], w.lunarHitYear[i]};
+  EphemerisReader ephemeris(shell.state.files);
+  const LunarSearchOutcome outcome =
+      SearchLunarReturnDays(ephemeris, static_cast<int>(ReadNumber(w.Text8[1].Text())),
+                            static_cast<int>(ReadNumber(w.Text8[2].Text())), reference, table);
+  ephemeris.Close();
+  for (std::size_t i = 0; i < table.hits.size(); ++i) {
+    w.lunarHitDay[i] = table.hits[i].day;
+    w.lunarHitMonth[i] = table.hits[i].month;
+    w.lunarHitYear[i] = table.hits[i].year;
+  }
+  if (!outcome.complete) platform::MsgBox(outcome.message + ": il lavoro viene annullato.");
+  return outcome.complete;
+}
+
+bool PrepareNextChart(ShellContext& shell, Form4& w) {
+  const auto& job = shell.state.job;
+  const auto& counts = shell.state.counts;
+  const int n = job.currentRecord;
+  if (n > counts.totalCharts) return true;
+  if (n <= counts.natalCount) return PrepareNatalChart(shell, w);
+  PrepareReturnChart(shell, w,
+                     n <= counts.natalCount + counts.solarReturnCount ? ChartKind::SolarReturn : ChartKind::LunarReturn);
+  return true;
+}
+
+}  // namespace zephon

@@ -1,0 +1,213 @@
+// CONTINUA of the input window on one chart: the zone questions, the checks before a
+// chart is queued, and what is kept as the last subject.
+#include "shell/chart_acceptance.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/chart_record.h"
+#include "common/file_channels.h"
+#include "input/birth_date.h"
+#include "input/form4.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "shell/default_services.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+using platform::MessageAnswer;
+
+class ChartAcceptanceTest : public testing::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    session->SetScreenSize(12000, 9000);
+    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "LEGALI.ITA", "LEGALI.ITA");
+    shell.services.computeChart = [] { return true; };
+  }
+  void TearDown() override {
+    window.reset();
+    state.files.CloseAll();
+    TempFolderTest::TearDown();
+  }
+
+  // An input window for `program` with `charts` natal charts, on screen.
+  Form4& Open(int program, int charts = 2) {
+    state.job.programCode = program;
+    state.counts = {charts, 0, 0, charts};
+    window = std::make_unique<Form4>(state);
+    WireInputWindow(shell, *window);
+    window->Show();
+    return *window;
+  }
+
+  void Fill(Form4& w, std::string_view day, std::string_view month, std::string_view year,
+            std::string_view zone = "-1.00") {
+    w.Text1.SetText("Anna Bianchi");
+    w.Text2[0].SetText(day);
+    w.Text2[1].SetText(month);
+    w.Text2[2].SetText(year);
+    w.Text3[0].SetText("10");
+    w.Text3[1].SetText("15");
+    w.Text4.SetText("Torino");
+    w.Text6.SetText(zone);
+    w.Text7.SetText("-00.31");
+    w.Text9.SetText("45.04");
+  }
+
+  std::string Queued() {
+    if (state.files.IsOpen(kJobChannel)) state.files.Flush(kJobChannel);
+    return testing::ReadBytes("fileci");
+  }
+
+  std::int64_t QueuedBytes() { return static_cast<std::int64_t>(Queued().size()); }
+
+  platform::HeadlessSession session;
+  SystemState state;
+  ShellContext shell{state, MakeDefaultServices(state), {}};
+  std::unique_ptr<Form4> window;
+};
+
+struct ZoneCase {
+  const char* day;
+  const char* month;
+  const char* year;
+  const char* zone;
+  const char* question;  // part of the question asked, "" for none
+  const char* zoneAfterYes;
+};
+
+TEST_F(ChartAcceptanceTest, HistoricalZoneQuestionsAtTheirBoundaries) {
+  const ZoneCase cases[] = {
+      {"21", "9", "1866", "-1.00", "quello della Longitudine", "-00.31"},
+      {"22", "9", "1866", "-1.00", "quello di Roma (-0.50)", "-.5"},
+      {"15", "6", "1892", "-1.00", "quello di Roma (-0.50)", "-.5"},
+      {"31", "10", "1893", "-1.00", "quello di Roma (-0.50)", "-.5"},
+      {"1", "11", "1893", "-1.00", "", "-1.00"},
+      {"1", "1", "1880", "-0.50", "", "-0.50"},
+      {"1", "1", "1880", "-00.50", "", "-00.50"},
+  };
+  for (const ZoneCase& c : cases) {
+    SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year + " zone " + c.zone);
+    Form4& w = Open(13);
+    Fill(w, c.day, c.month, c.year, c.zone);
+    if (*c.question) session->ExpectMessage(c.question, MessageAnswer::Yes);
+    w.command7.ClickByUser();
+    session->CheckAllAnswered();
+    const std::string zone(FieldText(Queued(), chart_record::kZone));
+    EXPECT_EQ(zone.substr(0, std::string(c.zoneAfterYes).size()), std::string(c.zoneAfterYes));
+    window.reset();
+    state.files.CloseAll();
+  }
+}
+
+// Fault guarded: "ultimo" used to be written before the field check, so an incomplete
+// subject could become the last subject.
+TEST_F(ChartAcceptanceTest, AnIncompleteChartIsNeitherQueuedNorKeptAsLastSubject) {
+  Form4& w = Open(13);
+  Fill(w, "9", "7", "1950");
+  w.Text9.SetText("");
+  session->ExpectMessage("bisogna riempire tutti i campi per poter continuare");
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_FALSE(platform::FileExists("ultimo"));
+  EXPECT_EQ(QueuedBytes(), 0);
+  EXPECT_EQ(w.ActiveControl(), &w.Text9);
+  w.Text9.SetText("45.04");
+  w.command7.ClickByUser();
+  EXPECT_EQ(testing::ReadBytes("ultimo").substr(0, 12), "Anna Bianchi");
+  EXPECT_EQ(QueuedBytes(), kChartRecordLength);
+  EXPECT_EQ(state.job.currentRecord, 2);
+}
+
+// Fault guarded: a date changed after the minutes box lost focus (or recalled, or
+// filled by TEST) was queued without a check.
+TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {
+  Form4& w = Open(13);
+  Fill(w, "30", "2", "1950");
+  session->ExpectMessage(std::string(kDateRefusal));
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(QueuedBytes(), 0);
+  EXPECT_EQ(w.ActiveControl(), &w.Text2[0]);
+}
+
+// Fault guarded: the whole-life forecast queued a record without its five-year span.
+TEST_F(ChartAcceptanceTest, WholeLifeWithoutASpanIsRefused) {
+  Form4& w = Open(22);
+  Fill(w, "9", "7", "1950");
+  ASSERT_TRUE(w.Combo1.Visible());
+  w.Combo1.SetListIndex(-1);
+  session->ExpectMessage(std::string(kNoPeriodChosenRefusal));
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(QueuedBytes(), 0);
+  EXPECT_EQ(w.ActiveControl(), &w.Combo1);
+  w.Combo1.SetListIndex(6);
+  w.command7.ClickByUser();
+  EXPECT_EQ(QueuedBytes(), kChartRecordLength);
+}
+
+// Fault guarded: a second subject of these two programs reached the record without
+// its period, which the window no longer asked.
+TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
+  for (const int program : {21, 24}) {
+    SCOPED_TRACE(program);
+    Form4& w = Open(program);
+    Fill(w, "9", "7", "1950");
+    for (int i = 0; i < 3; ++i) w.Text8[i].SetText(i == 2 ? "2025" : "1");
+    w.command7.ClickByUser();
+    EXPECT_TRUE(w.Label9.Visible());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(w.Text8[i].Visible());
+    EXPECT_EQ(w.Text8[2].Text(), "");
+    window.reset();
+    state.files.CloseAll();
+  }
+}
+
+TEST_F(ChartAcceptanceTest, LastSubjectSkipsUnknownTimesAndSecondPartners) {
+  Form4& w = Open(7, 4);
+  state.chart.timeUnknown = 1;
+  Fill(w, "9", "7", "1950");
+  w.Label8.SetCaption("N");
+  w.command7.ClickByUser();
+  EXPECT_FALSE(platform::FileExists("ultimo"));
+  // The second partner (record 2) is never kept; the first later known time is, though
+  // the window leaves timeUnknown set.
+  Fill(w, "9", "7", "1950");
+  w.Text1.SetText("Secondo");
+  w.command7.ClickByUser();
+  EXPECT_FALSE(platform::FileExists("ultimo"));
+  Fill(w, "9", "7", "1950");
+  w.Text1.SetText("Terzo");
+  w.command7.ClickByUser();
+  EXPECT_EQ(testing::ReadBytes("ultimo").substr(0, 5), "Terzo");
+  EXPECT_EQ(testing::ReadBytes("ultimo").size(), 108u);
+}
+
+TEST_F(ChartAcceptanceTest, AReturnOfTheTwoSkyProgramQueuesTwoRecords) {
+  shell.services.drawDoublePlainWheel = [](int) {};
+  state.job.programCode = 10;
+  state.counts = {0, 2, 0, 2};
+  window = std::make_unique<Form4>(state);
+  WireInputWindow(shell, *window);
+  window->Show();
+  Form4& r = *window;
+  Fill(r, "9", "7", "1950");
+  r.Text8[2].SetText("2024");
+  r.Text5.SetText("Milano");
+  r.Text15.SetText("-1.00");
+  r.Text16.SetText("-00.36");
+  r.Text17.SetText("45.28");
+  r.command7.ClickByUser();
+  const std::string bytes = Queued();
+  ASSERT_EQ(bytes.size(), 2u * kChartRecordLength);
+  EXPECT_EQ(bytes.substr(110, 65), std::string(65, ' '));
+  EXPECT_EQ(std::string(FieldText(bytes.substr(kChartRecordLength), chart_record::kSecondYear)), "2024 ");
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,229 @@
+// Jobs from the menu to the dispatcher: the count dialog, the input window and its
+// CONTINUA, with the routines of parts not built here faked.
+#include <cmath>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/chart_record.h"
+#include "common/file_channels.h"
+#include "common/julian_day.h"
+#include "input/form4.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "shell/chart_acceptance.h"
+#include "shell/default_services.h"
+#include "shell/form2.h"
+#include "fake_routines.h"
+#include "synthetic_ephemeris.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+using platform::MessageAnswer;
+
+struct Subject {
+  std::string name = "Mario Rossi";
+  std::string day = "9", month = "7", year = "1950";
+  std::string hour = "11", minutes = "30";
+  std::string place = "Roma", zone = "-1.00", longitude = "-00.50", latitude = "41.55";
+};
+
+void FillBirthData(Form4& w, const Subject& s) {
+  w.Text1.SetText(s.name);
+  w.Text2[0].SetText(s.day);
+  w.Text2[1].SetText(s.month);
+  w.Text2[2].SetText(s.year);
+  w.Text3[0].SetText(s.hour);
+  w.Text3[1].SetText(s.minutes);
+  w.Text4.SetText(s.place);
+  w.Text6.SetText(s.zone);
+  w.Text7.SetText(s.longitude);
+  w.Text9.SetText(s.latitude);
+}
+
+std::vector<std::string> JobRecords() {
+  const std::string bytes = testing::ReadBytes("fileci");
+  std::vector<std::string> records;
+  for (std::size_t at = 0; at + kChartRecordLength <= bytes.size(); at += kChartRecordLength)
+    records.push_back(bytes.substr(at, kChartRecordLength));
+  return records;
+}
+
+std::string SecondDateOf(const std::string& record) {
+  return std::string(FieldText(record, chart_record::kSecondDay)) +
+         std::string(FieldText(record, chart_record::kSecondMonth)) +
+         std::string(FieldText(record, chart_record::kSecondYear));
+}
+
+class JobTest : public testing::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    session->SetScreenSize(12000, 9000);
+    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "LEGALI.ITA", "LEGALI.ITA");
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    fakes.Install(shell, *session);
+    auto& s = shell.services;
+    s.showPlainWheel = [this] { ++chartWindows; };
+    s.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
+    s.writeYearForecast = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
+    s.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
+  }
+  void TearDown() override {
+    state.files.CloseAll();
+    TempFolderTest::TearDown();
+  }
+
+  // Answers the count dialog with `answers` in its shown boxes, in order.
+  void AnswerCounts(std::vector<std::string> answers) {
+    session->OnModal<Form8>("Form8", [answers](Form8& dialog) {
+      std::size_t next = 0;
+      for (int row = 0; row < 3; ++row)
+        if (dialog.Text1[row].Visible() && next < answers.size()) dialog.Text1[row].TypeByUser(answers[next++]);
+      dialog.Command1.ClickByUser();
+    });
+  }
+
+  // The operator's part in the input window: `enter` fills chart n, then CONTINUA;
+  // until the window closes.
+  void EnterCharts(std::function<void(Form4&, int)> enter) {
+    session->OnModal<Form4>("Form4", [this, enter](Form4& w) {
+      for (int chart = 1; w.IsLoaded() && chart <= 100; ++chart) {
+        enter(w, chart);
+        w.command7.ClickByUser();
+      }
+    });
+  }
+
+  void Press(int code) {
+    menu.Show();
+    menu.Command1[code - 1].ClickByUser();
+  }
+
+  platform::HeadlessSession session;
+  SystemState state;
+  ShellContext shell{state, MakeDefaultServices(state), {}};
+  form2 menu{shell};
+  testing::FakeJobRecorder fakes;
+  std::vector<int>& computed = fakes.computed;
+  int chartWindows = 0;
+  std::vector<std::vector<std::string>>& viewers = fakes.viewers;
+};
+
+TEST_F(JobTest, ProgramOneDrawsEveryChartEnteredAndReturnsToTheMenu) {
+  AnswerCounts({"2", "", ""});
+  EnterCharts([](Form4& w, int chart) {
+    Subject s;
+    s.name = "Soggetto " + std::to_string(chart);
+    FillBirthData(w, s);
+  });
+  Press(1);
+  EXPECT_EQ(computed, (std::vector<int>{1, 2}));
+  EXPECT_EQ(chartWindows, 2);
+  const auto records = JobRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].substr(0, 15), " 1 Soggetto 2  ");
+  // The first subject of the run is kept as the last subject, once.
+  EXPECT_EQ(testing::ReadBytes("ultimo").substr(0, 10), "Soggetto 1");
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(menu.countDialog.Text1[row].Text(), "");
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form8", "Form4"}));
+}
+
+TEST_F(JobTest, AReportProgramShowsItsReportInTheViewer) {
+  AnswerCounts({"1"});
+  EnterCharts([](Form4& w, int) { FillBirthData(w, Subject{}); });
+  Press(13);
+  ASSERT_EQ(viewers.size(), 1u);
+  EXPECT_EQ(viewers[0], (std::vector<std::string>{"Carta 1", "ritratto"}));
+}
+
+TEST_F(JobTest, TwelveMonthForecastQueuesTheSubjectAndItsReturnYears) {
+  AnswerCounts({"1", "2"});
+  EnterCharts([](Form4& w, int chart) {
+    if (chart > 1) return;  // the returns come prefilled with the birthplace
+    FillBirthData(w, Subject{});
+    w.Text8[1].SetText("5");
+    w.Text8[2].SetText("2024");
+  });
+  Press(20);
+  const auto records = JobRecords();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(SecondDateOf(records[0]), " 4 5  2024 ");
+  // Born 9 July, after the start of the period: the first return is of the year before.
+  EXPECT_EQ(SecondDateOf(records[1]), "1  5  2023 ");
+  EXPECT_EQ(SecondDateOf(records[3]), "1  5  2025 ");
+  EXPECT_EQ(FieldText(records[2], chart_record::kSecondPlace).substr(0, 4), "Roma");
+  ASSERT_EQ(viewers.size(), 1u);
+  EXPECT_EQ(viewers[0].back(), "previsioni");
+}
+
+// A Moon of 13.2 degrees a day standing at 100 degrees at noon of 10 March 2009 and,
+// 6000 days earlier, at the subject's birth.
+double SteadyMoon(long day) {
+  return std::fmod(100.0 + 13.2 * (day - DayNumberFromDate(10, 3, 2009)) + 360.0 * 1000, 360.0);
+}
+
+Subject BornAtTheReferenceMoon() {
+  const CalendarDate birth = DateFromDayNumber(DayNumberFromDate(10, 3, 2009) - 6000);
+  Subject s;
+  s.day = std::to_string(birth.day);
+  s.month = std::to_string(birth.month);
+  s.year = std::to_string(birth.year);
+  s.hour = "12";
+  s.minutes = "00";
+  s.place = "Greenwich";
+  s.zone = "00.00";
+  s.longitude = "00.00";
+  s.latitude = "51.29";
+  return s;
+}
+
+void EnterOneMonthForecast(Form4& w, int chart) {
+  if (chart > 1) return;
+  FillBirthData(w, BornAtTheReferenceMoon());
+  w.Text8[1].SetText("3");
+  w.Text8[2].SetText("2009");
+}
+
+TEST_F(JobTest, OneMonthForecastTakesTheLunarReturnDaysOfTheEphemeris) {
+  testing::WriteMoonEphemeris(DayNumberFromDate(31, 12, 2009), SteadyMoon);
+  AnswerCounts({"1"});
+  EnterCharts(EnterOneMonthForecast);
+  Press(19);
+  const auto records = JobRecords();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(SecondDateOf(records[0]), "   3  2009 ");
+  EXPECT_EQ(SecondDateOf(records[1]), "11  2 2009 ");
+  EXPECT_EQ(SecondDateOf(records[2]), "10  3 2009 ");
+  EXPECT_EQ(SecondDateOf(records[3]), " 6  4 2009 ");
+  EXPECT_EQ(computed, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// Fault guarded: a walk past the end of "effe.dat" queued the returns with the dates of
+// an earlier search, or none.
+TEST_F(JobTest, LunarSearchOutsideTheEphemerisStopsTheJobWithAMessage) {
+  testing::WriteMoonEphemeris(DayNumberFromDate(31, 3, 2009), SteadyMoon);
+  AnswerCounts({"1"});
+  EnterCharts(EnterOneMonthForecast);
+  session->ExpectMessage("il lavoro viene annullato");
+  Press(19);
+  session->CheckAllAnswered();
+  EXPECT_EQ(JobRecords().size(), 1u);
+  EXPECT_TRUE(computed.empty());
+}
+
+TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
+  int maps = 0;
+  shell.services.plotPlanetaryLinesMap = [&](ProgressDisplay&) { ++maps; };
+  EnterCharts([](Form4& w, int) { FillBirthData(w, Subject{}); });
+  state.counts = {10, 0, 0, 10};
+  Press(5);
+  EXPECT_EQ(state.counts.totalCharts, 1);
+  EXPECT_EQ(JobRecords().size(), 1u);
+  EXPECT_EQ(maps, 1);
+}
+
+}  // namespace
+}  // namespace zephon

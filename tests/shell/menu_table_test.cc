@@ -1,0 +1,43 @@
+#include "shell/menu_table.h"
+
+#include <gtest/gtest.h>
+
+namespace zephon {
+namespace {
+
+bool AllTakePart(int) { return true; }
+
+TEST(MenuTable, AcceleratorsPickTheLowestIndex) {
+  const std::pair<char, std::optional<int>> cases[] = {
+      {'e', 11}, {'E', 11}, {'m', 1}, {'g', 20}, {'n', 30}, {'2', 13}, {'0', 17},
+      {'1', 23}, {'4', std::nullopt}, {'z', 34}, {'x', std::nullopt}, {'v', 0},
+  };
+  for (const auto& [key, button] : cases) EXPECT_EQ(MenuButtonForKey(key, AllTakePart), button) << key;
+}
+
+TEST(MenuTable, ADisabledButtonIsPassedOver) {
+  EXPECT_EQ(MenuButtonForKey('e', [](int index) { return index != 11; }), 15);
+}
+
+TEST(MenuTable, CaptionsAndHeadings) {
+  EXPECT_EQ(kMenuButtonTexts[12].caption, "C&HISEI?");
+  EXPECT_EQ(WithoutAmpersands("DA &0 A 12 ANNI"), "DA 0 A 12 ANNI");
+  EXPECT_EQ(Accelerator("VITA"), std::nullopt);
+  EXPECT_EQ(kMenuButtonTexts[35].help, "PER USCIRE DA ZEPHON.");
+  EXPECT_TRUE(kMenuButtonTexts[9].help.empty());
+}
+
+TEST(MenuTable, GridOnAScreenTwelveThousandTwipsWide) {
+  const int lefts[] = {200, 2200, 4200, 6200, 8200, 10200};
+  for (int column = 0; column < 6; ++column) {
+    const TwipRect rect = MenuButtonRect(column, 12000, 8600);
+    EXPECT_EQ(rect.left, lefts[column]);
+    EXPECT_EQ(rect.width, 1500);
+    EXPECT_EQ(rect.top, 2000 + 84);  // (8600 - 1000) / 9 x 0.1, cut
+  }
+  EXPECT_EQ(MenuButtonRect(35, 12000, 8600).top, 2000 + 4306);  // row 5: 844.4 x 5.1
+  EXPECT_EQ(MenuButtonRect(0, 12000, 8600).height, 633);
+}
+
+}  // namespace
+}  // namespace zephon
