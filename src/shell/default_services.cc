@@ -9,6 +9,7 @@
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
+#include "wheel/print/print_button.h"
 #include "wheel/single_wheel_program.h"
 
 namespace zephon {
@@ -19,6 +20,9 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.showReport = [&state] { ShowReportFile(state); };
   ChartWindowHooks chart_window;
   chart_window.showListing = [&state](std::string_view file_name) { ShowReportFile(state, file_name); };
+  // The viewer is made afresh for each report, so the printed pair's titles are not
+  // kept for it yet.
+  chart_window.printWheel = [&state] { PrintChartWindowWheel(state, {}); };
   services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
