@@ -34,11 +34,13 @@ bool PrintPair(SystemState& state, const ViewerTitles& viewerTitles) {
   const int second_record = state.job.currentRecord;
   state.job.currentRecord = second_record - 1;
   RecreateReportFile(state.files, "LIST1");
-  bool printed = ComputeChart(state) && print_side(1);
+  const bool left_printed = ComputeChart(state) && print_side(1);
   state.job.currentRecord = second_record;
   RecreateReportFile(state.files, "LIST");
-  printed = printed && ComputeChart(state) && print_side(2);
-  return printed;
+  // The second chart is computed whatever became of the first, so that its listing
+  // and the chart on show are the window's again.
+  const bool second_computed = ComputeChart(state);
+  return left_printed && second_computed && print_side(2);
 }
 
 }  // namespace

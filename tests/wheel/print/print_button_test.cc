@@ -103,6 +103,19 @@ TEST_F(PrintButtonTest, PairWhoseSecondChartFailsLeavesNoPageOpen) {
   EXPECT_EQ(session->PrintedDocuments().back().orientation, platform::Orientation::Landscape);
 }
 
+TEST_F(PrintButtonTest, PairWithoutPrinterStillListsTheSecondChart) {
+  testing::WriteJobFile({testing::FixedChartRecord(10), testing::FixedChartRecord(10)});
+  state.job.programCode = 10;
+  state.job.currentRecord = 2;
+  session->SetPrinters({});
+  session->ExpectMessage(std::string(platform::kNoPrinterMessage));
+  ClickPrint();
+  session->CheckAllAnswered();
+  EXPECT_TRUE(session->PrintedDocuments().empty());
+  state.files.Close(kReportChannel);
+  EXPECT_GT(platform::FileLength("LIST"), 0) << "the second chart's listing, as the window had it";
+}
+
 TEST_F(PrintButtonTest, FailureDuringACallEndsThePageAndPassesOn) {
   // Guards an error inside a printing call leaving the document open in landscape.
   testing::WriteJobFile({testing::FixedChartRecord(10), testing::FixedChartRecord(10)});
