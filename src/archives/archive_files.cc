@@ -1,6 +1,5 @@
 #include "archives/archive_files.h"
 
-#include <clocale>
 #include <ctime>
 
 #include "common/number_text.h"
@@ -27,12 +26,6 @@ std::string CoordinateColumnText(double deg_min) { return FormatCoordinateText(R
 
 std::string BoxNumberText(double value, char decimal_separator) {
   return FormatNumber(value, "00.00", decimal_separator);
-}
-
-char LocaleDecimalSeparator() {
-  const std::lconv* conventions = std::localeconv();
-  if (conventions && conventions->decimal_point && conventions->decimal_point[0] == ',') return ',';
-  return '.';
 }
 
 TodayTexts TodayBoxTexts() {

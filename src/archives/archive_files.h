@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/number_text.h"
 #include "common/text_case.h"
 
 namespace zephon {
@@ -32,9 +33,6 @@ std::string CoordinateColumnText(double deg_min);
 // A number as the boxes show it: at least two integer digits and two decimals
 // ("-01.00", "41.55"), with `decimal_separator`.
 std::string BoxNumberText(double value, char decimal_separator);
-
-// The decimal separator of the operator's locale, as the boxes and message texts use it.
-char LocaleDecimalSeparator();
 
 // Today from the system clock, as the period boxes are filled: "07", "03", "2026".
 struct TodayTexts {

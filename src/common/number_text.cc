@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -250,6 +251,12 @@ std::string FormatNumber(double x, std::string_view pattern, char decimal_separa
 
 void PrintNumber(platform::FileChannels& files, int channel, double value) {
   files.Print(channel, NumberText(value) + " ");
+}
+
+char LocaleDecimalSeparator() {
+  const std::lconv* conventions = std::localeconv();
+  if (conventions && conventions->decimal_point && conventions->decimal_point[0] == ',') return ',';
+  return '.';
 }
 
 }  // namespace zephon

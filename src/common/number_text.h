@@ -35,6 +35,10 @@ std::optional<double> ReadFiniteNumber(std::string_view text);
 // negative value's "-" comes before the pattern's leading literals.
 std::string FormatNumber(double x, std::string_view pattern, char decimal_separator = '.');
 
+// The decimal separator of the operator's locale for FormatNumber's patterns: "," where
+// the locale writes a comma, else ".".
+char LocaleDecimalSeparator();
+
 // Prints a number as an item of a text file: its number text followed by one blank.
 void PrintNumber(platform::FileChannels& files, int channel, double value);
 

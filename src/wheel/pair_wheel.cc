@@ -36,7 +36,7 @@ void WriteHeaders(SystemState& state, Form3& window, const std::string& record, 
   const std::string prefix = kind == ChartKind::LunarReturn   ? "RL per "
                              : kind == ChartKind::SolarReturn ? "RS per "
                                                               : "";
-  // The name keeps its field's width, as the two titles line up the same way.
+  // The name is shown with the trailing blanks of its field.
   (left ? window.Label1 : window.Label3)
       .SetCaption(prefix + std::string(FieldText(record, chart_record::kName)));
   if (!left && kind != ChartKind::Natal) window.Label5.SetCaption(ReturnLine(record, state.chart.returnMoment));

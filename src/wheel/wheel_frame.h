@@ -8,7 +8,6 @@
 #include <functional>
 #include <string_view>
 
-#include "archives/archive_files.h"  // LocaleDecimalSeparator, for the degree readouts
 #include "common/system_state.h"
 #include "platform/drawing.h"
 #include "wheel/body_placement.h"

@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,13 @@ TEST(NumberText, ReadFiniteNumberTellsAnOverflowFromZero) {
   EXPECT_FALSE(ReadFiniteNumber("-1D400G").has_value());
   EXPECT_EQ(ReadFiniteNumber("abc"), 0.0);
   EXPECT_EQ(ReadFiniteNumber(" 1e300"), 1e300);
+}
+
+TEST(NumberText, LocaleDecimalSeparatorOfTheCLocaleIsAPoint) {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(LocaleDecimalSeparator(), '.');
+  std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 TEST(NumberText, FormatPatterns) {

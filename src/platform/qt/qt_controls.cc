@@ -57,10 +57,13 @@ void QtControlPeer::Update(Aspect aspect) {
     case Aspect::Enabled: widget_->setEnabled(model_.Enabled()); break;
     case Aspect::Font: widget_->setFont(ScreenFont(model_.GetFont())); break;
     case Aspect::Colours: {
+      // The disabled look keeps the style's greyed text, so a disabled control shows it.
       QPalette palette = widget_->palette();
-      palette.setColor(QPalette::WindowText, ToQColor(model_.ForeColor()));
-      palette.setColor(QPalette::ButtonText, ToQColor(model_.ForeColor()));
-      palette.setColor(QPalette::Text, ToQColor(model_.ForeColor()));
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ToQColor(model_.ForeColor()));
+        palette.setColor(group, QPalette::ButtonText, ToQColor(model_.ForeColor()));
+        palette.setColor(group, QPalette::Text, ToQColor(model_.ForeColor()));
+      }
       widget_->setPalette(palette);
       break;
     }

@@ -1,0 +1,142 @@
+// The chart engine with the shipped "dati.sys" and century files against the table of
+// reference positions: each moment becomes a job record at Greenwich (zone 0) and the
+// engine's stage-one positions are compared with the reference.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/chart_record.h"
+#include "common/system_state.h"
+#include "engine/compute_chart.h"
+#include "reference_positions.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AngleDifferenceDeg;
+using testing::ReferenceMoment;
+
+// "-9.5312": hours, minutes and seconds of time, east negative.
+std::string LongitudeText(double east_longitude_deg) {
+  const long seconds = std::lround(std::fabs(east_longitude_deg) * 240);
+  char text[16];
+  std::snprintf(text, sizeof text, "%s%ld.%02ld%02ld", east_longitude_deg > 0 ? "-" : "", seconds / 3600,
+                seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+// "-41.54": degrees and minutes, south negative.
+std::string LatitudeText(double latitude_deg) {
+  const long minutes = std::lround(std::fabs(latitude_deg) * 60);
+  char text[16];
+  std::snprintf(text, sizeof text, "%s%ld.%02ld", latitude_deg < 0 ? "-" : "", minutes / 60, minutes % 60);
+  return text;
+}
+
+std::string JobRecord(const ReferenceMoment& m) {
+  namespace c = chart_record;
+  std::string record;
+  SetField(record, c::kProgramCode, " 1 ");
+  SetField(record, c::kName, "Riferimento");
+  SetField(record, c::kBirthplace, "Riferimento");
+  SetField(record, c::kDay, std::to_string(m.day));
+  SetField(record, c::kMonth, std::to_string(m.month));
+  SetField(record, c::kYear, std::to_string(m.year));
+  SetField(record, c::kHour, std::to_string(m.hour));
+  SetField(record, c::kMinutes, std::to_string(m.minute));
+  SetField(record, c::kSeconds, "0");
+  SetField(record, c::kZone, "0");
+  SetField(record, c::kLongitude, LongitudeText(m.east_longitude_deg));
+  SetField(record, c::kLatitude, LatitudeText(m.latitude_deg));
+  SetField(record, c::kSecondPlace, "");
+  return record;
+}
+
+struct PointCheck {
+  const char* name;
+  int slot;  // stage-one slot of chartPoints
+  int reference;
+  int first_year, last_year;
+  double tolerance_arcsec;
+};
+
+// The engine's own theories from 1900; before, the century files (whose Moon is
+// interpolated linearly between midnights). Where a figure is above one arc-minute it is
+// the limit of the model, not of the data:
+// - the Moon's series take UT as their time argument, and Delta T grows past a minute
+//   in the 2040s;
+// - Mars has no correction series, and the Earth's orbit none either, so Jupiter's pull
+//   on Mars and the Earth's own wobble stay in; Saturn keeps what five terms cannot hold
+//   of Jupiter's pull;
+// - near 60 degrees of latitude the Ascendant magnifies any error of the sidereal time
+//   and the obliquity.
+constexpr PointCheck kChecks[] = {
+    {"Sun", 1, 0, 1900, 2050, 10},        {"Moon", 2, 1, 1900, 2050, 70},
+    {"Mercury", 3, 2, 1900, 2100, 60},    {"Venus", 4, 3, 1900, 2100, 60},
+    {"Mars", 5, 4, 1900, 2100, 190},      {"Jupiter", 6, 5, 1900, 2100, 60},
+    {"Saturn", 7, 6, 1900, 2100, 80},     {"Uranus", 8, 7, 1900, 2100, 60},
+    {"Neptune", 9, 8, 1900, 2100, 60},    {"Pluto", 10, 9, 1900, 2100, 60},
+    {"Midheaven", 12, 11, 1900, 2100, 60}, {"Ascendant", 13, 12, 1900, 2100, 65},
+    {"Sun (century files)", 1, 0, 1000, 1899, 4},
+    {"Moon (century files)", 2, 1, 1000, 1899, 900},
+    {"Mars (century files)", 5, 4, 1000, 1899, 72},
+};
+
+class EngineReferenceTest : public testing::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    for (const char* name : {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat", "1500.dat",
+                             "1600.dat", "1700.dat", "1800.dat"})
+      fs::create_symlink(fs::path(ZEPHON_SOURCE_DATA_DIR) / name, folder() / name);
+  }
+};
+
+// The intermediate cusps take a fixed obliquity of 23.45 degrees and the sidereal time
+// to the next whole second, so they follow the reference only loosely.
+constexpr double kIntermediateCuspToleranceArcsec = 900;
+
+TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
+  double largest_arcsec[std::size(kChecks)] = {};
+  double largest_cusp_arcsec = 0;
+  for (const ReferenceMoment& m : testing::LoadReferencePositions()) {
+    SystemState state;
+    const auto positions = ComputeChartPositions(state, JobRecord(m), 1);
+    ASSERT_TRUE(positions) << m.day << "/" << m.month << "/" << m.year;
+    const double cusps_deg[4] = {positions->cusps.eleventh_deg, positions->cusps.twelfth_deg,
+                                 positions->cusps.second_deg, positions->cusps.third_deg};
+    for (int cusp = 0; cusp < 4; ++cusp) {
+      const double expected = m.longitude_deg[static_cast<int>(testing::ReferencePoint::Cusp11) + cusp];
+      const double error_arcsec = AngleDifferenceDeg(cusps_deg[cusp], expected) * 3600;
+      largest_cusp_arcsec = std::max(largest_cusp_arcsec, std::fabs(error_arcsec));
+      EXPECT_LE(std::fabs(error_arcsec), kIntermediateCuspToleranceArcsec)
+          << "cusp " << cusp << " on " << m.day << "/" << m.month << "/" << m.year << ": expected " << expected
+          << ", actual " << cusps_deg[cusp] << ", difference " << error_arcsec << "\"";
+    }
+    for (std::size_t c = 0; c < std::size(kChecks); ++c) {
+      const PointCheck& check = kChecks[c];
+      if (m.year < check.first_year || m.year > check.last_year) continue;
+      const double actual = state.chart.chartPoints[check.slot];
+      const double expected = m.longitude_deg[check.reference];
+      const double error_arcsec = AngleDifferenceDeg(actual, expected) * 3600;
+      largest_arcsec[c] = std::max(largest_arcsec[c], std::fabs(error_arcsec));
+      EXPECT_LE(std::fabs(error_arcsec), check.tolerance_arcsec)
+          << check.name << " on " << m.day << "/" << m.month << "/" << m.year << " " << m.hour << ":" << m.minute
+          << " UT, latitude " << m.latitude_deg << ": expected " << expected << ", actual " << actual
+          << ", difference " << error_arcsec << "\"";
+    }
+  }
+  for (std::size_t c = 0; c < std::size(kChecks); ++c)
+    std::printf("%-22s %d-%d largest error %7.1f\" (tolerance %g\")\n", kChecks[c].name, kChecks[c].first_year,
+                kChecks[c].last_year, largest_arcsec[c], kChecks[c].tolerance_arcsec);
+  std::printf("%-22s 1000-2100 largest error %7.1f\" (tolerance %g\")\n", "Cusps 11, 12, 2, 3", largest_cusp_arcsec,
+              kIntermediateCuspToleranceArcsec);
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,39 @@
+#include "reference_positions.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace zephon::testing {
+
+std::vector<ReferenceMoment> LoadReferencePositions() {
+  std::ifstream in(std::string(ZEPHON_TEST_DATA_DIR) + "/reference_positions.txt");
+  std::vector<ReferenceMoment> moments;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    ReferenceMoment m;
+    fields >> m.jd_ut >> m.year >> m.month >> m.day >> m.hour >> m.minute >> m.latitude_deg >> m.east_longitude_deg;
+    for (double& value : m.longitude_deg) fields >> value;
+    if (!fields) {
+      ADD_FAILURE() << "unreadable reference row: " << line;
+      return {};
+    }
+    moments.push_back(m);
+  }
+  if (moments.empty()) ADD_FAILURE() << "no reference positions in " << ZEPHON_TEST_DATA_DIR;
+  return moments;
+}
+
+double AngleDifferenceDeg(double a, double b) {
+  double difference = std::fmod(a - b, 360.0);
+  if (difference > 180) difference -= 360;
+  if (difference <= -180) difference += 360;
+  return difference;
+}
+
+}  // namespace zephon::testing

@@ -1,0 +1,62 @@
+#include "reference_table.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "reference_ephemeris.h"
+
+namespace zephon::tools {
+namespace {
+
+constexpr int kOldMoments = 80;       // 1000 .. 1899, the century files
+constexpr int kModernMoments = 240;   // 1900 .. 2100, the program's own theories
+
+struct Span {
+  int first_year, end_year, moments;
+};
+
+}  // namespace
+
+void WriteReferenceTable(const std::filesystem::path& path) {
+  std::FILE* out = std::fopen(path.c_str(), "w");
+  if (!out) {
+    std::fprintf(stderr, "cannot create %s\n", path.c_str());
+    std::exit(1);
+  }
+  std::fprintf(out,
+               "# Reference positions for the tests, made by tools/ (zephon_make_data reference).\n"
+               "# jd_ut year month day hour minute latitude_deg east_longitude_deg\n"
+               "# sun moon mercury venus mars jupiter saturn uranus neptune pluto mean_node mc asc chiron\n"
+               "# cusp11 cusp12 cusp2 cusp3 (Placidus)\n"
+               "# Gregorian dates (proleptic before 15 October 1582), UT; apparent geocentric ecliptic\n"
+               "# longitudes of date in degrees.\n");
+  std::mt19937 random(12);
+  const Span spans[2] = {{1000, 1900, kOldMoments}, {1900, 2101, kModernMoments}};
+  for (const Span& span : spans) {
+    const double first = JulianDay(span.first_year, 1, 1, 0), end = JulianDay(span.end_year, 1, 1, 0);
+    std::uniform_int_distribution<long> day(0, static_cast<long>(end - first) - 1);
+    std::uniform_int_distribution<int> minute_of_day(0, 1439);
+    std::uniform_real_distribution<double> latitude(-60, 60), longitude(-180, 180);
+    for (int moment = 0; moment < span.moments; ++moment) {
+      const int minutes = minute_of_day(random);
+      const double jd = first + static_cast<double>(day(random)) + minutes / 1440.0;
+      const DateTime date = CalendarFromJulianDay(jd);
+      // Whole minutes of latitude and whole seconds of time of longitude, as a chart
+      // record holds them.
+      const double lat = std::round(latitude(random) * 60) / 60, lon = std::round(longitude(random) * 240) / 240;
+      std::fprintf(out, "%.6f %d %d %d %d %d %.8f %.8f", jd, date.year, date.month, date.day, minutes / 60,
+                   minutes % 60, lat, lon);
+      for (ReferenceBody body : kSunToPluto) std::fprintf(out, " %.6f", ApparentGeocentric(body, jd).longitude_deg);
+      const ChartAngles angles = Angles(jd, lat, lon);
+      std::fprintf(out, " %.6f %.6f %.6f %.6f", ApparentGeocentric(ReferenceBody::MeanNode, jd).longitude_deg,
+                   angles.midheaven_deg, angles.ascendant_deg, ApparentGeocentric(ReferenceBody::Chiron, jd).longitude_deg);
+      for (double cusp_deg : angles.cusps_deg) std::fprintf(out, " %.6f", cusp_deg);
+      std::fprintf(out, "\n");
+    }
+  }
+  std::fclose(out);
+}
+
+}  // namespace zephon::tools
