@@ -9,6 +9,7 @@
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
+#include "wheel/pair_wheel.h"
 #include "wheel/print/print_button.h"
 #include "wheel/single_wheel_program.h"
 
@@ -19,11 +20,19 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.computeChart = [&state] { return ComputeChart(state); };
   services.showReport = [&state] { ShowReportFile(state); };
   ChartWindowHooks chart_window;
-  chart_window.showListing = [&state](std::string_view file_name) { ShowReportFile(state, file_name); };
+  // "LIST1" holds the first chart of a pair: its printout is titled from that chart's record.
+  chart_window.showListing = [&state](std::string_view file_name) {
+    std::optional<int> title_record;
+    if (file_name == "LIST1") title_record = state.job.currentRecord - 1;
+    ShowReportFile(state, file_name, title_record);
+  };
   // The viewer is made afresh for each report, so the printed pair's titles are not
   // kept for it yet.
   chart_window.printWheel = [&state] { PrintChartWindowWheel(state, {}); };
   services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
+  const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
+  services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
+  services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();
