@@ -1,7 +1,9 @@
 #include "common/printer_choice.h"
 
 #include "common/text_case.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 
 namespace zephon {
 namespace {
@@ -52,6 +54,17 @@ std::optional<std::size_t> PrinterForPrintout(const std::vector<std::string>& in
     if (UpperCase1252(TrimBlanks(installed_printers[i])).find(wanted) != std::string::npos) return i;
   }
   return installed_printers.size() - 1;
+}
+
+platform::Printer* SelectStoredPrinter(platform::FileChannels& files, int record) {
+  const std::string stored = ReadPrinterChoice(files, record).value_or("");
+  const std::vector<std::string> names = platform::PrinterNames();
+  const std::optional<std::size_t> chosen = PrinterForPrintout(names, stored);
+  if (!chosen || !platform::SelectPrinter(names[*chosen])) {
+    platform::MsgBox(platform::kNoPrinterMessage, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    return nullptr;
+  }
+  return &platform::CurrentPrinter();
 }
 
 std::optional<std::size_t> PrinterListEntry(const std::vector<std::string>& entries,

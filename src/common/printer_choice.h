@@ -10,6 +10,7 @@
 
 namespace zephon::platform {
 class FileChannels;
+class Printer;
 }
 
 namespace zephon {
@@ -36,6 +37,10 @@ void InitPrinterSettingsFile(platform::FileChannels& files,
 // Nothing only when no printer is installed.
 std::optional<std::size_t> PrinterForPrintout(const std::vector<std::string>& installed_printers,
                                               std::string_view stored);
+
+// Makes current the printer that `record` names, as PrinterForPrintout finds it; with
+// no printer installed the operator is told so and nothing is returned.
+platform::Printer* SelectStoredPrinter(platform::FileChannels& files, int record);
 
 // How the preferences window selects a stored printer in its list: the first entry
 // whose trimmed text contains the trimmed stored text, capitals and small letters

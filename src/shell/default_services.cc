@@ -10,6 +10,7 @@
 #include "shell/form7.h"
 #include "shell/form9.h"
 #include "wheel/pair_wheel.h"
+#include "wheel/print/print_button.h"
 #include "wheel/single_wheel_program.h"
 
 namespace zephon {
@@ -25,6 +26,9 @@ ShellServices MakeDefaultServices(SystemState& state) {
     if (file_name == "LIST1") title_record = state.job.currentRecord - 1;
     ShowReportFile(state, file_name, title_record);
   };
+  // The viewer is made afresh for each report, so the printed pair's titles are not
+  // kept for it yet.
+  chart_window.printWheel = [&state] { PrintChartWindowWheel(state, {}); };
   services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;

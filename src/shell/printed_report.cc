@@ -89,17 +89,9 @@ void AbandonDocument(platform::Printer& printer) {
 }  // namespace
 
 platform::Printer* ChooseTextPrinter(platform::FileChannels& files) {
-  const std::string stored = ReadPrinterChoice(files, kTextPrinterRecord).value_or("");
-  const std::vector<std::string> names = platform::PrinterNames();
-  const std::optional<std::size_t> chosen = PrinterForPrintout(names, stored);
-  if (!chosen || !platform::SelectPrinter(names[*chosen])) {
-    platform::MsgBox(platform::kNoPrinterMessage, platform::MessageButtons::Ok,
-                     platform::MessageIcon::Exclamation);
-    return nullptr;
-  }
-  platform::Printer& printer = platform::CurrentPrinter();
-  if (printer.DocumentOpen()) printer.EndDoc();
-  return &printer;
+  platform::Printer* printer = SelectStoredPrinter(files, kTextPrinterRecord);
+  if (printer && printer->DocumentOpen()) printer->EndDoc();
+  return printer;
 }
 
 void PrintReport(SystemState& state, const ReportLines& lines, int title_record) {

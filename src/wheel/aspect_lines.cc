@@ -56,14 +56,14 @@ AspectLine FindAspectLines(const std::array<double, 14>& points, const std::arra
 }
 
 void DrawAspectLines(platform::DrawingSurface& surface, const WheelFrame& frame, double radius,
-                     const AspectLine& lines, const ColourTable& palette) {
+                     const AspectLine& lines, const ColourTable& palette, double dot_length) {
   for (const AspectPair& pair : lines) {
     const WheelPoint b = PointOnWheel(frame, radius, pair.aspectLonB);
     const WheelPoint a = PointOnWheel(frame, radius, pair.aspectLonA);
     if (pair.aspectKind == AspectKind::Soft)
       surface.Line(b.x, b.y, a.x, a.y, palette[2]);
     else
-      DrawDashDotLine(surface, palette[0], b.x, b.y, a.x, a.y);
+      DrawDashDotLine(surface, palette[0], b.x, b.y, a.x, a.y, dot_length);
   }
 }
 

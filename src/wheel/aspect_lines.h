@@ -7,6 +7,7 @@
 
 #include "common/chart_window_state.h"
 #include "platform/drawing.h"
+#include "wheel/dash_dot_line.h"
 #include "wheel/wheel_geometry.h"
 
 namespace zephon {
@@ -44,8 +45,8 @@ AspectLine FindAspectLines(const std::array<double, 14>& points, const std::arra
                            bool time_unknown, OrbRule rule = OrbRule::PositiveOrbsOnly);
 
 // Draws each line as a chord of the circle of `radius`: soft ones solid in palette
-// entry 2, hard ones dash-dotted in entry 0.
+// entry 2, hard ones dash-dotted in entry 0 with dots of `dot_length`.
 void DrawAspectLines(platform::DrawingSurface& surface, const WheelFrame& frame, double radius,
-                     const AspectLine& lines, const ColourTable& palette);
+                     const AspectLine& lines, const ColourTable& palette, double dot_length = kScreenDot);
 
 }  // namespace zephon

@@ -10,11 +10,10 @@ namespace {
 constexpr double kPeriod = 27;
 constexpr double kDash = 21;
 constexpr double kDotStart = 24;
-constexpr double kDot = 0.6;
 }  // namespace
 
 void DrawDashDotLine(platform::DrawingSurface& surface, std::uint32_t colour, double x1, double y1,
-                     double x2, double y2) {
+                     double x2, double y2, double dot_length) {
   if (x1 == x2 && y1 == y2) return;
   const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
   // (s, o): the coordinate along the stepping axis and the other one.
@@ -33,7 +32,7 @@ void DrawDashDotLine(platform::DrawingSurface& surface, std::uint32_t colour, do
       surface.Line(from_s, from_o, to_s, to_o, colour);
   };
   for (double t = s1 + kDotStart; t <= s2; t += kPeriod)
-    segment(t, other(t), std::min(t + kDot, s2), other(t) + kDot * slope);
+    segment(t, other(t), std::min(t + dot_length, s2), other(t) + dot_length * slope);
   for (double t = s1; t <= s2; t += kPeriod) {
     const double end = std::min(t + kDash, s2);
     segment(t, other(t), end, other(end));

@@ -32,6 +32,7 @@ Form3::Form3(SystemState& state, ChartWindowHooks hooks)
     : platform::Form("Form3"), state_(state), hooks_(std::move(hooks)) {
   SetUpControls();
   Command1.OnClick([this] { Command1_Click(); });
+  Command2.OnClick([this] { Command2_Click(); });
   Command3.OnClick([this] { Command3_Click(); });
   Command4.OnClick([this] { Command4_Click(); });
   Command5.OnClick([this](int index) { Command5_Click(index); });
@@ -66,7 +67,7 @@ void Form3::SetUpControls() {
     button->SetVisible(false);
   }
   Command2.SetFont({"Wingdings", 18});
-  Command2.SetEnabled(false);
+  Command2.SetEnabled(static_cast<bool>(hooks_.printWheel));
   Command15[0].SetEnabled(false);
   Command15[1].SetEnabled(false);
   for (CommandButton* button : {&Command1, &Command2, &Command3, &Command4, &Command12[0]}) button->SetVisible(true);
@@ -182,6 +183,10 @@ void Form3::WriteMomentBack(int record_number, const ChartMoment& shifted) {
   state_.files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
   state_.files.Put(kJobChannel, record_number, *record);
   state_.files.Close(kJobChannel);
+}
+
+void Form3::Command2_Click() {
+  if (hooks_.printWheel) hooks_.printWheel();
 }
 
 void Form3::Command3_Click() {

@@ -25,6 +25,9 @@ struct ChartWindowHooks {
   // Shows a listing file ("LIST" or "LIST1") in the report viewer, modally: closes the
   // report channel and leaves the file open on it for reading.
   std::function<void(std::string_view file_name)> showListing;
+  // Prints the wheel on show on the chart printer ("?"); without it the button stays
+  // disabled.
+  std::function<void()> printWheel;
 };
 
 class Form3 : public platform::Form {
@@ -32,8 +35,7 @@ class Form3 : public platform::Form {
   Form3(SystemState& state, ChartWindowHooks hooks = {});
 
   platform::CommandButton Command1{*this, "Command1"};  // "&ESCI"
-  // Print: stays disabled until the printed wheels are part of the program.
-  platform::CommandButton Command2{*this, "Command2"};
+  platform::CommandButton Command2{*this, "Command2"};  // "?", print
   platform::CommandButton Command3{*this, "Command3"};  // "&CONT."
   platform::CommandButton Command4{*this, "Command4"};  // "C&A.G."
   platform::ControlArray<platform::CommandButton> Command5{*this, "Command5", 3};  // places
@@ -69,6 +71,7 @@ class Form3 : public platform::Form {
   void LayOutPairWheel(int pairSide);
 
   void Command1_Click();
+  void Command2_Click();
   void Command3_Click();
   void Command4_Click();
   void Command5_Click(int index);

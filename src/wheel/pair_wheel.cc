@@ -40,7 +40,7 @@ void WriteHeaders(SystemState& state, Form3& window, const std::string& record, 
   (left ? window.Label1 : window.Label3)
       .SetCaption(prefix + std::string(FieldText(record, chart_record::kName)));
   if (!left && kind != ChartKind::Natal) window.Label5.SetCaption(ReturnLine(record, state.chart.returnMoment));
-  (left ? window.Label2 : window.Label4).SetCaption(BirthLine(record, " (estiva)", " (non dom.)"));
+  (left ? window.Label2 : window.Label4).SetCaption(BirthLine(record, kShortRemarks.summer, kShortRemarks.unknown));
 }
 
 // Steps shared by both styles: the window (fresh for the left wheel), its layout, the

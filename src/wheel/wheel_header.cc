@@ -51,21 +51,30 @@ std::string ChartHeaderLine1(const std::string& record, const ReturnMoment& t) {
          ReturnLine(record, t);
 }
 
-std::string BirthLine(const std::string& record, std::string_view summer_remark, std::string_view unknown_remark) {
+std::string BirthTimeText(const std::string& record) {
   const double seconds = FieldNumber(record, f::kSeconds);
-  std::string line = TrimmedRight(FieldText(record, f::kBirthplace)) + ", " +
-                     NumberText(FieldNumber(record, f::kDay)) + " /" + NumberText(FieldNumber(record, f::kMonth)) +
-                     " /" + NumberText(FieldNumber(record, f::kYear)) + " alle ore " +
-                     NumberText(FieldNumber(record, f::kHour)) + MinutesText(FieldNumber(record, f::kMinutes)) +
-                     (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
+  return NumberText(FieldNumber(record, f::kHour)) + MinutesText(FieldNumber(record, f::kMinutes)) +
+         (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
+}
+
+std::string Birthplace(const std::string& record) { return TrimmedRight(FieldText(record, f::kBirthplace)); }
+
+std::string BirthLine(const std::string& record, std::string_view summer_remark, std::string_view unknown_remark) {
+  std::string line = Birthplace(record) + ", " + NumberText(FieldNumber(record, f::kDay)) + " /" +
+                     NumberText(FieldNumber(record, f::kMonth)) + " /" + NumberText(FieldNumber(record, f::kYear)) +
+                     " alle ore " + BirthTimeText(record);
+  return line + TimeFlagRemark(record, {summer_remark, unknown_remark});
+}
+
+std::string TimeFlagRemark(const std::string& record, const TimeRemarks& remarks) {
   const std::string flag = TimeFlag(record);
-  if (flag == "S") line += summer_remark;
-  if (flag == "N") line += unknown_remark;
-  return line;
+  if (flag == "S") return std::string(remarks.summer);
+  if (flag == "N") return std::string(remarks.unknown);
+  return "";
 }
 
 std::string ChartHeaderLine2(const std::string& record) {
-  return BirthLine(record, " (ora corretta estiva)", " (non domificato)");
+  return BirthLine(record, kLongRemarks.summer, kLongRemarks.unknown);
 }
 
 }  // namespace zephon

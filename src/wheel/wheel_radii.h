@@ -11,6 +11,7 @@ inline constexpr double kTickInner = 106;
 inline constexpr double kOuterRing = 111;
 inline constexpr double kBodyTickOuter = 116;
 inline constexpr double kStackBase = 145;  // body glyphs at stacking level 1
+inline constexpr double kCuspTickOuter = 123;  // house cusp ticks run from the outer ring to here
 }  // namespace plain_radii
 
 namespace house_band_radii {
@@ -23,6 +24,8 @@ inline constexpr double kZodiacInner = 120;
 inline constexpr double kSignGlyphs = 132;
 inline constexpr double kTickInner = 145;
 inline constexpr double kZodiacOuter = 150;
+inline constexpr double kCuspTickOuter = 157;   // outer cusp ticks run from the zodiac ring to here
+inline constexpr double kAngleTickOuter = 160;  // the angles' doubled lines likewise
 }  // namespace house_band_radii
 
 }  // namespace zephon

@@ -1,0 +1,73 @@
+#include "wheel/print/print_button.h"
+
+#include <string_view>
+
+#include "common/file_channels.h"
+#include "common/program_table.h"
+#include "engine/compute_chart.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "wheel/print/chart_page.h"
+
+namespace zephon {
+
+namespace {
+
+void RecreateReportFile(platform::FileChannels& files, std::string_view name) {
+  files.Close(kReportChannel);
+  files.Open(kReportChannel, name, platform::OpenMode::Output);
+}
+
+void DiscardExchangeFile(platform::FileChannels& files) {
+  files.Open(kGrafoChannel, "grafo", platform::OpenMode::Output);
+  files.Close(kGrafoChannel);
+  platform::DeleteFile("grafo");
+}
+
+// The pair's two calls with the chart computation before each; false when a chart
+// could not be computed or a call printed nothing.
+bool PrintPair(SystemState& state, const ViewerTitles& viewerTitles) {
+  const bool plain = state.chartWindow.pairWheelStyle == 1;
+  const auto print_side = [&](int side) {
+    return plain ? PrintDoublePlainWheel(state, side) : PrintDoubleHouseBandWheel(state, side, viewerTitles);
+  };
+  const int second_record = state.job.currentRecord;
+  state.job.currentRecord = second_record - 1;
+  RecreateReportFile(state.files, "LIST1");
+  const bool left_printed = ComputeChart(state) && print_side(1);
+  state.job.currentRecord = second_record;
+  RecreateReportFile(state.files, "LIST");
+  // The second chart is computed whatever became of the first, so that its listing
+  // and the chart on show are the window's again.
+  const bool second_computed = ComputeChart(state);
+  return left_printed && second_computed && print_side(2);
+}
+
+}  // namespace
+
+void PrintChartWindowWheel(SystemState& state, const ViewerTitles& viewerTitles) {
+  const int current_record = state.job.currentRecord;
+  const bool pair = state.job.programCode == static_cast<int>(MenuProgram::ProgDoubvis);
+  const auto finish_pair = [&] {
+    state.job.currentRecord = current_record;
+    state.files.Close(kReportChannel);
+    DiscardExchangeFile(state.files);
+  };
+  try {
+    if (pair) {
+      if (!PrintPair(state, viewerTitles)) AbandonChartPage(platform::CurrentPrinter());
+      finish_pair();
+    } else if (state.chartWindow.singleWheelStyle == 0) {
+      PrintPlainWheel(state);
+    } else if (state.chartWindow.singleWheelStyle == 1) {
+      PrintHouseBandWheel(state);
+    }
+  } catch (...) {
+    // The failure goes on to the window's caller; the printer is left as it was found.
+    AbandonChartPage(platform::CurrentPrinter());
+    if (pair) finish_pair();
+    throw;
+  }
+}
+
+}  // namespace zephon
