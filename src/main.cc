@@ -11,13 +11,15 @@
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   return zephon::platform::qt::RunQtApplication(argc, argv, [] {
+    const fs::path shipped = zephon::ShippedDataFolder(fs::read_symlink("/proc/self/exe"));
     try {
-      zephon::platform::EnterProgramFolder(zephon::platform::ProgramFolderPath(),
-                                           zephon::ShippedDataFolder(fs::read_symlink("/proc/self/exe")));
+      zephon::platform::EnterProgramFolder(zephon::platform::ProgramFolderPath(), shipped);
     } catch (const fs::filesystem_error& error) {
       zephon::platform::FailFatally(std::string("Impossibile preparare la cartella del programma: ") + error.what());
     }
     zephon::SystemState state;
+    // A report saved under a subject's name never replaces a file that came with the program.
+    state.protectedFiles.AddFilesOf(shipped);
     zephon::RunProgram(state);
   });
 }
