@@ -132,9 +132,10 @@ void DrawingSurface::PSet(double x, double y, std::optional<Color> colour) {
   current_y_ = y;
 }
 
-void DrawingSurface::Line(double x1, double y1, double x2, double y2, std::optional<Color> colour) {
+Primitive DrawingSurface::TwoPointPrimitive(PrimitiveKind kind, double x1, double y1, double x2, double y2,
+                                            std::optional<Color> colour) const {
   Primitive p;
-  p.kind = PrimitiveKind::Line;
+  p.kind = kind;
   p.x1_tw = ToTwipsX(x1);
   p.y1_tw = ToTwipsY(y1);
   p.x2_tw = ToTwipsX(x2);
@@ -144,7 +145,11 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, std::optio
   p.user_x2 = x2;
   p.user_y2 = y2;
   p.colour = colour.value_or(fore_colour_);
-  Emit(std::move(p));
+  return p;
+}
+
+void DrawingSurface::Line(double x1, double y1, double x2, double y2, std::optional<Color> colour) {
+  Emit(TwoPointPrimitive(PrimitiveKind::Line, x1, y1, x2, y2, colour));
   current_x_ = x2;
   current_y_ = y2;
 }
@@ -155,17 +160,7 @@ void DrawingSurface::LineTo(double x2, double y2, std::optional<Color> colour) {
 
 void DrawingSurface::Box(double x1, double y1, double x2, double y2, std::optional<Color> colour,
                          bool filled) {
-  Primitive p;
-  p.kind = PrimitiveKind::Box;
-  p.x1_tw = ToTwipsX(x1);
-  p.y1_tw = ToTwipsY(y1);
-  p.x2_tw = ToTwipsX(x2);
-  p.y2_tw = ToTwipsY(y2);
-  p.user_x1 = x1;
-  p.user_y1 = y1;
-  p.user_x2 = x2;
-  p.user_y2 = y2;
-  p.colour = colour.value_or(fore_colour_);
+  Primitive p = TwoPointPrimitive(PrimitiveKind::Box, x1, y1, x2, y2, colour);
   p.filled = filled || fill_style_ == FillStyle::Solid;
   p.fill_colour = filled ? p.colour : fill_colour_;
   Emit(std::move(p));

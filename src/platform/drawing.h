@@ -240,6 +240,9 @@ class DrawingSurface {
   double FactorX() const;  // twips per unit of the current scale
   double FactorY() const;
   void Emit(Primitive primitive);
+  // A line or box between two points of the current scale, in the given or current colour.
+  Primitive TwoPointPrimitive(PrimitiveKind kind, double x1, double y1, double x2, double y2,
+                              std::optional<Color> colour) const;
   void EmitText(std::string_view text);
   void FreezeUserScale();
 
