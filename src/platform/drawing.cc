@@ -174,12 +174,7 @@ void DrawingSurface::Circle(double x, double y, double radius, std::optional<Col
 
 void DrawingSurface::Ellipse(double x, double y, double radius, double aspect,
                              std::optional<Color> colour) {
-  Primitive p;
-  p.kind = PrimitiveKind::Ellipse;
-  p.x1_tw = p.x2_tw = ToTwipsX(x);
-  p.y1_tw = p.y2_tw = ToTwipsY(y);
-  p.user_x1 = p.user_x2 = x;
-  p.user_y1 = p.user_y2 = y;
+  Primitive p = TwoPointPrimitive(PrimitiveKind::Ellipse, x, y, x, y, colour);
   p.user_radius = radius;
   // The radius follows the horizontal scale; the shape is round as seen.
   const double radius_tw = std::fabs(radius * FactorX());
@@ -191,7 +186,6 @@ void DrawingSurface::Ellipse(double x, double y, double radius, double aspect,
     p.radius_x_tw = radius_tw / aspect;
     p.radius_y_tw = radius_tw;
   }
-  p.colour = colour.value_or(fore_colour_);
   p.filled = fill_style_ == FillStyle::Solid;
   p.fill_colour = fill_colour_;
   Emit(std::move(p));
@@ -201,18 +195,12 @@ void DrawingSurface::Ellipse(double x, double y, double radius, double aspect,
 
 void DrawingSurface::Arc(double x, double y, double radius, double start_rad, double end_rad,
                          std::optional<Color> colour) {
-  Primitive p;
-  p.kind = PrimitiveKind::Ellipse;
-  p.x1_tw = p.x2_tw = ToTwipsX(x);
-  p.y1_tw = p.y2_tw = ToTwipsY(y);
-  p.user_x1 = p.user_x2 = x;
-  p.user_y1 = p.user_y2 = y;
+  Primitive p = TwoPointPrimitive(PrimitiveKind::Ellipse, x, y, x, y, colour);
   p.user_radius = radius;
   p.radius_x_tw = p.radius_y_tw = std::fabs(radius * FactorX());
   p.full_ellipse = false;
   p.start_rad = std::fabs(start_rad);
   p.end_rad = std::fabs(end_rad);
-  p.colour = colour.value_or(fore_colour_);
   Emit(p);
   // A negative angle draws the radius to that end as well.
   for (double angle : {start_rad, end_rad}) {
