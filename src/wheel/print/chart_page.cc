@@ -59,9 +59,22 @@ void DrawPageFrame(platform::Printer& printer, double margin) {
   printer.Arc(m + r, bottom - r, r, kHalfTurn, kThreeQuarterTurn);
 }
 
+namespace {
+
+// The printer is shared with the report printouts, which draw in twips, portrait, with
+// thin black lines: a chart page leaves it as it found it.
+void RestorePrinterForText(platform::Printer& printer) {
+  printer.SetOrientation(platform::Orientation::Portrait);
+  printer.SetScaleMode(platform::ScaleMode::Twips);
+  printer.SetDrawWidth(1);
+  printer.SetForeColor(platform::kBlack);
+}
+
+}  // namespace
+
 void EndChartPage(platform::Printer& printer) {
   printer.EndDoc();
-  printer.SetOrientation(platform::Orientation::Portrait);
+  RestorePrinterForText(printer);
 }
 
 void AbandonChartPage(platform::Printer& printer) {
@@ -69,7 +82,7 @@ void AbandonChartPage(platform::Printer& printer) {
     if (printer.DocumentOpen()) printer.EndDoc();
   } catch (const std::exception&) {
   }
-  printer.SetOrientation(platform::Orientation::Portrait);
+  RestorePrinterForText(printer);
 }
 
 std::string ReadHeaderRecord(SystemState& state, int record_number) {

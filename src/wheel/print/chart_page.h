@@ -33,12 +33,12 @@ void SetUpChartPage(SystemState& state, platform::Printer& printer, double pageS
 // the printer's drawing colour.
 void DrawPageFrame(platform::Printer& printer, double margin);
 
-// Ends the document, so the page goes to the printer, and turns the printer back to
-// portrait.
+// Ends the document, so the page goes to the printer, and gives the printer back as the
+// text printouts expect it: portrait, in twips, thin black lines.
 void EndChartPage(platform::Printer& printer);
 
 // After a failure: whatever of the document is open is ended (a failure of the printer
-// itself is ignored here) and the printer is back in portrait.
+// itself is ignored here) and the printer is given back as EndChartPage gives it.
 void AbandonChartPage(platform::Printer& printer);
 
 // Reads job record `record_number` for a header and takes from it what the wheel

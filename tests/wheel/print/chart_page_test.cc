@@ -86,9 +86,17 @@ TEST_F(ChartPageTest, PageIsOneLandscapeDocumentAndThePrinterEndsInPortrait) {
   EXPECT_EQ(documents[0].orientation, platform::Orientation::Landscape);
   EXPECT_EQ(platform::CurrentPrinter().GetOrientation(), platform::Orientation::Portrait);
   EXPECT_FALSE(platform::CurrentPrinter().DocumentOpen());
-  // The printable area across the landscape page at 2.4 units a millimetre.
-  EXPECT_NEAR(platform::CurrentPrinter().ScaleWidth(), LandscapeUnits(platform::CurrentPrinter().AreaHeightTwips()),
-              1e-6);
+}
+
+TEST_F(ChartPageTest, ThePrinterIsGivenBackAsTheReportPrintoutsExpectIt) {
+  // Guards a report printed after a wheel: it came out at the wheel's millimetre scale,
+  // in its colour and line width, with its title page off the paper.
+  ASSERT_TRUE(PrintPlainWheel(state));
+  const platform::Printer& printer = platform::CurrentPrinter();
+  EXPECT_EQ(printer.GetScaleMode(), platform::ScaleMode::Twips);
+  EXPECT_EQ(printer.DrawWidth(), 1);
+  EXPECT_EQ(printer.ForeColor(), platform::kBlack);
+  EXPECT_EQ(printer.GetOrientation(), platform::Orientation::Portrait);
 }
 
 TEST_F(ChartPageTest, FrameComesFirstWithRoundedCorners) {
