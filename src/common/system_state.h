@@ -6,6 +6,7 @@
 #include "common/chart_window_state.h"
 #include "common/input_state.h"
 #include "common/job_state.h"
+#include "common/orbital_elements_table.h"
 #include "common/preferences.h"
 #include "common/save_file_name.h"
 #include "platform/files.h"
@@ -21,6 +22,7 @@ struct SystemState {
   ChartWindowState chartWindow;
   WheelState wheel;
   InputState input;
+  ElementFileMemo elementFile;  // the engine reads "dati.sys" for every chart
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
 };
 

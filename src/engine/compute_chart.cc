@@ -191,7 +191,7 @@ std::string RecordName(int record_number) { return "n. " + std::to_string(record
 struct PreparedJob {
   ChartJob job;
   ChartMode mode = ChartModeNatal;
-  OrbitalElementsTable table;
+  const OrbitalElementsTable* table = nullptr;
 };
 
 // The record read and checked, its mode chosen and the element file read; failures are
@@ -210,9 +210,9 @@ std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view recor
                      ": non posso calcolarlo.");
     return std::nullopt;
   }
-  std::optional<OrbitalElementsTable> table = ReadElementFile(state.files);
+  const OrbitalElementsTable* table = ReadElementFile(state.files, state.elementFile);
   if (!table) return std::nullopt;
-  return PreparedJob{std::move(*job), mode, std::move(*table)};
+  return PreparedJob{std::move(*job), mode, table};
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ bool ComputeChartForRecord(SystemState& state, std::string_view record, int reco
                              OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
     if (prepared->mode == ChartModeNatal)
       WriteNatalHead(output.exchange, prepared->job.secondDay, prepared->job.secondMonth, prepared->job.secondYear);
-    computed = ChartComputation(state, prepared->job, prepared->table, prepared->mode, output).Run();
+    computed = ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output).Run();
   } catch (const platform::FileError& error) {
     // A listing or exchange file that cannot be written: told, and the chart counts as not made.
     platform::MsgBox(std::string(error.what()) + ": il tema " + RecordName(record_number) + " non \xE8 completo.");
@@ -246,7 +246,7 @@ std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::str
   const ChartOutput silent{OutputChannel(state.files, kReportChannel, false),
                            OutputChannel(state.files, kGrafoChannel, false)};
   ChartPositions positions;
-  if (!ChartComputation(state, prepared->job, prepared->table, prepared->mode, silent, &positions).Run())
+  if (!ChartComputation(state, prepared->job, *prepared->table, prepared->mode, silent, &positions).Run())
     return std::nullopt;
   return positions;
 }

@@ -137,21 +137,25 @@ std::string FormatElementFile(const OrbitalElementsTable& table) {
   return out;
 }
 
-std::optional<OrbitalElementsTable> ReadElementFile(platform::FileChannels& files) {
+const OrbitalElementsTable* ReadElementFile(platform::FileChannels& files, ElementFileMemo& memo) {
   // The file is read whole on every chart and parsed from memory; the element channel
   // is left free.
   files.Close(kElementFileChannel);
-  const std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
+  std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
   if (!contents) {
     platform::MsgBox("Manca il file \"dati.sys\": non posso calcolare il tema.");
-    return std::nullopt;
+    return nullptr;
   }
+  if (memo.table && *contents == memo.contents) return &*memo.table;
   int missing_line = 0;
-  std::optional<OrbitalElementsTable> table = ParseElementFile(*contents, &missing_line);
-  if (!table)
+  memo.table = ParseElementFile(*contents, &missing_line);
+  memo.contents = std::move(*contents);
+  if (!memo.table) {
     platform::MsgBox("Il file \"dati.sys\" \xE8 incompleto (manca la riga " + std::to_string(missing_line) +
                      "): non posso calcolare il tema.");
-  return table;
+    return nullptr;
+  }
+  return &*memo.table;
 }
 
 }  // namespace zephon

@@ -35,6 +35,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/orbital_elements_table.h"
+
 namespace zephon::platform {
 class FileChannels;
 }
@@ -44,50 +46,6 @@ namespace zephon {
 inline constexpr std::string_view kElementFileName = "dati.sys";
 inline constexpr int kElementFileChannel = 1;
 inline constexpr int kElementFileLines = 428;
-
-enum class ElementBody { Earth, Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto };
-inline constexpr int kElementBodyCount = 9;
-
-struct ElementPolynomial {
-  double a0 = 0, a1 = 0, a2 = 0;
-  double ValueAt(double t_centuries) const { return a0 + a1 * t_centuries + a2 * t_centuries * t_centuries; }
-};
-
-struct KeplerElements {
-  ElementPolynomial mean_anomaly_deg;
-  ElementPolynomial eccentricity;
-  double semi_major_axis_au = 0;
-  ElementPolynomial perihelion_argument_deg;  // from the ascending node
-  ElementPolynomial ascending_node_deg;
-  ElementPolynomial inclination_deg;
-};
-
-struct PeriodicTerm {
-  double amplitude_au = 0;
-  double rate_deg_per_century = 0;
-  double phase_deg = 0;
-};
-
-struct CorrectionSeries {
-  ElementPolynomial base_au;
-  std::vector<PeriodicTerm> terms;
-};
-
-struct BodyElements {
-  KeplerElements kepler;
-  // Empty for the Earth and the inner planets; else the series correcting Y, then X,
-  // then (not for Jupiter) Z.
-  std::vector<CorrectionSeries> corrections;
-};
-
-struct OrbitalElementsTable {
-  std::array<double, 12> monthStartDays{};
-  std::array<std::string, 14> bodyCodes;
-  std::array<std::string, 9> furtherText;
-  std::array<BodyElements, kElementBodyCount> bodies;
-
-  const BodyElements& Of(ElementBody body) const { return bodies[static_cast<int>(body)]; }
-};
 
 // Terms per correction series of a body; an empty list for a body without series.
 std::vector<int> CorrectionTermCounts(ElementBody body);
@@ -101,8 +59,10 @@ std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, 
 // The correction series of each body must have the counts of CorrectionTermCounts.
 std::string FormatElementFile(const OrbitalElementsTable& table);
 
-// Closes the element channel, opens "dati.sys" on it and reads it whole. When the file
-// is missing or short, tells the operator and gives nothing.
-std::optional<OrbitalElementsTable> ReadElementFile(platform::FileChannels& files);
+// Reads "dati.sys" whole (the element channel is closed first) and gives its table,
+// parsing the text again only when it differs from the text `memo` holds. When the
+// file is missing or short, tells the operator and gives nothing. The table lives in
+// `memo` until the next read.
+const OrbitalElementsTable* ReadElementFile(platform::FileChannels& files, ElementFileMemo& memo);
 
 }  // namespace zephon

@@ -59,6 +59,10 @@ std::string ResolveFileName(std::string_view name) {
 bool FileExists(std::string_view name) {
   if (!IsAcceptableFileName(name)) return false;
   std::error_code error;
+  // The name as written is the usual case: one look, and the folder is searched only
+  // when it is not there.
+  const fs::file_status status = fs::status(fs::path(std::string(name)), error);
+  if (fs::exists(status)) return fs::is_regular_file(status);
   return fs::is_regular_file(ResolveFileName(name), error);
 }
 

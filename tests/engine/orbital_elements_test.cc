@@ -77,12 +77,13 @@ class ElementFileOnDisk : public TempFolderTest {};
 TEST_F(ElementFileOnDisk, MissingOrShortFileIsToldToTheOperator) {
   testing::RecordedMessages messages;
   platform::FileChannels files;
-  EXPECT_FALSE(ReadElementFile(files));
+  ElementFileMemo memo;
+  EXPECT_FALSE(ReadElementFile(files, memo));
   ASSERT_EQ(messages.texts().size(), 1u);
   EXPECT_EQ(messages.texts()[0], "Manca il file \"dati.sys\": non posso calcolare il tema.");
 
   testing::WriteBytes(folder() / "dati.sys", "0\r\n31\r\n");
-  EXPECT_FALSE(ReadElementFile(files));
+  EXPECT_FALSE(ReadElementFile(files, memo));
   ASSERT_EQ(messages.texts().size(), 2u);
   EXPECT_EQ(messages.texts()[1], "Il file \"dati.sys\" \xE8 incompleto (manca la riga 3): non posso calcolare il tema.");
 }
@@ -90,9 +91,27 @@ TEST_F(ElementFileOnDisk, MissingOrShortFileIsToldToTheOperator) {
 TEST_F(ElementFileOnDisk, ReadsTheFileInTheFolder) {
   testing::WriteBytes(folder() / "DATI.SYS", FormatElementFile(testing::SyntheticElementTable()));
   platform::FileChannels files;
-  const auto table = ReadElementFile(files);
+  ElementFileMemo memo;
+  const OrbitalElementsTable* table = ReadElementFile(files, memo);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->monthStartDays[1], 31);
+}
+
+TEST_F(ElementFileOnDisk, AChangedFileIsParsedAgainAndAShortenedOneRefused) {
+  testing::RecordedMessages messages;
+  OrbitalElementsTable elements = testing::SyntheticElementTable();
+  testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
+  platform::FileChannels files;
+  ElementFileMemo memo;
+  ASSERT_TRUE(ReadElementFile(files, memo));
+  elements.monthStartDays[1] = 32;
+  testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
+  const OrbitalElementsTable* changed = ReadElementFile(files, memo);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->monthStartDays[1], 32);
+  testing::WriteBytes(folder() / "dati.sys", "0\r\n");
+  EXPECT_FALSE(ReadElementFile(files, memo)) << "the table of the earlier text is not used";
+  EXPECT_EQ(messages.texts().size(), 1u);
 }
 
 }  // namespace
