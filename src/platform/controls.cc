@@ -101,7 +101,7 @@ bool MatchesFilePattern(std::string_view name, std::string_view patterns) {
 // --- Control ---
 
 Control::Control(Form& form, std::string name, ControlKind kind, int index)
-    : form_(form), name_(std::move(name)), kind_(kind), index_(index) {
+    : Placement(1215, 375), form_(form), name_(std::move(name)), kind_(kind), index_(index) {
   form_.RegisterControl(*this);
 }
 
@@ -113,18 +113,7 @@ void Control::Notify(Aspect aspect) {
 
 void Control::AttachPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
 
-void Control::SetLeft(double left) { Move(left, top_); }
-void Control::SetTop(double top) { Move(left_, top); }
-void Control::SetWidth(double width) { Move(left_, top_, width, height_); }
-void Control::SetHeight(double height) { Move(left_, top_, width_, height); }
-
-void Control::Move(double left, double top, double width, double height) {
-  left_ = left;
-  top_ = top;
-  if (width >= 0) width_ = width;
-  if (height >= 0) height_ = height;
-  Notify(Aspect::Geometry);
-}
+void Control::GeometryChanged() { Notify(Aspect::Geometry); }
 
 void Control::SetVisible(bool visible) {
   if (visible_ == visible) return;
@@ -182,8 +171,8 @@ void Control::SetContainer(Frame& frame) {
   Notify(Aspect::Geometry);
 }
 
-double Control::WindowLeft() const { return left_ + (container_ ? container_->WindowLeft() : 0.0); }
-double Control::WindowTop() const { return top_ + (container_ ? container_->WindowTop() : 0.0); }
+double Control::WindowLeft() const { return Left() + (container_ ? container_->WindowLeft() : 0.0); }
+double Control::WindowTop() const { return Top() + (container_ ? container_->WindowTop() : 0.0); }
 
 bool Control::IsUsable() const {
   return visible_ && enabled_ && form_.Visible() && (!container_ || container_->IsUsable());

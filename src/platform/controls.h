@@ -40,6 +40,7 @@
 #include "platform/backend.h"
 #include "platform/drawing.h"
 #include "platform/picture.h"
+#include "platform/placement.h"
 
 namespace zephon::platform {
 
@@ -85,7 +86,7 @@ std::string CaptionWithoutAccelerator(std::string_view caption);
 
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
-class Control {
+class Control : public Placement {
  public:
   // Registers the control with `form`; `index` >= 0 for an element of a control array.
   Control(Form& form, std::string name, ControlKind kind, int index = -1);
@@ -98,16 +99,6 @@ class Control {
   ControlKind Kind() const { return kind_; }
   Form& Parent() const { return form_; }
 
-  double Left() const { return left_; }
-  double Top() const { return top_; }
-  double Width() const { return width_; }
-  double Height() const { return height_; }
-  void SetLeft(double left);
-  void SetTop(double top);
-  void SetWidth(double width);
-  void SetHeight(double height);
-  // Negative width or height keeps the current one.
-  void Move(double left, double top, double width = -1, double height = -1);
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
@@ -190,6 +181,7 @@ class Control {
   virtual void WindowUnloaded() {}
 
  protected:
+  void GeometryChanged() override;
   void Notify(Aspect aspect);
   // What a click by the operator does after the focus moved (default: Click).
   virtual void ActByUser() { FireClick(); }
@@ -203,7 +195,6 @@ class Control {
   std::string name_;
   ControlKind kind_;
   int index_;
-  double left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
   bool visible_ = true;
   bool enabled_ = true;
   int tab_index_ = 0;

@@ -30,7 +30,7 @@ std::vector<Control*> FocusCandidates(const std::vector<Control*>& tab_order) {
 }  // namespace
 
 // A window starts in the colour of buttons, as windows do.
-Form::Form(std::string name) : name_(std::move(name)) { DrawingSurface::SetBackColor(kButtonFace); }
+Form::Form(std::string name) : Placement(4800, 3600), name_(std::move(name)) { DrawingSurface::SetBackColor(kButtonFace); }
 
 Form::~Form() {
   // The controls (members of the window class) are gone by now; only the peer is left.
@@ -46,21 +46,10 @@ void Form::SetCaption(std::string_view caption) {
   Notify(Aspect::Text);
 }
 
-void Form::SetLeft(double left) { Move(left, top_); }
-void Form::SetTop(double top) { Move(left_, top); }
-void Form::SetWidth(double width) { Move(left_, top_, width, height_); }
-void Form::SetHeight(double height) { Move(left_, top_, width_, height); }
+void Form::GeometryChanged() { Notify(Aspect::Geometry); }
 
-void Form::Move(double left, double top, double width, double height) {
-  left_ = left;
-  top_ = top;
-  if (width >= 0) width_ = width;
-  if (height >= 0) height_ = height;
-  Notify(Aspect::Geometry);
-}
-
-double Form::AreaWidthTwips() const { return std::max(0.0, width_ - kFormBorderWidthTwips); }
-double Form::AreaHeightTwips() const { return std::max(0.0, height_ - kFormBorderHeightTwips); }
+double Form::AreaWidthTwips() const { return std::max(0.0, Width() - kFormBorderWidthTwips); }
+double Form::AreaHeightTwips() const { return std::max(0.0, Height() - kFormBorderHeightTwips); }
 
 void Form::SetBackColor(Color colour) {
   DrawingSurface::SetBackColor(colour);

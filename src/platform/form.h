@@ -28,7 +28,7 @@ namespace zephon::platform {
 inline constexpr double kFormBorderWidthTwips = 120;
 inline constexpr double kFormBorderHeightTwips = 450;
 
-class Form : public DrawingSurface {
+class Form : public DrawingSurface, public Placement {
  public:
   explicit Form(std::string name);
   ~Form() override;
@@ -37,16 +37,6 @@ class Form : public DrawingSurface {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
 
-  double Left() const { return left_; }
-  double Top() const { return top_; }
-  double Width() const { return width_; }
-  double Height() const { return height_; }
-  void SetLeft(double left);
-  void SetTop(double top);
-  void SetWidth(double width);
-  void SetHeight(double height);
-  // Negative width or height keeps the current one.
-  void Move(double left, double top, double width = -1, double height = -1);
 
   bool Visible() const { return visible_; }
   bool IsLoaded() const { return loaded_; }
@@ -108,6 +98,7 @@ class Form : public DrawingSurface {
   void PlaceInTabOrder(Control& control, int tab_index);
 
  protected:
+  void GeometryChanged() override;
   // The window's events; override those the window handles.
   virtual void Form_Load() {}
   virtual void Form_Activate() {}
@@ -128,7 +119,6 @@ class Form : public DrawingSurface {
 
   std::string name_;
   std::string caption_;
-  double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   bool visible_ = false;
   bool loaded_ = false;
   bool loading_ = false;
