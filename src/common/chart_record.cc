@@ -29,16 +29,7 @@ bool FitsField(double value, ChartRecordField field) {
 
 std::optional<std::string> ReadChartRecord(platform::FileChannels& files, int number) {
   files.Close(kJobChannel);
-  if (number < 1 || !platform::FileExists(kJobFileName)) return std::nullopt;
-  std::optional<std::string> record;
-  try {
-    files.Open(kJobChannel, kJobFileName, platform::OpenMode::Random, kChartRecordLength);
-    record = files.Get(kJobChannel, number);
-  } catch (const platform::FileError&) {
-    record.reset();
-  }
-  files.Close(kJobChannel);
-  return record;
+  return platform::ReadFileRecord(kJobFileName, kChartRecordLength, number);
 }
 
 }  // namespace zephon

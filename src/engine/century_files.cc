@@ -26,15 +26,8 @@ constexpr CenturyRange kCenturies[] = {
 
 double DecodePair(unsigned char high, unsigned char low) { return (255.0 * high + low) / 100; }
 
-std::optional<std::string> ReadRecord(platform::FileChannels& files, const CenturyRecordChoice& choice) {
-  files.Close(kCenturyFileChannel);
-  if (choice.record < 1 || !platform::FileExists(choice.fileName)) return std::nullopt;
-  try {
-    files.Open(kCenturyFileChannel, choice.fileName, platform::OpenMode::Random, kCenturyRecordLength);
-    return files.Get(kCenturyFileChannel, static_cast<std::int64_t>(choice.record));
-  } catch (const platform::FileError&) {
-    return std::nullopt;
-  }
+std::optional<std::string> ReadRecord(const CenturyRecordChoice& choice) {
+  return platform::ReadFileRecord(choice.fileName, kCenturyRecordLength, static_cast<std::int64_t>(choice.record));
 }
 
 }  // namespace
@@ -70,7 +63,7 @@ double InterpolateCenturyLongitude(double p, double next, double q) {
   return p;
 }
 
-bool ReadCenturyPositions(platform::FileChannels& files, double j, double g, std::array<double, 46>& points) {
+bool ReadCenturyPositions(double j, double g, std::array<double, 46>& points) {
   bool latitudes_withheld = true;
   CenturyDay days[2];
   const double first_day = Fix(j);
@@ -78,7 +71,7 @@ bool ReadCenturyPositions(platform::FileChannels& files, double j, double g, std
     const std::optional<CenturyRecordChoice> choice = ChooseCenturyRecord(first_day + i);
     if (choice && choice->nineteenthCentury) latitudes_withheld = false;
     if (!choice) return latitudes_withheld;
-    const std::optional<std::string> record = ReadRecord(files, *choice);
+    const std::optional<std::string> record = ReadRecord(*choice);
     if (!record) return latitudes_withheld;
     days[i] = DecodeCenturyDay(*record);
     if (i == 0)

@@ -15,14 +15,9 @@
 #include <string>
 #include <string_view>
 
-namespace zephon::platform {
-class FileChannels;
-}
-
 namespace zephon {
 
 inline constexpr int kCenturyRecordLength = 24;
-inline constexpr int kCenturyFileChannel = 3;
 
 struct CenturyRecordChoice {
   std::string fileName;  // "1000.dat" .. "1800.dat"
@@ -48,7 +43,6 @@ double InterpolateCenturyLongitude(double today_deg, double tomorrow_deg, double
 // The step on stage 1 of the chart points: reads the day of J and the next one,
 // overwrites slots 1-11, 16-23 (retrograde marks -1 or 0) and 40-43 when it can.
 // Returns latitudesWithheld.
-bool ReadCenturyPositions(platform::FileChannels& files, double julian_day_0h, double greenwich_time_h,
-                          std::array<double, 46>& chartPoints);
+bool ReadCenturyPositions(double julian_day_0h, double greenwich_time_h, std::array<double, 46>& chartPoints);
 
 }  // namespace zephon

@@ -167,7 +167,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   bool latitudes_withheld = false;
   if (CenturyStepRuns(second.julianDay0h)) {
-    latitudes_withheld = ReadCenturyPositions(state_.files, second.julianDay0h, moment.timeOfDay_h, points);
+    latitudes_withheld = ReadCenturyPositions(second.julianDay0h, moment.timeOfDay_h, points);
     if (second.julianDay0h < 2305447) {
       points[12] += kOldDateAngleCorrection_deg;
       points[13] += kOldDateAngleCorrection_deg;

@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -23,19 +27,41 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-// One read of the whole file: the chart engine reads its data file for every chart.
-std::optional<std::string> ReadResolvedFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::nullopt;
+// Everything left in `fd`, which is closed; nothing when it cannot be read. The chart
+// engine reads its data file for every chart: no more calls than the reading needs.
+std::optional<std::string> ReadToEndAndClose(int fd) {
   std::string contents;
   char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      contents.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
   return contents;
 }
+
+int OpenPathForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+
+// `name` opened for reading as written, else the folder's file of that name in another
+// case; -1 when there is none.
+int OpenForReading(std::string_view name) {
+  if (!IsAcceptableFileName(name)) return -1;
+  const std::string written(name);
+  const int fd = OpenPathForReading(written);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  const std::string resolved = ResolveFileName(name);
+  return resolved == written ? -1 : OpenPathForReading(resolved);
+}
+
+// Output goes out in large blocks: the listing of a long job is written a chart at a time.
+constexpr std::size_t kOutputBufferSize = 1 << 16;
 
 }  // namespace
 
@@ -72,8 +98,29 @@ void DeleteFile(std::string_view name) {
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view name) {
-  if (!IsAcceptableFileName(name)) return std::nullopt;
-  return ReadResolvedFile(ResolveFileName(name));
+  const int fd = OpenForReading(name);
+  if (fd < 0) return std::nullopt;
+  return ReadToEndAndClose(fd);
+}
+
+std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number) {
+  if (record_length <= 0 || number < 1) return std::nullopt;
+  const int fd = OpenForReading(name);
+  if (fd < 0) return std::nullopt;
+  std::string record(static_cast<std::size_t>(record_length), '\0');
+  std::size_t done = 0;
+  const off_t start = static_cast<off_t>((number - 1) * record_length);
+  while (done < record.size()) {
+    const ssize_t got = ::pread(fd, record.data() + done, record.size() - done, start + static_cast<off_t>(done));
+    if (got > 0) {
+      done += static_cast<std::size_t>(got);
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fd);
+  if (done != record.size()) return std::nullopt;
+  return record;
 }
 
 std::int64_t FileLength(std::string_view name) {
@@ -87,12 +134,16 @@ struct FileChannels::Channel {
   OpenMode mode = OpenMode::Input;
   int record_length = 128;
   std::FILE* file = nullptr;  // output, append and random channels
+  std::unique_ptr<char[]> buffer;  // output and append channels; outlives the file
   std::string contents;       // input channels: the whole file
   std::size_t position = 0;
 
   ~Channel() {
     if (file) std::fclose(file);
   }
+  Channel() = default;
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
 };
 
 FileChannels::FileChannels() {
@@ -112,7 +163,8 @@ void FileChannels::Open(int channel, std::string_view name, OpenMode mode, int r
   opened->record_length = record_length;
   switch (mode) {
     case OpenMode::Input: {
-      std::optional<std::string> contents = ReadResolvedFile(opened->name);
+      const int fd = OpenPathForReading(opened->name);
+      std::optional<std::string> contents = fd < 0 ? std::nullopt : ReadToEndAndClose(fd);
       if (!contents) throw FileError("File non trovato: " + Quoted(name));
       opened->contents = std::move(*contents);
       break;
@@ -120,6 +172,10 @@ void FileChannels::Open(int channel, std::string_view name, OpenMode mode, int r
     case OpenMode::Output:
     case OpenMode::Append:
       opened->file = std::fopen(opened->name.c_str(), mode == OpenMode::Output ? "wb" : "ab");
+      if (opened->file) {
+        opened->buffer = std::make_unique<char[]>(kOutputBufferSize);
+        std::setvbuf(opened->file, opened->buffer.get(), _IOFBF, kOutputBufferSize);
+      }
       break;
     case OpenMode::Random:
       if (record_length <= 0) throw FileError("Lunghezza di record non valida per " + Quoted(name));

@@ -89,13 +89,12 @@ class CenturyFolder : public TempFolderTest {
     for (int k = 16; k <= 23; ++k) points[k] = 0.01;
     return points;
   }
-  platform::FileChannels files;
 };
 
 TEST_F(CenturyFolder, DayAndNextDayAreInterpolatedWithTheRetrogradeByte) {
   Write1600(CenturyRecord(359.30, 0, 5), CenturyRecord(0.30, 0, 0));
   std::array<double, 46> points = SeriesPoints();
-  const bool withheld = ReadCenturyPositions(files, 2323875.5, 18, points);
+  const bool withheld = ReadCenturyPositions(2323875.5, 18, points);
   EXPECT_TRUE(withheld);
   for (int b = 1; b <= 11; ++b) ExpectNear("body " + std::to_string(b), 0.25, points[b], 1e-9);
   const double motions[8] = {-1, 0, -1, 0, 0, 0, 0, 0};  // byte 5: Mercury and Mars
@@ -106,15 +105,15 @@ TEST_F(CenturyFolder, DayAndNextDayAreInterpolatedWithTheRetrogradeByte) {
 
 TEST_F(CenturyFolder, MissingFileShortFileAndRecordZeroKeepTheSeries) {
   std::array<double, 46> points = SeriesPoints();
-  EXPECT_TRUE(ReadCenturyPositions(files, 2323875.5, 18, points));
+  EXPECT_TRUE(ReadCenturyPositions(2323875.5, 18, points));
   EXPECT_EQ(points, SeriesPoints()) << "no file";
 
   testing::WriteBytes(folder() / "1600.dat", std::string(24 * 100, '\0'));
-  EXPECT_TRUE(ReadCenturyPositions(files, 2323875.5, 18, points));
+  EXPECT_TRUE(ReadCenturyPositions(2323875.5, 18, points));
   EXPECT_EQ(points, SeriesPoints()) << "a file that ends before the day";
 
   testing::WriteBytes(folder() / "1000.dat", std::string(24 * 100, '\x01'));
-  EXPECT_TRUE(ReadCenturyPositions(files, 2086306.5, 18, points));
+  EXPECT_TRUE(ReadCenturyPositions(2086306.5, 18, points));
   EXPECT_EQ(points, SeriesPoints()) << "31 December 999 is record 0, outside the file";
   EXPECT_FALSE(platform::FileExists("1100.dat")) << "nothing is created";
 }
@@ -123,7 +122,7 @@ TEST_F(CenturyFolder, OnlyTheNextDayMissingAppliesTheFlagsAndKeepsTheLongitudes)
   std::string file(24 * 18428, '\0');
   testing::WriteBytes(folder() / "1600.dat", file + CenturyRecord(10, 0, 128));
   std::array<double, 46> points = SeriesPoints();
-  ReadCenturyPositions(files, 2323875.5, 18, points);
+  ReadCenturyPositions(2323875.5, 18, points);
   EXPECT_EQ(points[23], -1) << "Pluto retrograde";
   EXPECT_EQ(points[16], 0);
   EXPECT_EQ(points[1], 201) << "longitudes of the series";
@@ -131,9 +130,9 @@ TEST_F(CenturyFolder, OnlyTheNextDayMissingAppliesTheFlagsAndKeepsTheLongitudes)
 
 TEST_F(CenturyFolder, NineteenthCenturyShowsTheLatitudes) {
   std::array<double, 46> points = SeriesPoints();
-  EXPECT_FALSE(ReadCenturyPositions(files, 2400000.5, 12, points));
-  EXPECT_FALSE(ReadCenturyPositions(files, 2415019.5, 12, points)) << "31 December 1899";
-  EXPECT_TRUE(ReadCenturyPositions(files, 2453371.5, 12, points)) << "2005 reads nothing, withholds";
+  EXPECT_FALSE(ReadCenturyPositions(2400000.5, 12, points));
+  EXPECT_FALSE(ReadCenturyPositions(2415019.5, 12, points)) << "31 December 1899";
+  EXPECT_TRUE(ReadCenturyPositions(2453371.5, 12, points)) << "2005 reads nothing, withholds";
 }
 
 TEST(ChironFile, InterpolationOnTheShorterArc) {

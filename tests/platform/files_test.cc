@@ -38,6 +38,25 @@ TEST_F(FilesTest, ACutShortLastRecordIsOutsideTheFile) {
   EXPECT_EQ(files.Lof(11), 30);
 }
 
+TEST_F(FilesTest, OneRecordReadWithoutAChannel) {
+  WriteBytes("FILECI", std::string(6, 'a') + std::string{'b', '\0', '\n', '\r', static_cast<char>(255), 'b'} + "cc");
+  const struct {
+    const char* name;
+    std::int64_t number;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {"FILECI", 1, "aaaaaa"},
+      {"fileci", 2, std::string{'b', '\0', '\n', '\r', static_cast<char>(255), 'b'}},
+      {"fileci", 3, std::nullopt},  // cut short
+      {"fileci", 4, std::nullopt},  // past the end
+      {"fileci", 0, std::nullopt},
+      {"grafo", 1, std::nullopt},   // missing
+      {"../fileci", 1, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadFileRecord(c.name, 6, c.number), c.expected) << c.name << " " << c.number;
+  EXPECT_FALSE(FileExists("grafo")) << "nothing is created";
+}
+
 TEST_F(FilesTest, OutputAppendAndLineInput) {
   files.Open(7, "LIST", OpenMode::Output);
   files.PrintLine(7, "uno");
@@ -82,6 +101,7 @@ TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
   EXPECT_EQ(ResolveFileName("Premess1.730"), "PREMESS1.730");
   EXPECT_EQ(ResolveFileName("Nuovo.txt"), "Nuovo.txt");
   EXPECT_EQ(FileLength("premess1.730"), 1);
+  EXPECT_EQ(ReadWholeFile("premess1.730"), "x");
   DeleteFile("premess1.730");
   EXPECT_FALSE(FileExists("PREMESS1.730"));
   DeleteFile("PREMESS1.730");  // already gone: not an error
@@ -99,6 +119,7 @@ TEST_F(FilesTest, MissingFilesAndClosedChannels) {
   EXPECT_THROW(files.Open(1, "DATINASCITA", OpenMode::Input), FileError);
   EXPECT_FALSE(FileExists("DATINASCITA"));
   EXPECT_EQ(FileLength("DATINASCITA"), 0);
+  EXPECT_FALSE(ReadWholeFile("DATINASCITA").has_value());
   EXPECT_THROW(files.Print(9, "x"), FileError);
   try {
     files.Open(1, "dati.sys", OpenMode::Input);
