@@ -5,9 +5,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,8 +19,13 @@ namespace {
 // Digits and decimal exponent of |x| rounded to 15 significant digits, trailing
 // zeros removed: |x| = 0.d1d2d3... x 10^(exponent + 1).
 struct Significand {
-  std::string digits;
+  char digits[24];
+  int count = 0;
   int exponent = 0;  // of the first digit
+
+  void TrimTrailingZeros() {
+    while (count > 1 && digits[count - 1] == '0') --count;
+  }
 };
 
 // The value scaled to a 15-digit whole number with one rounding, when that rounding
@@ -49,26 +54,13 @@ std::optional<Significand> ScaledDigits(double magnitude) {
       whole = 100000000000000ull;
       ++exponent;
     }
-    char buffer[24];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, whole);
     Significand result;
-    result.digits.assign(buffer, end.ptr);
+    result.count = static_cast<int>(std::to_chars(result.digits, std::end(result.digits), whole).ptr - result.digits);
     result.exponent = exponent;
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    result.TrimTrailingZeros();
     return result;
   }
   return std::nullopt;
-}
-
-// Splits "d.ddde+XX" into its digits and exponent.
-Significand SplitScientific(std::string_view text) {
-  Significand result;
-  const std::size_t e = text.find('e');
-  result.digits.assign(text.substr(0, 1));
-  if (e > 1) result.digits.append(text.substr(2, e - 2));
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), result.exponent);
-  while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
-  return result;
 }
 
 Significand SignificantDigits(double magnitude) {
@@ -76,47 +68,72 @@ Significand SignificantDigits(double magnitude) {
     if (std::optional<Significand> fast = ScaledDigits(magnitude)) return *fast;
   }
   // Exactly as printf's "%.14e": d.dddddddddddddde+XX.
-  char buffer[40];
-  const std::to_chars_result end =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-  return SplitScientific(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)));
+  char text[40];
+  const char* const end = std::to_chars(text, std::end(text), magnitude, std::chars_format::scientific, 14).ptr;
+  const char* const e = std::find(static_cast<const char*>(text), end, 'e');
+  Significand result;
+  result.digits[result.count++] = text[0];
+  for (const char* p = text + 2; p < e; ++p) result.digits[result.count++] = *p;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, result.exponent);
+  result.TrimTrailingZeros();
+  return result;
 }
 
-std::string UnsignedText(double magnitude) {
-  if (magnitude == 0.0) return "0";
-  if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {  // whole numbers, the common case
-    char buffer[24];
-    const std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
-    return std::string(buffer, end.ptr);
+// Writes the text of a magnitude (at most 32 characters) at `out`; returns its end.
+char* WriteUnsignedText(double magnitude, char* out) {
+  if (magnitude == 0.0) {
+    *out = '0';
+    return out + 1;
   }
+  if (!std::isfinite(magnitude)) return std::to_chars(out, out + 8, magnitude).ptr;
+  if (magnitude < 1e15 && magnitude == std::floor(magnitude))  // whole numbers, the common case
+    return std::to_chars(out, out + 24, static_cast<long long>(magnitude)).ptr;
   const Significand s = SignificantDigits(magnitude);
-  if (s.exponent < -5 + 1 || s.exponent >= 15) {
-    std::string mantissa = s.digits.substr(0, 1);
-    if (s.digits.size() > 1) mantissa += "." + s.digits.substr(1);
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", s.exponent < 0 ? '-' : '+',
-                  std::abs(s.exponent));
-    return mantissa + exponent;
+  const char* const digits = s.digits;
+  if (s.exponent < -4 || s.exponent >= 15) {
+    *out++ = digits[0];
+    if (s.count > 1) {
+      *out++ = '.';
+      out = std::copy(digits + 1, digits + s.count, out);
+    }
+    *out++ = 'E';
+    *out++ = s.exponent < 0 ? '-' : '+';
+    const int exponent = std::abs(s.exponent);
+    if (exponent < 10) *out++ = '0';
+    return std::to_chars(out, out + 4, exponent).ptr;
   }
-  if (s.exponent < 0) return "." + std::string(-s.exponent - 1, '0') + s.digits;
-  const std::size_t integer_digits = static_cast<std::size_t>(s.exponent) + 1;
-  if (s.digits.size() <= integer_digits)
-    return s.digits + std::string(integer_digits - s.digits.size(), '0');
-  return s.digits.substr(0, integer_digits) + "." + s.digits.substr(integer_digits);
+  if (s.exponent < 0) {
+    *out++ = '.';
+    out = std::fill_n(out, -s.exponent - 1, '0');
+    return std::copy(digits, digits + s.count, out);
+  }
+  const int integer_digits = s.exponent + 1;
+  if (s.count <= integer_digits) {
+    out = std::copy(digits, digits + s.count, out);
+    return std::fill_n(out, integer_digits - s.count, '0');
+  }
+  out = std::copy(digits, digits + integer_digits, out);
+  *out++ = '.';
+  return std::copy(digits + integer_digits, digits + s.count, out);
+}
+
+// The number's text after "-" for a negative value, else after a blank or nothing.
+std::string SignedText(double x, bool blank_when_positive) {
+  char text[40];
+  char* out = text;
+  if (std::signbit(x) && x != 0.0) {
+    *out++ = '-';
+  } else if (blank_when_positive) {
+    *out++ = ' ';
+  }
+  return std::string(text, WriteUnsignedText(std::fabs(x), out));
 }
 
 }  // namespace
 
-std::string NumberText(double x) {
-  return (std::signbit(x) && x != 0.0 ? "-" : " ") + UnsignedText(std::fabs(x));
-}
+std::string NumberText(double x) { return SignedText(x, true); }
 
-std::string PlainNumberText(double x) {
-  std::string text = NumberText(x);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
-}
+std::string PlainNumberText(double x) { return SignedText(x, false); }
 
 double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
 
@@ -215,9 +232,8 @@ std::string FormatNumber(double x, std::string_view pattern, char decimal_separa
   const double scale = std::pow(10.0, decimals);
   // Half away from zero; the small nudge keeps 2.675 (stored just below) on the upper side.
   const double scaled = std::floor(std::fabs(x) * scale * (1.0 + 1e-15) + 0.5);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.0f", scaled);
-  std::string all_digits(buffer);
+  char buffer[400];  // every digit of the largest double
+  std::string all_digits(buffer, std::to_chars(buffer, std::end(buffer), scaled, std::chars_format::fixed, 0).ptr);
   if (static_cast<int>(all_digits.size()) <= decimals)
     all_digits.insert(0, decimals + 1 - all_digits.size(), '0');
   std::string integer_digits = all_digits.substr(0, all_digits.size() - decimals);

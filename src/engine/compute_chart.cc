@@ -105,7 +105,8 @@ bool ChartComputation::Run() {
     const SunAndMoon sm = ComputeSunAndMoon(FirstDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
     return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
   };
-  const std::optional<ReturnSample> sample = FindReturn(target, longitude_at, kReturnSearchSampleLimit);
+  const std::optional<ReturnSample> sample = FindReturn(
+      target, longitude_at, lunar ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg, kReturnSearchDayLimit);
   if (!sample) {
     platform::MsgBox(kNoReturnMessage);
     return false;

@@ -32,7 +32,11 @@ struct ChartPositions {
 };
 std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
 
-// Most samples the return search takes before it gives up.
-inline constexpr int kReturnSearchSampleLimit = 400;
+// The days the return search looks at before it gives up.
+inline constexpr int kReturnSearchDayLimit = 400;
+// The fastest daily motions of the Sun and the Moon in their theories, with a margin:
+// the return search passes over the days that cannot reach the target.
+inline constexpr double kSunFastestDailyMotion_deg = 1.1;
+inline constexpr double kMoonFastestDailyMotion_deg = 16;
 
 }  // namespace zephon

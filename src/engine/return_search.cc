@@ -17,12 +17,23 @@ double AcrossZero(double difference) { return difference < 0 ? difference + 360 
 }  // namespace
 
 std::optional<ReturnSample> FindReturn(double target_deg, const std::function<double(double)>& longitude_at,
-                                       int sample_limit) {
+                                       double fastest_daily_motion_deg, int day_limit) {
   const double target = ReduceModulo(target_deg, 360);
-  double k = -2;
+  const double first_day = -2;
+  const double last_day = first_day + day_limit - 1;
+  double k = first_day;
   double l1 = ReduceModulo(longitude_at(k), 360);
   if (l1 == target) return ReturnSample{k, 0, 0};
-  for (int samples = 1; samples < sample_limit; ++samples) {
+  while (k < last_day) {
+    // Whole days that still leave the body short of the target.
+    const double short_days = std::ceil(AcrossZero(target - l1) / fastest_daily_motion_deg) - 1;
+    if (short_days >= 1) {
+      k += short_days;
+      if (k > last_day) break;
+      l1 = ReduceModulo(longitude_at(k), 360);
+      if (l1 == target) return ReturnSample{k, 0, 0};
+      continue;
+    }
     k += 1;
     const double l2 = ReduceModulo(longitude_at(k), 360);
     if (l2 == target) return ReturnSample{k, 0, 0};

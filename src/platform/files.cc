@@ -173,7 +173,7 @@ void FileChannels::Open(int channel, std::string_view name, OpenMode mode, int r
     case OpenMode::Append:
       opened->file = std::fopen(opened->name.c_str(), mode == OpenMode::Output ? "wb" : "ab");
       if (opened->file) {
-        opened->buffer = std::make_unique<char[]>(kOutputBufferSize);
+        opened->buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
         std::setvbuf(opened->file, opened->buffer.get(), _IOFBF, kOutputBufferSize);
       }
       break;

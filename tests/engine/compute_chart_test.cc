@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -277,28 +278,59 @@ TEST_F(ComputeChartTest, LunarReturnAcrossZeroAries) {
   EXPECT_EQ(lines[16], "rivoluzione lunare:anno 2005 -mese giugno-localit\xE0: Roma                          ");
 }
 
+// A fastest motion that lets no day be passed over: the search samples every day.
+constexpr double kNoSkip = std::numeric_limits<double>::infinity();
+
 // Guards the return search that compared longitudes outside [0, 360) and took
 // differences without folding them, giving a negative minute, and that had no limit.
 TEST(ReturnSearch, FoldsLongitudesAndGivesUp) {
   // Unreduced samples stepping through 360: 359.5, 360.2, 360.9 ... ; target 0.1.
   const auto unreduced = [](double k) { return 359.5 + 0.7 * (k + 2); };
-  const auto found = FindReturn(0.1, unreduced, 400);
+  const auto found = FindReturn(0.1, unreduced, kNoSkip, 400);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->dayOffset, -2);
   EXPECT_EQ(found->hour, 20);
   EXPECT_EQ(found->minute, 34);
 
-  const auto exact = FindReturn(10, [](double k) { return 8 + 1 * (k + 2); }, 400);
+  const auto exact = FindReturn(10, [](double k) { return 8 + 1 * (k + 2); }, kNoSkip, 400);
   ASSERT_TRUE(exact);
   EXPECT_EQ(exact->dayOffset, 0) << "a sample equal to the target is that day at 0 h";
   EXPECT_EQ(exact->hour, 0);
 
-  const auto late = FindReturn(10.9999999, [](double k) { return 10 + 1 * (k + 2); }, 400);
+  const auto late = FindReturn(10.9999999, [](double k) { return 10 + 1 * (k + 2); }, kNoSkip, 400);
   ASSERT_TRUE(late);
   EXPECT_EQ(late->hour, 23) << "never 24 h";
   EXPECT_EQ(late->minute, 59);
 
-  EXPECT_FALSE(FindReturn(100, [](double) { return 5.0; }, 400)) << "a body that never arrives";
+  EXPECT_FALSE(FindReturn(100, [](double) { return 5.0; }, kNoSkip, 400)) << "a body that never arrives";
+}
+
+// Passing over the days that cannot reach the target finds the very samples of a scan
+// of every day, for the Sun and the Moon of the engine's theories over two centuries;
+// and a body that never arrives is still given up at the same day.
+TEST(ReturnSearch, PassingOverDaysFindsWhatEveryDayFinds) {
+  for (const bool moon : {false, true}) {
+    for (int n = 0; n < 400; ++n) {
+      const EngineDate base = ShiftDateByDays({1, 1, 1900}, n * 182.7);
+      const double target = std::fmod(n * 137.508, 360);
+      const auto longitude_at = [&](double k) { return LongitudeAt(ShiftDateByDays(base, k), 0, 0, moon); };
+      const auto passing = FindReturn(target, longitude_at, moon ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg,
+                                      kReturnSearchDayLimit);
+      const auto every_day = FindReturn(target, longitude_at, kNoSkip, kReturnSearchDayLimit);
+      ASSERT_TRUE(every_day);
+      ASSERT_TRUE(passing) << (moon ? "Moon " : "Sun ") << n;
+      EXPECT_EQ(passing->dayOffset, every_day->dayOffset) << (moon ? "Moon " : "Sun ") << n;
+      EXPECT_EQ(passing->hour, every_day->hour) << (moon ? "Moon " : "Sun ") << n;
+      EXPECT_EQ(passing->minute, every_day->minute) << (moon ? "Moon " : "Sun ") << n;
+    }
+  }
+  int samples = 0;
+  const auto slow = [&](double k) {
+    ++samples;
+    return 0.5 * (k + 2);
+  };
+  EXPECT_FALSE(FindReturn(300, slow, 1.1, 400)) << "300 degrees at half a degree a day: not within 400 days";
+  EXPECT_LT(samples, 10) << "the days short of the target are passed over";
 }
 
 // Guards numbers from the record turned into whole numbers unchecked (a year of 1e300),

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes a "fileci" of mixed job records for the engine harness: natal charts, solar
+returns and lunar returns in turn, births from 1900 to 2049 in Italian towns, returns
+from 1990 to 2039. Deterministic: the same count gives the same file.
+
+usage: make_engine_fileci.py COUNT > fileci
+"""
+import random
+import sys
+
+# name, longitude as hours.minutes+seconds of time (east negative), latitude degrees.minutes
+TOWNS = [
+    ("Roma", "-.4956", "41.54"), ("Milano", "-.3645", "45.28"), ("Napoli", "-.5700", "40.51"),
+    ("Torino", "-.3046", "45.04"), ("Palermo", "-.5328", "38.07"), ("Venezia", "-.4912", "45.26"),
+    ("Bolzano", "-.4521", "46.30"), ("Cagliari", "-.3636", "39.13"), ("Bari", "-1.0708", "41.07"),
+]
+NAMES = ["Mario Rossi", "Anna Bianchi", "Luca Verdi", "Giulia Neri", "Marco Gallo", "Sara Greco"]
+
+
+def field(text, width):
+    return str(text)[:width].ljust(width)
+
+
+def record(rng, kind):
+    name = rng.choice(NAMES)
+    town, longitude, latitude = rng.choice(TOWNS)
+    year = rng.randint(1900, 2049)
+    day, month = rng.randint(1, 28), rng.randint(1, 12)
+    hour, minutes, seconds = rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59)
+    text = (field(" 1", 3) + field(name, 32) + field(town, 30) + field("", 1) + field(f"{day:02d}", 3) +
+            field(f"{month:02d}", 3) + field(year, 5) + field(f"{hour:02d}", 3) + field(f"{minutes:02d}", 3) +
+            field(f"{seconds:02d}", 3) + field("-1", 8) + field(longitude, 8) + field(latitude, 8))
+    if kind == "natal":
+        return text + " " * 65
+    second_town, second_longitude, second_latitude = rng.choice(TOWNS)
+    second_day = "" if kind == "solar" else f"{rng.randint(1, 28):02d}"
+    second_month = "" if kind == "solar" else f"{rng.randint(1, 12):02d}"
+    return (text + field(second_town, 30) + field(second_day, 3) + field(second_month, 3) +
+            field(rng.randint(1990, 2039), 5) + field("-1", 8) + field(second_longitude, 8) +
+            field(second_latitude, 8))
+
+
+def main():
+    if len(sys.argv) != 2 or not sys.argv[1].isdigit():
+        sys.exit(__doc__)
+    rng = random.Random(1)
+    kinds = ("natal", "solar", "lunar")
+    for n in range(int(sys.argv[1])):
+        line = record(rng, kinds[n % 3])
+        assert len(line) == 175, line
+        sys.stdout.write(line)
+
+
+main()
