@@ -1,6 +1,7 @@
 #include "engine/lunar_theory.h"
 
 #include "common/numeric.h"
+#include "engine/angle_multiples.h"
 
 namespace zephon {
 namespace {
@@ -42,9 +43,20 @@ constexpr LunarTerm kLatitudeTerms[] = {
     {-33, -1, 0, 1, -2}, {-32, -2, 0, 1, 0},  {-30, 0, 1, 1, -2},
 };
 
-double TermValue(const LunarTerm& term, double anomaly, double sun, double f, double d) {
-  return term.amplitude_arcsec * SinDegrees(term.anomaly * anomaly + term.sun * sun + term.f * f + term.d * d);
-}
+// The four arguments of the series with the multiples their terms take.
+struct LunarArguments {
+  AngleMultiples<4> anomaly;
+  AngleMultiples<2> sun;
+  AngleMultiples<2> f;
+  AngleMultiples<6> d;
+
+  LunarArguments(double anomaly_deg, double sun_deg, double f_deg, double d_deg)
+      : anomaly(anomaly_deg), sun(sun_deg), f(f_deg), d(d_deg) {}
+
+  double TermValue(const LunarTerm& term) const {
+    return term.amplitude_arcsec * (anomaly[term.anomaly] * sun[term.sun] * f[term.f] * d[term.d]).sin;
+  }
+};
 
 }  // namespace
 
@@ -74,11 +86,12 @@ double ComputeMoonLongitude(const MoonMeanElements& mean, const SunResult& sun, 
   sun_anomaly += -6.4 * s1 / 3600;
   f += (0.21 * s1 + s2 - 88.699 * s3 + s4) / 3600;
 
+  const LunarArguments arguments(anomaly, sun_anomaly, f, d);
   double series = 0;
   int next = 0;
   for (int end : kPartialSumEnds) {
     double partial = 0;
-    for (; next < end; ++next) partial += TermValue(kLongitudeTerms[next], anomaly, sun_anomaly, f, d);
+    for (; next < end; ++next) partial += arguments.TermValue(kLongitudeTerms[next]);
     series += partial;
   }
   return ReduceModulo(longitude + series / 3600, 360) + sun.nutation_deg;
@@ -94,8 +107,9 @@ double ComputeMoonLatitude(double t, double node_deg) {
   const double sun_anomaly = (mean_longitude - elongation - sun_perigee) / 3600;
   const double f = (mean_longitude - 3600 * node_deg) / 3600;
   const double d = elongation / 3600;
+  const LunarArguments arguments(anomaly, sun_anomaly, f, d);
   double sum = 0;
-  for (const LunarTerm& term : kLatitudeTerms) sum += TermValue(term, anomaly, sun_anomaly, f, d);
+  for (const LunarTerm& term : kLatitudeTerms) sum += arguments.TermValue(term);
   return sum / 3600;
 }
 

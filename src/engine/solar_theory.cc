@@ -1,8 +1,11 @@
 #include "engine/solar_theory.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "common/numeric.h"
+#include "engine/angle_multiples.h"
 
 namespace zephon {
 namespace {
@@ -33,11 +36,21 @@ constexpr PerturbationTerm kSaturnTerms[] = {
     {0.32, 1, -1, 259.22},
 };
 
-template <std::size_t N>
-double Perturbation(const PerturbationTerm (&terms)[N], double planet_deg, double anomaly_deg) {
+template <const auto& kTerms>
+double Perturbation(double planet_deg, const AngleMultiples<3>& anomaly) {
+  constexpr std::size_t kCount = std::size(kTerms);
+  // The phases as turns, worked out once for each table.
+  static const std::array<UnitTurn, kCount> phases = [] {
+    std::array<UnitTurn, kCount> out;
+    for (std::size_t i = 0; i < kCount; ++i) out[i] = UnitTurn::OfDegrees(kTerms[i].phase_deg);
+    return out;
+  }();
+  const AngleMultiples<5> planet(planet_deg);
   double sum = 0;
-  for (const PerturbationTerm& t : terms)
-    sum += t.amplitude_arcsec * CosDegrees(t.planet_multiple * planet_deg + t.anomaly_multiple * anomaly_deg + t.phase_deg);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const PerturbationTerm& t = kTerms[i];
+    sum += t.amplitude_arcsec * (planet[t.planet_multiple] * anomaly[t.anomaly_multiple] * phases[i]).cos;
+  }
   return sum / 3600;
 }
 
@@ -72,9 +85,11 @@ SunResult ComputeSunLongitude(double t, double moon_node_deg) {
   const double moon_anomaly = 296.1046083 + 477198.8489 * t + 0.00919166666 * t2;
   const double by_moon = (6.454 * SinDegrees(out.elongation_deg) + 0.424 * SinDegrees(out.elongation_deg - moon_anomaly)) / 3600;
 
-  const double geometric = true_longitude + long_period + Perturbation(kVenusTerms, venus, anomaly) +
-                           Perturbation(kMarsTerms, mars, anomaly) + Perturbation(kJupiterTerms, jupiter, anomaly) +
-                           Perturbation(kSaturnTerms, saturn, anomaly) + by_moon;
+  const AngleMultiples<3> anomaly_multiples(anomaly);
+  const double geometric = true_longitude + long_period + Perturbation<kVenusTerms>(venus, anomaly_multiples) +
+                           Perturbation<kMarsTerms>(mars, anomaly_multiples) +
+                           Perturbation<kJupiterTerms>(jupiter, anomaly_multiples) +
+                           Perturbation<kSaturnTerms>(saturn, anomaly_multiples) + by_moon;
   const double aberration = -(20.47 + 0.342 * CosDegrees(anomaly)) / 3600;
   out.nutation_deg = (-(17.2327 + 0.01737 * t) * SinDegrees(moon_node_deg) - 1.273 * SinDegrees(2 * mean_longitude)) / 3600;
   out.apparentLongitude_deg = geometric + out.nutation_deg + aberration;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numeric.h"
+#include "engine/angle_multiples.h"
 #include "engine/chart_angles.h"
 #include "engine/lunar_theory.h"
 #include "engine/placidus.h"
@@ -49,6 +50,27 @@ TEST(SolarAndLunarTheory, ArcMinutesAndSecondsComeFromTheUnreducedValue) {
   const ArcMinutesSeconds plain = SplitArcMinutesSeconds(123.758333333);
   EXPECT_EQ(plain.minutes, 45);
   EXPECT_EQ(plain.seconds, 29);
+}
+
+// A term's sine and cosine from products of multiples are those of its summed argument,
+// for the unreduced arguments of two centuries (the elongation passes 500,000 degrees),
+// as closely as the rounding of that summed argument itself allows (some 1e-11).
+TEST(SolarAndLunarTheory, MultiplesGiveTheSineOfTheSummedArgument) {
+  const struct {
+    double a_deg, b_deg;
+    int ka, kb;
+  } cases[] = {
+      {134.96, 357.53, 1, 0}, {134.96, 357.53, 2, -1}, {-47.2, 93.27, 4, 2},
+      {534'123.456, 18'000.9, -6, 1}, {534'123.456, 477'198.8, 6, -2}, {0, 359.999, 0, -2},
+  };
+  for (const auto& c : cases) {
+    const AngleMultiples<6> a(c.a_deg);
+    const AngleMultiples<2> b(c.b_deg);
+    const UnitTurn product = a[c.ka] * b[c.kb];
+    const double argument = c.ka * c.a_deg + c.kb * c.b_deg;
+    EXPECT_NEAR(product.sin, SinDegrees(argument), 1e-10) << c.ka << " x " << c.a_deg << " + " << c.kb << " x " << c.b_deg;
+    EXPECT_NEAR(product.cos, CosDegrees(argument), 1e-10) << c.ka << " x " << c.a_deg << " + " << c.kb << " x " << c.b_deg;
+  }
 }
 
 TEST(ChartAngles, SiderealAngleOfTheWorkedExample) {
