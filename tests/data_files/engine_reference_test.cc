@@ -24,7 +24,7 @@ using testing::ReferenceMoment;
 // "-9.5312": hours, minutes and seconds of time, east negative.
 std::string LongitudeText(double east_longitude_deg) {
   const long seconds = std::lround(std::fabs(east_longitude_deg) * 240);
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%s%ld.%02ld%02ld", east_longitude_deg > 0 ? "-" : "", seconds / 3600,
                 seconds / 60 % 60, seconds % 60);
   return text;
@@ -33,7 +33,7 @@ std::string LongitudeText(double east_longitude_deg) {
 // "-41.54": degrees and minutes, south negative.
 std::string LatitudeText(double latitude_deg) {
   const long minutes = std::lround(std::fabs(latitude_deg) * 60);
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%s%ld.%02ld", latitude_deg < 0 ? "-" : "", minutes / 60, minutes % 60);
   return text;
 }
