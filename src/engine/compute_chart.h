@@ -34,8 +34,9 @@ std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::str
 
 // The days the return search looks at before it gives up.
 inline constexpr int kReturnSearchDayLimit = 400;
-// The fastest daily motions of the Sun and the Moon in their theories, with a margin:
-// the return search passes over the days that cannot reach the target.
+// The fastest daily motions of the Sun and the Moon, with a margin over their theories'
+// (1.021 and 15.384 degrees a day from the year 1000 to 2200): the return search passes
+// over the days that cannot reach the target.
 inline constexpr double kSunFastestDailyMotion_deg = 1.1;
 inline constexpr double kMoonFastestDailyMotion_deg = 16;
 
