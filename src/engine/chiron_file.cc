@@ -1,5 +1,8 @@
 #include "engine/chiron_file.h"
 
+#include <cstdint>
+#include <string>
+
 #include "common/numeric.h"
 #include "common/packed_number.h"
 #include "platform/dialogs.h"
@@ -23,23 +26,17 @@ double InterpolateChironBetween(double c1, double c2, double f) {
   return delta < 0 ? -c : c;
 }
 
-std::optional<double> InterpolateChiron(platform::FileChannels& files, double j, double f) {
-  files.Close(kChironFileChannel);
+std::optional<double> InterpolateChiron(double j, double f) {
   if (!platform::FileExists(kChironFileName)) {
     platform::MsgBox("Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata.");
     return std::nullopt;
   }
   const double record = Fix(j) - kDayBeforeFirstRecord;
   std::optional<std::string> today, tomorrow;
-  try {
-    files.Open(kChironFileChannel, kChironFileName, platform::OpenMode::Random, kChironRecordLength);
-    if (record >= 1 && record < 1e15) {
-      today = files.Get(kChironFileChannel, static_cast<std::int64_t>(record));
-      tomorrow = files.Get(kChironFileChannel, static_cast<std::int64_t>(record) + 1);
-    }
-    files.Close(kChironFileChannel);
-  } catch (const platform::FileError&) {
-    files.Close(kChironFileChannel);
+  if (record >= 1 && record < 1e15) {
+    const auto number = static_cast<std::int64_t>(record);
+    today = platform::ReadFileRecord(kChironFileName, kChironRecordLength, number);
+    tomorrow = platform::ReadFileRecord(kChironFileName, kChironRecordLength, number + 1);
   }
   if (!today || !tomorrow) {
     platform::MsgBox("Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");

@@ -8,13 +8,8 @@
 
 #include <optional>
 
-namespace zephon::platform {
-class FileChannels;
-}
-
 namespace zephon {
 
-inline constexpr int kChironFileChannel = 2;
 inline constexpr int kChironRecordLength = 8;
 
 // Between the values of two days, by the fraction of the day; negative when retrograde.
@@ -22,6 +17,6 @@ double InterpolateChironBetween(double today_deg, double tomorrow_deg, double da
 
 // Reads the two days around J. A missing file or a day outside it is told to the
 // operator and gives nothing.
-std::optional<double> InterpolateChiron(platform::FileChannels& files, double julian_day_0h, double day_fraction);
+std::optional<double> InterpolateChiron(double julian_day_0h, double day_fraction);
 
 }  // namespace zephon

@@ -133,7 +133,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
   if (!positions_ && state_.job.programCode == kProgEsoterico) {
     chart_.lilithLongitude = ComputeLilith(second.dayCount2, t2);
     if (const std::optional<double> chiron =
-            InterpolateChiron(state_.files, second.julianDay0h, moment.timeOfDay_h / 24))
+            InterpolateChiron(second.julianDay0h, moment.timeOfDay_h / 24))
       chart_.chironLongitude = *chiron;
   }
 
@@ -211,7 +211,7 @@ std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view recor
                      ": non posso calcolarlo.");
     return std::nullopt;
   }
-  const OrbitalElementsTable* table = ReadElementFile(state.files, state.elementFile);
+  const OrbitalElementsTable* table = ReadElementFile(state.elementFile);
   if (!table) return std::nullopt;
   return PreparedJob{std::move(*job), mode, table};
 }

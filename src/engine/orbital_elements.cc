@@ -137,10 +137,8 @@ std::string FormatElementFile(const OrbitalElementsTable& table) {
   return out;
 }
 
-const OrbitalElementsTable* ReadElementFile(platform::FileChannels& files, ElementFileMemo& memo) {
-  // The file is read whole on every chart and parsed from memory; the element channel
-  // is left free.
-  files.Close(kElementFileChannel);
+const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo) {
+  // The file is read whole on every chart and parsed from memory.
   std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
   if (!contents) {
     platform::MsgBox("Manca il file \"dati.sys\": non posso calcolare il tema.");

@@ -37,14 +37,9 @@
 
 #include "common/orbital_elements_table.h"
 
-namespace zephon::platform {
-class FileChannels;
-}
-
 namespace zephon {
 
 inline constexpr std::string_view kElementFileName = "dati.sys";
-inline constexpr int kElementFileChannel = 1;
 inline constexpr int kElementFileLines = 428;
 
 // Terms per correction series of a body; an empty list for a body without series.
@@ -59,10 +54,10 @@ std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, 
 // The correction series of each body must have the counts of CorrectionTermCounts.
 std::string FormatElementFile(const OrbitalElementsTable& table);
 
-// Reads "dati.sys" whole (the element channel is closed first) and gives its table,
+// Reads "dati.sys" whole and gives its table,
 // parsing the text again only when it differs from the text `memo` holds. When the
 // file is missing or short, tells the operator and gives nothing. The table lives in
 // `memo` until the next read.
-const OrbitalElementsTable* ReadElementFile(platform::FileChannels& files, ElementFileMemo& memo);
+const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo);
 
 }  // namespace zephon

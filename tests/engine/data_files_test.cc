@@ -148,23 +148,22 @@ TEST(ChironFile, InterpolationOnTheShorterArc) {
 
 class ChironFolder : public TempFolderTest {
  protected:
-  platform::FileChannels files;
   testing::RecordedMessages messages;
 };
 
 TEST_F(ChironFolder, ReadsTwoDaysAndRefusesDaysOutsideTheFile) {
-  EXPECT_FALSE(InterpolateChiron(files, 2341970.5, 0.5));
+  EXPECT_FALSE(InterpolateChiron(2341970.5, 0.5));
   ASSERT_EQ(messages.texts().size(), 1u);
   EXPECT_EQ(messages.texts()[0], "Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata.");
   EXPECT_FALSE(platform::FileExists("KKK.sys")) << "looking does not create it";
 
   testing::WriteBytes(folder() / "KKK.sys", ConvertDoubleToBytes(100) + ConvertDoubleToBytes(101) +
                                                 ConvertDoubleToBytes(102));
-  const auto middle = InterpolateChiron(files, 2341971.5, 0.5);  // record 2 and 3
+  const auto middle = InterpolateChiron(2341971.5, 0.5);  // record 2 and 3
   ASSERT_TRUE(middle);
   ExpectNear("record 2 to 3", 101.5, *middle, 1e-9);
-  EXPECT_FALSE(InterpolateChiron(files, 2341972.5, 0.5)) << "record 4 is past the end";
-  EXPECT_FALSE(InterpolateChiron(files, 2341969.5, 0.5)) << "record 0 is before the start";
+  EXPECT_FALSE(InterpolateChiron(2341972.5, 0.5)) << "record 4 is past the end";
+  EXPECT_FALSE(InterpolateChiron(2341969.5, 0.5)) << "record 0 is before the start";
   ASSERT_EQ(messages.texts().size(), 3u);
   EXPECT_EQ(messages.texts()[2],
             "Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");

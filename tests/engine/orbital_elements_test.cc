@@ -76,23 +76,21 @@ class ElementFileOnDisk : public TempFolderTest {};
 
 TEST_F(ElementFileOnDisk, MissingOrShortFileIsToldToTheOperator) {
   testing::RecordedMessages messages;
-  platform::FileChannels files;
   ElementFileMemo memo;
-  EXPECT_FALSE(ReadElementFile(files, memo));
+  EXPECT_FALSE(ReadElementFile(memo));
   ASSERT_EQ(messages.texts().size(), 1u);
   EXPECT_EQ(messages.texts()[0], "Manca il file \"dati.sys\": non posso calcolare il tema.");
 
   testing::WriteBytes(folder() / "dati.sys", "0\r\n31\r\n");
-  EXPECT_FALSE(ReadElementFile(files, memo));
+  EXPECT_FALSE(ReadElementFile(memo));
   ASSERT_EQ(messages.texts().size(), 2u);
   EXPECT_EQ(messages.texts()[1], "Il file \"dati.sys\" \xE8 incompleto (manca la riga 3): non posso calcolare il tema.");
 }
 
 TEST_F(ElementFileOnDisk, ReadsTheFileInTheFolder) {
   testing::WriteBytes(folder() / "DATI.SYS", FormatElementFile(testing::SyntheticElementTable()));
-  platform::FileChannels files;
   ElementFileMemo memo;
-  const OrbitalElementsTable* table = ReadElementFile(files, memo);
+  const OrbitalElementsTable* table = ReadElementFile(memo);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->monthStartDays[1], 31);
 }
@@ -101,16 +99,15 @@ TEST_F(ElementFileOnDisk, AChangedFileIsParsedAgainAndAShortenedOneRefused) {
   testing::RecordedMessages messages;
   OrbitalElementsTable elements = testing::SyntheticElementTable();
   testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
-  platform::FileChannels files;
   ElementFileMemo memo;
-  ASSERT_TRUE(ReadElementFile(files, memo));
+  ASSERT_TRUE(ReadElementFile(memo));
   elements.monthStartDays[1] = 32;
   testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
-  const OrbitalElementsTable* changed = ReadElementFile(files, memo);
+  const OrbitalElementsTable* changed = ReadElementFile(memo);
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->monthStartDays[1], 32);
   testing::WriteBytes(folder() / "dati.sys", "0\r\n");
-  EXPECT_FALSE(ReadElementFile(files, memo)) << "the table of the earlier text is not used";
+  EXPECT_FALSE(ReadElementFile(memo)) << "the table of the earlier text is not used";
   EXPECT_EQ(messages.texts().size(), 1u);
 }
 
