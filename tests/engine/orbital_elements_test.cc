@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
 #include "listing_lines.h"
 #include "recording_dialogs.h"
 #include "synthetic_elements.h"
