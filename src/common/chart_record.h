@@ -74,8 +74,8 @@ void SetField(std::string& record, ChartRecordField field, std::string_view valu
 // out plainly (below 10^width in size, finite): the exponent form "1e300" is refused.
 bool FitsField(double value, ChartRecordField field);
 
-// Record `number` of "fileci", read on the job channel (closed first and after);
-// nothing when the file or the record is not there.
+// Record `number` of "fileci", read after the job channel is closed (so that what was
+// written on it is in the file); nothing when the file or the record is not there.
 std::optional<std::string> ReadChartRecord(platform::FileChannels& files, int number);
 
 }  // namespace zephon

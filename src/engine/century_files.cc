@@ -26,10 +26,6 @@ constexpr CenturyRange kCenturies[] = {
 
 double DecodePair(unsigned char high, unsigned char low) { return (255.0 * high + low) / 100; }
 
-std::optional<std::string> ReadRecord(const CenturyRecordChoice& choice) {
-  return platform::ReadFileRecord(choice.fileName, kCenturyRecordLength, static_cast<std::int64_t>(choice.record));
-}
-
 }  // namespace
 
 std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number) {
@@ -71,7 +67,8 @@ bool ReadCenturyPositions(double j, double g, std::array<double, 46>& points) {
     const std::optional<CenturyRecordChoice> choice = ChooseCenturyRecord(first_day + i);
     if (choice && choice->nineteenthCentury) latitudes_withheld = false;
     if (!choice) return latitudes_withheld;
-    const std::optional<std::string> record = ReadRecord(*choice);
+    const std::optional<std::string> record =
+        platform::ReadFileRecord(choice->fileName, kCenturyRecordLength, static_cast<std::int64_t>(choice->record));
     if (!record) return latitudes_withheld;
     days[i] = DecodeCenturyDay(*record);
     if (i == 0)

@@ -25,19 +25,13 @@ std::optional<ReturnSample> FindReturn(double target_deg, const std::function<do
   double l1 = ReduceModulo(longitude_at(k), 360);
   if (l1 == target) return ReturnSample{k, 0, 0};
   while (k < last_day) {
-    // Whole days that still leave the body short of the target.
-    const double short_days = std::ceil(AcrossZero(target - l1) / fastest_daily_motion_deg) - 1;
-    if (short_days >= 1) {
-      k += short_days;
-      if (k > last_day) break;
-      l1 = ReduceModulo(longitude_at(k), 360);
-      if (l1 == target) return ReturnSample{k, 0, 0};
-      continue;
-    }
-    k += 1;
+    // One day ahead, or past the whole days that still leave the body short of the target.
+    const double step = std::fmax(1, std::ceil(AcrossZero(target - l1) / fastest_daily_motion_deg) - 1);
+    k += step;
+    if (k > last_day) break;
     const double l2 = ReduceModulo(longitude_at(k), 360);
     if (l2 == target) return ReturnSample{k, 0, 0};
-    if (Encloses(target, l1, l2)) {
+    if (step == 1 && Encloses(target, l1, l2)) {
       // Below 24 hours: a return at 23:59.9 is 23 h 59 min of the earlier day.
       const double hours = std::fmin(AcrossZero(target - l1) * 24 / AcrossZero(l2 - l1), 24 - 1e-9);
       const double hour = Fix(hours);

@@ -141,9 +141,6 @@ struct FileChannels::Channel {
   ~Channel() {
     if (file) std::fclose(file);
   }
-  Channel() = default;
-  Channel(const Channel&) = delete;
-  Channel& operator=(const Channel&) = delete;
 };
 
 FileChannels::FileChannels() {
