@@ -6,6 +6,11 @@
 #include "archives/subject_list_window.h"
 #include "engine/compute_chart.h"
 #include "input/form4.h"
+#include "reports/natal/aesthetic_report.h"
+#include "reports/natal/child_report.h"
+#include "reports/natal/medical_report.h"
+#include "reports/natal/portrait_report.h"
+#include "reports/natal/work_report.h"
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
@@ -33,6 +38,11 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
+  services.writePortraitReport = [&state] { WritePortraitReport(state); };
+  services.writeChildReport = [&state] { WriteChildReport(state); };
+  services.writeMedicalReport = [&state] { WriteMedicalReport(state); };
+  services.writeWorkReport = [&state] { WriteWorkReport(state); };
+  services.writeAestheticReport = [&state] { WriteAestheticReport(state); };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();

@@ -95,6 +95,10 @@ TEST_F(ParagraphPrinterTest, AMissingLibraryIsToldOnceAndPrintsNothing) {
   EXPECT_EQ(missing_, std::vector<std::string>{"giove.CHI"});
   EXPECT_EQ(MissingLibraryMessage("giove.CHI"),
             "Manca il file \"giove.CHI\": i testi che ne dipendono non vengono stampati.");
+  const std::vector<std::string> one = {"giove.CHI"}, two = {"giove.CHI", "finale.CHI"};
+  EXPECT_EQ(MissingLibraryMessage(one), MissingLibraryMessage("giove.CHI"));
+  EXPECT_EQ(MissingLibraryMessage(two),
+            "Mancano i file \"giove.CHI\", \"finale.CHI\": i testi che ne dipendono non vengono stampati.");
 }
 
 TEST_F(ParagraphPrinterTest, AFolderOrAnUnsafeNameCountsAsMissing) {
