@@ -139,6 +139,8 @@ TEST(VariantGenerator, DrawsEveryVariantInRangeAndRepeatsASeededSequence) {
     return drawn;
   };
   EXPECT_EQ(sequence(), sequence());
+  // The golden reports rest on this sequence: a change of generator shows here first.
+  EXPECT_EQ(sequence(), (std::vector<int>{10, 9, 4, 1, 7, 5, 7, 3}));
   VariantGenerator fresh, other;
   EXPECT_EQ(fresh.ChooseVariant(1000), other.ChooseVariant(1000));  // one fixed initial state
 }

@@ -11,15 +11,9 @@ using testing::EqualHouses;
 using testing::Marked;
 using testing::ReportCase;
 using testing::TestChart;
-using Orbs = std::array<double, 12>;
+using testing::Orbs;
 
-class AestheticReportTest : public testing::NatalReportTest {
- protected:
-  void SetUp() override {
-    NatalReportTest::SetUp();
-    testing::WriteLibraries(testing::kAestheticLibraries);
-  }
-};
+using AestheticReportTest = testing::ReportTest<testing::kAestheticLibraries, 16>;
 
 std::string E(std::string_view library, int paragraph) {
   return Marked(std::string(library) + ".es1", paragraph);

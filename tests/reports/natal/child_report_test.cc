@@ -11,16 +11,9 @@ namespace {
 using testing::EqualHouses;
 using testing::ReportCase;
 using testing::TestChart;
-using Orbs = std::array<double, 12>;
+using testing::Orbs;
 
-class ChildReportTest : public testing::NatalReportTest {
- protected:
-  void SetUp() override {
-    NatalReportTest::SetUp();
-    testing::WriteLibraries(testing::kChildLibraries);
-    WriteJob(18);
-  }
-};
+using ChildReportTest = testing::ReportTest<testing::kChildLibraries, 18>;
 
 std::string C(std::string_view library, int paragraph) {
   return testing::Marked(std::string(library) + ".12", paragraph);

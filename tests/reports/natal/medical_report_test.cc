@@ -11,16 +11,9 @@ namespace {
 using testing::EqualHouses;
 using testing::ReportCase;
 using testing::TestChart;
-using Orbs = std::array<double, 12>;
+using testing::Orbs;
 
-class MedicalReportTest : public testing::NatalReportTest {
- protected:
-  void SetUp() override {
-    NatalReportTest::SetUp();
-    testing::WriteLibraries(testing::kMedicalLibraries);
-    WriteJob(17);
-  }
-};
+using MedicalReportTest = testing::ReportTest<testing::kMedicalLibraries, 17>;
 
 std::string M(std::string_view library, int paragraph) {
   return testing::Marked(std::string(library) + ".MED", paragraph);

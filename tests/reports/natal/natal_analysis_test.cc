@@ -11,17 +11,18 @@ namespace {
 
 using testing::EqualHouses;
 using testing::MakeChartState;
+using testing::Orbs;
 using testing::OrbsOff;
 using testing::SpreadChart;
 using testing::TestChart;
 
-std::array<double, 12> OrbsWith(int orb_index, double orb_deg) {
-  std::array<double, 12> orbs = OrbsOff();
+Orbs OrbsWith(int orb_index, double orb_deg) {
+  Orbs orbs = OrbsOff();
   orbs[static_cast<std::size_t>(orb_index)] = orb_deg;
   return orbs;
 }
 
-NatalAnalysis Analyse(const TestChart& chart, const std::array<double, 12>& orbs, AnalysisOptions options = {}) {
+NatalAnalysis Analyse(const TestChart& chart, const Orbs& orbs, AnalysisOptions options = {}) {
   Preferences preferences;
   preferences.aspectOrbs = orbs;
   return AnalyseNatalChart(MakeChartState(chart), preferences, options);
@@ -31,13 +32,13 @@ TEST(AspectSearch, ClassifiesTheSeparationByTheFirstBandThatHolds) {
   struct Case {
     const char* name;
     double separation_deg;
-    std::array<double, 12> orbs;
+    Orbs orbs;
     AspectTests tests;
     Aspect expected;
   };
-  std::array<double, 12> wide_sextile = OrbsWith(4, 20);
+  Orbs wide_sextile = OrbsWith(4, 20);
   wide_sextile[3] = 5;
-  std::array<double, 12> semisextile_then_semisquare = OrbsWith(2, 10);
+  Orbs semisextile_then_semisquare = OrbsWith(2, 10);
   semisextile_then_semisquare[3] = 6;
   const Case cases[] = {
       {"band bound included", 127, OrbsWith(6, 7), AspectTests::ByAngle, Aspect::Trine},
@@ -96,7 +97,7 @@ TEST(NatalAnalysis, PlacesEachPlanetInTheHouseItsWholeDegreeCuspsGive) {
     TestChart chart = SpreadChart();
     chart.houses = c.houses;
     chart.points[1] = c.sun_deg;
-    std::array<double, 12> orbs = OrbsOff();
+    Orbs orbs = OrbsOff();
     orbs[10] = c.house_shift_deg;
     const NatalAnalysis a = Analyse(chart, orbs, c.options);
     EXPECT_EQ(a.pointHouses[1], c.expected_house) << c.name;
@@ -199,7 +200,7 @@ TEST(NatalAnalysis, WideOrbsKeepAllTwentyAngleContacts) {
   TestChart chart = SpreadChart();
   chart.houses = EqualHouses(0);
   chart.houses[10] = 0;  // both angles at 0 degrees
-  std::array<double, 12> orbs = OrbsWith(1, 180);
+  Orbs orbs = OrbsWith(1, 180);
   const NatalAnalysis a = Analyse(chart, orbs);
   ASSERT_EQ(a.angleParagraphs.size(), 20u);
   // Search order: each planet's pair with the Ascendant, then with the Midheaven.

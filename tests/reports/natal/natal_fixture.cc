@@ -38,7 +38,7 @@ TestChart GoldenChart() {
   return chart;
 }
 
-std::array<double, 12> OrdinaryOrbs() { return {0, 8, 2, 2, 5, 7, 7, 2, 3, 8, 0, kNotUsed}; }
+Orbs OrdinaryOrbs() { return {0, 8, 2, 2, 5, 7, 7, 2, 3, 8, 0, kNotUsed}; }
 
 ChartState MakeChartState(const TestChart& chart) {
   ChartState state;
@@ -51,8 +51,8 @@ ChartState MakeChartState(const TestChart& chart) {
   return state;
 }
 
-std::array<double, 12> OrbsOff() {
-  std::array<double, 12> orbs{};
+Orbs OrbsOff() {
+  Orbs orbs{};
   for (int k = 1; k <= 9; ++k) orbs[k] = kNotUsed;
   orbs[11] = kNotUsed;
   return orbs;
@@ -146,7 +146,7 @@ std::vector<std::string> NatalReportTest::ReportLines() {
 }
 
 std::vector<std::string> NatalReportTest::Compose(const ReportWriter& write, const TestChart& chart,
-                                                  const std::array<double, 12>& orbs) {
+                                                  const Orbs& orbs) {
   state.files.Close(kReportChannel);
   state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
   SetChart(chart);
@@ -158,7 +158,7 @@ std::vector<std::string> NatalReportTest::Compose(const ReportWriter& write, con
 void NatalReportTest::CheckCases(const ReportWriter& write, std::span<const ReportCase> cases) {
   for (const ReportCase& c : cases) {
     TestChart chart = SpreadChart();
-    std::array<double, 12> orbs = OrbsOff();
+    Orbs orbs = OrbsOff();
     c.setUp(chart, orbs);
     const std::vector<std::string> lines = Compose(write, chart, orbs);
     std::string report;

@@ -22,6 +22,9 @@ struct TestChart {
   std::array<double, 13> houses{};
 };
 
+// Orbs as Preferences::aspectOrbs holds them: 1-9 the aspects, 10 the house shift.
+using Orbs = std::array<double, 12>;
+
 // Cusps 30 degrees apart from the first house's.
 std::array<double, 13> EqualHouses(double first_cusp_deg);
 // The planets spread one to a sign from Aries (Sun 20, Moon 50 .. Pluto 290, node 320),
@@ -31,12 +34,12 @@ TestChart SpreadChart();
 // aspects within ordinary orbs, Placidus-like cusps.
 TestChart GoldenChart();
 // Ordinary orbs: 8, 2, 2, 5, 7, 7, 2, 3, 8; no house shift.
-std::array<double, 12> OrdinaryOrbs();
+Orbs OrdinaryOrbs();
 // As the engine leaves it: aspect order, cusps counted from the Midheaven.
 ChartState MakeChartState(const TestChart& chart);
 
 // Orbs 1 to 9 all off ("N"), no house shift.
-std::array<double, 12> OrbsOff();
+Orbs OrbsOff();
 
 struct LibraryLayout {
   std::string_view fileName;
@@ -60,7 +63,7 @@ bool ContainsLine(const std::vector<std::string>& lines, std::string_view line);
 // marked "L n" and fixed lines), and lines it must not hold.
 struct ReportCase {
   const char* name;
-  std::function<void(TestChart& chart, std::array<double, 12>& orbs)> setUp;
+  std::function<void(TestChart& chart, Orbs& orbs)> setUp;
   std::vector<std::vector<std::string>> runs;
   std::vector<std::string> absent = {};
 };
@@ -78,13 +81,25 @@ class NatalReportTest : public TempFolderTest {
   // Closes the report channel and reads "LIST" line by line.
   std::vector<std::string> ReportLines();
   // The report of `chart` with `orbs` in a fresh "LIST", read back.
-  std::vector<std::string> Compose(const ReportWriter& write, const TestChart& chart,
-                                   const std::array<double, 12>& orbs);
+  std::vector<std::string> Compose(const ReportWriter& write, const TestChart& chart, const Orbs& orbs);
   // Each case from SpreadChart with every orb off.
   void CheckCases(const ReportWriter& write, std::span<const ReportCase> cases);
 
   platform::HeadlessSession session;
   SystemState state;
+};
+
+// A test of one report: its libraries in the folder, a job record of `kProgramCode`,
+// and a clock that seeds the variants always alike.
+template <const std::vector<LibraryLayout>& kLibraries, int kProgramCode>
+class ReportTest : public NatalReportTest {
+ protected:
+  void SetUp() override {
+    NatalReportTest::SetUp();
+    WriteLibraries(kLibraries);
+    WriteJob(kProgramCode);
+    state.variants.SetClock([] { return 43210; });
+  }
 };
 
 // The lines of a whole report against tests/reports/natal/golden/<name>.txt; with

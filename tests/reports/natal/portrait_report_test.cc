@@ -12,19 +12,13 @@ using testing::EqualHouses;
 using testing::Marked;
 using testing::ReportCase;
 using testing::TestChart;
-using Orbs = std::array<double, 12>;
+using testing::Orbs;
 
 constexpr int kLongForm = 13;
 constexpr int kShortForm = 14;
 
-class PortraitReportTest : public testing::NatalReportTest {
+class PortraitReportTest : public testing::ReportTest<testing::kPortraitLibraries, kLongForm> {
  protected:
-  void SetUp() override {
-    NatalReportTest::SetUp();
-    testing::WriteLibraries(testing::kPortraitLibraries);
-    WriteJob(kLongForm);
-    state.variants.SetClock([] { return 43210; });
-  }
   std::vector<std::string> Compose(const TestChart& chart, const Orbs& orbs = testing::OrbsOff()) {
     return NatalReportTest::Compose(WritePortraitReport, chart, orbs);
   }

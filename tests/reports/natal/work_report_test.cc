@@ -11,15 +11,9 @@ using testing::EqualHouses;
 using testing::Marked;
 using testing::ReportCase;
 using testing::TestChart;
-using Orbs = std::array<double, 12>;
+using testing::Orbs;
 
-class WorkReportTest : public testing::NatalReportTest {
- protected:
-  void SetUp() override {
-    NatalReportTest::SetUp();
-    testing::WriteLibraries(testing::kWorkLibraries);
-  }
-};
+using WorkReportTest = testing::ReportTest<testing::kWorkLibraries, 15>;
 
 TEST_F(WorkReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {
