@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "library_check.h"
 #include "library_maker.h"
 #include "slot_list.h"
 #include "temp_folder.h"
@@ -158,6 +159,28 @@ TEST(MakeLibrary, WrapsJustifiesAndFramesFlowingText) {
             "Anche la riga vuota resta.\r\n"
             "\r\n"
             "FINE 2 luna.casa4\r\n");
+}
+
+// A library may want an empty line before each paragraph and none after it: the
+// framing is the library's, and the checker reads it from the same map.
+TEST(MakeLibrary, FramesEachParagraphAsItsLibrarySays) {
+  Library library = SmallLibrary();
+  library.framing = Framing{.leading_empty_line = true, .trailing_empty_line = false};
+  const MadeLibrary made = MakeLibrary(library, kSunText + kMoonText + kVariantText);
+  EXPECT_EQ(made.bytes,
+            "\r\n"
+            "   Il Sole in Leone dona calore e fiducia.\r\n"
+            "FINE 1 sole.leone\r\n"
+            "FINE 2 -\r\n"
+            "\r\n"
+            "   La Luna in quarta casa cerca radici.\r\n"
+            "FINE 3 luna.casa4\r\n"
+            "\r\n"
+            "   Una variante breve.\r\n"
+            "FINE 4 variante3\r\n");
+  EXPECT_EQ(CheckLibraryFile(library, made.bytes), std::vector<std::string>{});
+  EXPECT_EQ(CheckLibraryFile(library, made.bytes.substr(2)),
+            std::vector<std::string>{"PROVA.CHI: paragraph 1 (sole.leone): does not begin with its empty line"});
 }
 
 TEST(MakeLibrary, ReadBackByTheReportsEveryParagraphGivesItsTextBack) {
