@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "common/text_library.h"
+
 namespace zephon::texts::testing {
 
 std::string FillerWords(std::string_view key) {
@@ -38,18 +40,9 @@ std::string FillerSource(const Library& library) {
 }
 
 std::vector<std::string> ParagraphOf(std::string_view library_bytes, int n) {
-  std::vector<std::string> lines;
-  int counter = 1;
-  std::istringstream in{std::string(library_bytes)};
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("FINE", 0) == 0) {
-      if (++counter > n) break;
-      continue;
-    }
-    if (counter == n) lines.push_back(line);
-  }
-  return lines;
+  const TextLibrary library(library_bytes);
+  const std::span<const std::string> lines = library.Paragraph(n);
+  return {lines.begin(), lines.end()};
 }
 
 std::string WordsOf(const std::vector<std::string>& lines) {

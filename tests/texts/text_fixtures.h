@@ -1,6 +1,6 @@
 // Small sources for the generator's and the checker's tests: a filler text for every
-// asked slot of a library, each its own and in the library's line rules, and a reader
-// of the library format written from its definition alone.
+// asked slot of a library, each its own and in the library's line rules; and the
+// paragraphs of a made library as the reports read them.
 #pragma once
 
 #include <string>
@@ -22,8 +22,7 @@ std::string FillerWords(std::string_view key);
 // standing for the line the report puts in its place.
 std::vector<std::string> MarsParagraphLines();
 
-// Paragraph n of a library as the reports read it: the lines after the (n - 1)-th line
-// whose first four characters are "FINE", up to the next such line; lines end CR LF.
+// Paragraph n of a library as the reports read it (the program's own reader).
 std::vector<std::string> ParagraphOf(std::string_view library_bytes, int n);
 
 // The words of some lines joined by single blanks.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "line_rules.h"
+
 namespace zephon::texts {
 namespace {
 
@@ -17,8 +19,6 @@ bool IsValidKey(std::string_view key) {
     if (!IsKeyCharacter(c)) return false;
   return true;
 }
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string WithoutTrailingBlanks(std::string_view line) {
   const auto last = line.find_last_not_of(' ');
@@ -41,9 +41,9 @@ std::string ByteFault(std::string_view line, int line_number) {
 }
 
 void DropBlankEnds(std::vector<std::string>& lines) {
-  while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
+  while (!lines.empty() && IsBlankLine(lines.back())) lines.pop_back();
   std::size_t first = 0;
-  while (first < lines.size() && IsBlank(lines[first])) ++first;
+  while (first < lines.size() && IsBlankLine(lines[first])) ++first;
   lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
@@ -62,7 +62,7 @@ class SourceReader {
       return;
     }
     if (source_.paragraphs.empty()) {
-      if (!IsBlank(line)) Fault("line " + std::to_string(line_number) + ": text before the first key");
+      if (!IsBlankLine(line)) Fault("line " + std::to_string(line_number) + ": text before the first key");
       return;
     }
     SourceParagraph& paragraph = source_.paragraphs.back();

@@ -4,15 +4,14 @@
 #include <map>
 #include <set>
 
+#include "common/text_library.h"
 #include "key_vocabulary.h"
+#include "library_maker.h"
 #include "line_rules.h"
 
 namespace zephon::texts {
 namespace {
 
-constexpr std::string_view kNeverAskedKey = "-";
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsLetter(char c) { return IsSmallLetter(c) || (c >= 'A' && c <= 'Z'); }
 
@@ -48,11 +47,6 @@ std::string NormalisedText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string ExpectedSeparator(const Slot& slot, std::size_t n) {
-  return std::string(kSeparatorMark) + " " + std::to_string(n) + " " +
-         (slot.asked ? slot.key : std::string(kNeverAskedKey));
-}
-
 // The report replaces line 14 of the paragraph with its own line naming Mars's sign, so
 // line 13 runs on into it and line 15 goes on after it.
 std::vector<std::string> MarsLineFaults(const std::vector<std::string>& body) {
@@ -63,7 +57,7 @@ std::vector<std::string> MarsLineFaults(const std::vector<std::string>& body) {
   const std::string& before = body[kReplacedLine - 2];
   const std::string& replaced = body[kReplacedLine - 1];
   const std::string& after = body[kReplacedLine];
-  if (IsBlank(before) || std::string_view(".!?").find(before.back()) != std::string_view::npos)
+  if (IsBlankLine(before) || std::string_view(".!?").find(before.back()) != std::string_view::npos)
     faults.push_back("line 13 must run on into the Mars line, not end a sentence: \"" + before + "\"");
   if (replaced.find("nel suo segno") == std::string::npos)
     faults.push_back("line 14 stands for the Mars line: it must hold \"nel suo segno\"");
@@ -121,7 +115,7 @@ class FileChecker {
   void CheckParagraph(std::size_t n, const Slot& slot, const LibraryParagraph& paragraph) {
     paragraph_ = n;
     key_ = slot.asked ? slot.key : std::string(kNeverAskedKey);
-    const std::string expected = ExpectedSeparator(slot, n);
+    const std::string expected = SeparatorLine(n, slot);
     if (paragraph.separator != expected) Fault("closed by \"" + paragraph.separator + "\", not \"" + expected + "\"");
     if (!slot.asked) {
       if (!paragraph.lines.empty()) Fault("a never-asked slot holds lines");
@@ -152,12 +146,12 @@ class FileChecker {
       else
         body.pop_back();
     }
-    if (std::all_of(body.begin(), body.end(), IsBlank)) {
+    if (std::all_of(body.begin(), body.end(), IsBlankLine)) {
       Fault("an asked slot without text");
       return false;
     }
-    if (IsBlank(body.front())) Fault("an empty line before the text");
-    if (IsBlank(body.back()))
+    if (IsBlankLine(body.front())) Fault("an empty line before the text");
+    if (IsBlankLine(body.back()))
       Fault(framing.trailing_empty_line ? "more than one empty line at the end"
                                         : "an empty line at the end (the printer adds its own)");
     return true;

@@ -67,7 +67,7 @@ class LibraryMaker {
       for (const std::string& line : texts_[n]) WriteLine(line);
       if (library_.framing.trailing_empty_line) WriteLine("");
     }
-    WriteLine(std::string(kSeparatorMark) + " " + std::to_string(n + 1) + " " + (slot.asked ? slot.key : "-"));
+    WriteLine(SeparatorLine(n + 1, slot));
   }
 
   void WriteLine(std::string_view line) {
@@ -108,6 +108,11 @@ void FindUnknownFamilyFolders(const fs::path& texts_folder, std::vector<std::str
 }
 
 }  // namespace
+
+std::string SeparatorLine(std::size_t paragraph, const Slot& slot) {
+  return std::string(kSeparatorMark) + " " + std::to_string(paragraph) + " " +
+         (slot.asked ? slot.key : std::string(kNeverAskedKey));
+}
 
 MadeLibrary MakeLibrary(const Library& library, std::string_view source_text) {
   return LibraryMaker(library).Make(source_text);

@@ -21,6 +21,12 @@ struct MadeLibrary {
   std::vector<std::string> faults;  // "LIBRARY: key: what is wrong"
 };
 
+// What stands for the key of a slot no report asks for.
+inline constexpr std::string_view kNeverAskedKey = "-";
+
+// "FINE <n> <key>" closing paragraph n, or "FINE <n> -" for a slot no report asks for.
+std::string SeparatorLine(std::size_t paragraph, const Slot& slot);
+
 // Refuses, naming library and key: an asked slot without text, an unknown or repeated
 // key, a key of a never-asked slot, an empty text, and any line the printer would take
 // for something else (line_rules.h), besides the faults of the source itself.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/text_library.h"
 #include "paragraph_text.h"
 #include "shell/report_body.h"
 #include "shell/report_listing.h"
@@ -15,16 +16,13 @@ struct ForbiddenLine {
   std::string_view why;
 };
 
-constexpr std::array<ForbiddenLine, 6> kForbiddenLines = {{
-    {kSeparatorMark, true, "would end the paragraph and shift every later one"},
+constexpr std::array<ForbiddenLine, 5> kForbiddenLines = {{
     {kBoldMark, true, "prints in bold with its marks blanked"},
     {"LONGIT.", true, "is taken for a listing line"},
     {kSubjectMark, false, "is taken for the subject's name line"},
     {kListingEndMark, false, "is taken for the end of a chart listing"},
     {kListingBanner, false, "is taken for a listing's banner"},
 }};
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 }  // namespace
 
@@ -33,6 +31,10 @@ std::string LineFault(std::string_view line, bool first_line_of_paragraph) {
     if (c < 0x20 || c > 0x7E) return "a byte that is not printable ASCII";
   }
   if (line.size() > kLineWidth) return "a line longer than " + std::to_string(kLineWidth) + " characters";
+  if (IsSeparatorLine(line)) {
+    return "a line beginning \"" + std::string(kSeparatorMark) +
+           "\" would end the paragraph and shift every later one: \"" + std::string(line) + "\"";
+  }
   for (const ForbiddenLine& forbidden : kForbiddenLines) {
     const bool holds =
         forbidden.at_start ? line.starts_with(forbidden.text) : line.find(forbidden.text) != std::string_view::npos;
@@ -41,7 +43,7 @@ std::string LineFault(std::string_view line, bool first_line_of_paragraph) {
              std::string(forbidden.text) + "\" " + std::string(forbidden.why) + ": \"" + std::string(line) + "\"";
     }
   }
-  if (!first_line_of_paragraph && !IsBlank(line) && IsBoldReportLine(line))
+  if (!first_line_of_paragraph && !IsBlankLine(line) && IsBoldReportLine(line))
     return "a line without small letters prints in bold: only a paragraph's first line may: \"" + std::string(line) +
            "\"";
   return {};

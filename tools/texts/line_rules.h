@@ -9,10 +9,10 @@
 
 namespace zephon::texts {
 
-// A line whose first four characters are these ends a paragraph.
+// The word that begins a separator line (IsSeparatorLine, common/text_library.h).
 inline constexpr std::string_view kSeparatorMark = "FINE";
 
-inline bool IsSeparatorLine(std::string_view line) { return line.starts_with(kSeparatorMark); }
+inline bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
 
 // Why a line of a paragraph's text would misprint, or empty when it prints as written.
 // Only a paragraph's first line may print in bold (a heading); an empty line may stand

@@ -1,12 +1,14 @@
 #include "worksheet.h"
 
+#include "library_maker.h"
+
 namespace zephon::texts {
 
 std::vector<std::string> WorksheetLines(const Library& library, bool with_meanings) {
   std::vector<std::string> lines;
   for (std::size_t n = 1; n <= library.slots.size(); ++n) {
     const Slot& slot = library.slots[n - 1];
-    std::string line = std::to_string(n) + " " + (slot.asked ? slot.key : "-");
+    std::string line = std::to_string(n) + " " + (slot.asked ? slot.key : std::string(kNeverAskedKey));
     if (with_meanings) {
       line += "  " + slot.meaning;
       if (!slot.heading.empty()) line += "; heading written by the generator: \"" + slot.heading + "\"";
