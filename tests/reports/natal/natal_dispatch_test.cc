@@ -58,6 +58,12 @@ class NatalDispatchTest : public testing::NatalReportTest {
   std::vector<std::vector<std::string>> viewers_;
 };
 
+TEST(NatalReportServices, TheSixProgramsAreEnabled) {
+  SystemState state;
+  const ShellServices services = MakeDefaultServices(state);
+  for (int code = 13; code <= 18; ++code) EXPECT_TRUE(ProgramAvailable(code, services)) << code;
+}
+
 TEST_F(NatalDispatchTest, TheSecondReportCountsOnlyItsOwnChart) {
   struct Case {
     int programCode;
