@@ -12,11 +12,10 @@
 namespace zephon {
 namespace {
 
-// A field read as a whole number within [lowest, highest]; nothing otherwise
-// ("1e300", "5.5", an empty field reads 0).
-std::optional<int> WholeField(std::string_view record, ChartRecordField field, int lowest, int highest) {
+// A field read as a whole number; nothing for "1e300" or "5.5" (an empty field reads 0).
+std::optional<int> WholeField(std::string_view record, ChartRecordField field) {
   const std::optional<double> value = ReadFiniteNumber(FieldText(record, field));
-  if (!value || *value != std::floor(*value) || *value < lowest || *value > highest) return std::nullopt;
+  if (!value || *value != std::floor(*value) || std::fabs(*value) > 1e6) return std::nullopt;
   return static_cast<int>(*value);
 }
 
@@ -26,19 +25,21 @@ std::optional<CalendarDate> ReadForecastDate(std::string_view record, ForecastDa
   namespace f = chart_record;
   const bool has_day = parts == ForecastDateParts::DayMonthYear;
   const bool has_month = parts != ForecastDateParts::Year;
-  const std::optional<int> day = has_day ? WholeField(record, f::kSecondDay, 1, 31) : 1;
-  const std::optional<int> month = has_month ? WholeField(record, f::kSecondMonth, 1, 12) : 1;
-  const std::optional<int> year = WholeField(record, f::kSecondYear, 1, 9999);
-  if (day && month && year) {
-    const CalendarDate date{*day, *month, *year};
-    // The day-number round trip gives the date back only when the month has that day.
-    if (DateFromDayNumber(static_cast<double>(DayNumberFromDate(date.day, date.month, date.year))) == date) return date;
-  }
+  const std::optional<int> day = has_day ? WholeField(record, f::kSecondDay) : 1;
+  const std::optional<int> month = has_month ? WholeField(record, f::kSecondMonth) : 1;
+  const std::optional<int> year = WholeField(record, f::kSecondYear);
+  if (day && month && year && IsCalendarDate({*day, *month, *year})) return CalendarDate{*day, *month, *year};
   std::string shown = TrimBlanks(FieldText(record, f::kSecondYear));
   if (has_month) shown = TrimBlanks(FieldText(record, f::kSecondMonth)) + "/" + shown;
   if (has_day) shown = TrimBlanks(FieldText(record, f::kSecondDay)) + "/" + shown;
   platform::MsgBox("Data della previsione non valida: " + shown + ".");
   return std::nullopt;
+}
+
+std::optional<std::string> ReadForecastRecord(platform::FileChannels& files, int number) {
+  std::optional<std::string> record = ReadChartRecord(files, number);
+  if (!record) platform::MsgBox("Manca il tema n. " + std::to_string(number) + " nel file \"fileci\".");
+  return record;
 }
 
 bool EphemerisHoldsSpan(long first_day, long last_day) {

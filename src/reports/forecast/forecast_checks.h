@@ -6,15 +6,23 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/julian_day.h"
 
 namespace zephon {
+namespace platform {
+class FileChannels;
+}
 
 // Called with the percentage done (0 to 100) whenever a long forecast moves on; the
 // shell shows it in the progress window and lets the user interface run.
 using ForecastProgress = std::function<void(int percent)>;
+
+// Job record `number` of "fileci"; nothing, after telling the operator, when the file
+// does not hold it.
+std::optional<std::string> ReadForecastRecord(platform::FileChannels& files, int number);
 
 // The parts of the record's second date a forecast reads.
 enum class ForecastDateParts {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "common/chart_exchange_set.h"
-#include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/numeric.h"
 #include "common/text_library.h"
@@ -32,7 +31,7 @@ struct OneDayInputs {
 };
 
 std::optional<OneDayInputs> GatherInputs(SystemState& state, ReportLibraries& libraries) {
-  const std::optional<std::string> record = ReadChartRecord(state.files, state.job.currentRecord);
+  const std::optional<std::string> record = ReadForecastRecord(state.files, state.job.currentRecord);
   if (!record) return std::nullopt;
   const std::optional<CalendarDate> date = ReadForecastDate(*record, ForecastDateParts::DayMonthYear);
   if (!date) return std::nullopt;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/numeric.h"
 #include "platform/dialogs.h"
@@ -68,11 +67,12 @@ CalendarDate DateOfChart(const GrafoChartSet& set, int chart) {
   return {static_cast<int>(set.grafoDay[c]), static_cast<int>(set.grafoMonth[c]), static_cast<int>(set.grafoYear[c])};
 }
 
-bool IsCalendarDate(double day, double month, double year) {
-  if (!(day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= 1 && year <= 9999)) return false;
-  const CalendarDate date{static_cast<int>(day), static_cast<int>(month), static_cast<int>(year)};
-  return date.day == day && date.month == month && date.year == year &&
-         DateFromDayNumber(static_cast<double>(DayNumberFromDate(date.day, date.month, date.year))) == date;
+// Chart 3's date as read, when its three values are whole numbers that name a day.
+bool NamesADay(const GrafoChartSet& set, int chart) {
+  const auto c = static_cast<std::size_t>(chart);
+  for (double value : {set.grafoDay[c], set.grafoMonth[c], set.grafoYear[c]})
+    if (!(value >= 1 && value <= 9999) || value != static_cast<int>(value)) return false;
+  return IsCalendarDate(DateOfChart(set, chart));
 }
 
 std::string ScoreLine(std::string_view label, int score) { return std::string(label) + " " + std::to_string(score); }
@@ -87,11 +87,8 @@ struct ScoreInputs {
 
 std::optional<ScoreInputs> GatherInputs(SystemState& state) {
   const int natal_record = state.job.currentRecord - kScoreChartsPerSubject;
-  const std::optional<std::string> record = ReadChartRecord(state.files, natal_record);
-  if (!record) {
-    platform::MsgBox("Manca il tema n. " + std::to_string(natal_record) + " nel file \"fileci\".");
-    return std::nullopt;
-  }
+  const std::optional<std::string> record = ReadForecastRecord(state.files, natal_record);
+  if (!record) return std::nullopt;
   const std::optional<CalendarDate> date = ReadForecastDate(*record, ForecastDateParts::Year);
   if (!date) return std::nullopt;
   ScoreInputs inputs;
@@ -100,7 +97,7 @@ std::optional<ScoreInputs> GatherInputs(SystemState& state) {
   inputs.lastDay = DayNumberFromDate(31, 12, date->year);
   if (!EphemerisHoldsSpan(inputs.firstDay, inputs.lastDay)) return std::nullopt;
   ExchangeSetResult reading = ReadChartExchangeSet(state.files, ExchangeSetReading::ScoreReading);
-  if (reading.ok() && !IsCalendarDate(reading.set.grafoDay[3], reading.set.grafoMonth[3], reading.set.grafoYear[3]))
+  if (reading.ok() && !NamesADay(reading.set, 3))
     reading.error = "Il file \"grafo\" ha una data non valida nel tema 3.";
   if (!reading.ok()) {
     platform::MsgBox(reading.error);
