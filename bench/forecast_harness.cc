@@ -51,9 +51,12 @@ class PrintingDialogs : public platform::DialogBackend {
     std::printf("MSG %d: %s\n", current_subject, request.text.c_str());
     switch (request.buttons) {
       case platform::MessageButtons::YesNo:
-      case platform::MessageButtons::YesNoCancel: return platform::MessageAnswer::Yes;
-      case platform::MessageButtons::RetryCancel: return platform::MessageAnswer::Retry;
-      default: return platform::MessageAnswer::Ok;
+      case platform::MessageButtons::YesNoCancel:
+        return platform::MessageAnswer::Yes;
+      case platform::MessageButtons::RetryCancel:
+        return platform::MessageAnswer::Retry;
+      default:
+        return platform::MessageAnswer::Ok;
     }
   }
   std::string AskInput(std::string_view, std::string_view, std::string_view default_text) override {
@@ -82,10 +85,12 @@ bool InputWindowAccepts(std::string_view record) {
 std::string SolarReturnRecord(int code, std::string_view natal, int record_number, int charts_per_subject, int year) {
   namespace f = chart_record;
   ChartEntry entry;
-  entry.birth = {Field(natal, f::kName),  Field(natal, f::kDay),     Field(natal, f::kMonth),
-                 Field(natal, f::kYear),  Field(natal, f::kHour),    Field(natal, f::kMinutes),
-                 Field(natal, f::kSeconds), std::string(FieldText(natal, f::kTimeFlag)), Field(natal, f::kBirthplace),
-                 Field(natal, f::kZone),  Field(natal, f::kLongitude), Field(natal, f::kLatitude)};
+  entry.birth = {Field(natal, f::kName),       Field(natal, f::kDay),
+                 Field(natal, f::kMonth),      Field(natal, f::kYear),
+                 Field(natal, f::kHour),       Field(natal, f::kMinutes),
+                 Field(natal, f::kSeconds),    std::string(FieldText(natal, f::kTimeFlag)),
+                 Field(natal, f::kBirthplace), Field(natal, f::kZone),
+                 Field(natal, f::kLongitude),  Field(natal, f::kLatitude)};
   entry.secondPlace = entry.birth.place;
   entry.secondZone = entry.birth.zone;
   entry.secondLongitude = entry.birth.longitude;

@@ -14,8 +14,8 @@ using Cusps = std::array<double, 13>;
 
 // The set's point of each of the block's first eleven longitudes (Sun .. node).
 constexpr std::array<SetPoint, 11> kSetPointOfFileLongitude = {
-    SetPoint::Sun,     SetPoint::Moon,   SetPoint::Mercury, SetPoint::Venus,   SetPoint::Mars, SetPoint::Jupiter,
-    SetPoint::Saturn,  SetPoint::Uranus, SetPoint::Neptune, SetPoint::Pluto,   SetPoint::Node};
+    SetPoint::Sun,    SetPoint::Moon,   SetPoint::Mercury, SetPoint::Venus, SetPoint::Mars, SetPoint::Jupiter,
+    SetPoint::Saturn, SetPoint::Uranus, SetPoint::Neptune, SetPoint::Pluto, SetPoint::Node};
 constexpr int kFileMidheaven = 11, kFileAscendant = 12;  // indexes into ExchangeBlock::longitudes
 // The houses of the block's four cusps.
 constexpr std::array<int, 4> kHouseOfFileCusp = {11, 12, 2, 3};
@@ -96,7 +96,8 @@ void ReadMultiChart(GrafoChartSet& set, int chart, const ExchangeBlock& block, E
   const bool year = reading == ExchangeSetReading::YearReading;
   set.grafoCusps[c] = CuspsOfBlock(block, year);
   if (year) {
-    for (int h = 1; h <= 12; ++h) set.grafoCusps[c][static_cast<std::size_t>(h)] = Reduced(set.grafoCusps[c][static_cast<std::size_t>(h)]);
+    for (int h = 1; h <= 12; ++h)
+      set.grafoCusps[c][static_cast<std::size_t>(h)] = Reduced(set.grafoCusps[c][static_cast<std::size_t>(h)]);
   }
 }
 
@@ -224,7 +225,8 @@ void PlaceExchangeChartPoints(GrafoChartSet& set, int last_chart) {
     if (c == 1) {
       for (std::size_t other = 2; other <= 4; ++other) x[other] = set.grafoCusps[other][1];
     }
-    for (std::size_t k = 1; k <= kPlacedSetPoints; ++k) set.chartPointHouses[c][k] = HouseOfLongitude(x[k], set.grafoCusps[c]);
+    for (std::size_t k = 1; k <= kPlacedSetPoints; ++k)
+      set.chartPointHouses[c][k] = HouseOfLongitude(x[k], set.grafoCusps[c]);
   }
 }
 

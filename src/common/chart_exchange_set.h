@@ -57,8 +57,19 @@ std::string ExchangeBlockCountMessage(int found, int fewest, int most);
 
 // The set's own point order (neither the file's nor ChartState's aspect order).
 enum class SetPoint {
-  Sun = 1, Moon, Mercury, Venus, Mars, Ascendant, Midheaven,
-  Jupiter, Saturn, Uranus, Neptune, Pluto, Node
+  Sun = 1,
+  Moon,
+  Mercury,
+  Venus,
+  Mars,
+  Ascendant,
+  Midheaven,
+  Jupiter,
+  Saturn,
+  Uranus,
+  Neptune,
+  Pluto,
+  Node
 };
 inline constexpr int kSetPoints = 13;
 inline constexpr int kPlacedSetPoints = 12;  // the node is never placed in a house
@@ -67,7 +78,7 @@ inline constexpr int kPlacedSetPoints = 12;  // the node is never placed in a ho
 struct GrafoChartSet {
   std::array<double, 6> grafoDay{}, grafoMonth{}, grafoHour{}, grafoMinute{};
   std::array<double, 8> grafoYear{};
-  std::array<std::array<double, kSetPoints + 1>, 6> grafoPoints{};  // [chart][point]
+  std::array<std::array<double, kSetPoints + 1>, 6> grafoPoints{};          // [chart][point]
   std::array<std::array<double, 13>, kExchangeSetCharts + 1> grafoCusps{};  // [chart][house], 1 = Ascendant
   // The year agenda's natal chart: 1-10 Sun .. Pluto in file order, 11-22 cusps of houses 1-12.
   std::array<double, 23> grafoNatal{};

@@ -1,9 +1,9 @@
 #include "common/chart_exchange_set.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/julian_day.h"
 #include "exchange_fixture.h"
@@ -27,8 +27,8 @@ ExchangeBlock Block(int b) {
   block.hour = b;
   block.minute = 10 * b;
   for (int k = 0; k < 11; ++k) block.longitudes[static_cast<std::size_t>(k)] = 30 * b + k + 1;
-  block.longitudes[11] = b == 1 ? 180 : 100 + b;  // Midheaven
-  block.longitudes[12] = 270 + b;                 // Ascendant
+  block.longitudes[11] = b == 1 ? 180 : 100 + b;               // Midheaven
+  block.longitudes[12] = 270 + b;                              // Ascendant
   block.cusps = {200.0 + b, 230.0 + b, 300.0 + b, 330.0 + b};  // houses 11, 12, 2, 3
   return block;
 }
@@ -111,8 +111,8 @@ TEST_F(ChartExchangeSetTest, AgendaReadingPutsTheAscendantInEntryEleven) {
   WriteGrafo(Blocks(1));
   const ExchangeSetResult result = ReadFirstExchangeChart(files, FirstChartReading::AgendaReading);
   ASSERT_TRUE(result.ok()) << result.error;
-  const std::array<double, 23> natal = {0,   31,  32,  33,  34,  35,  36,  37,  38,  39,  40, 271,
-                                        301, 331, 360, 21,  51,  91,  121, 151, 180, 201, 231};
+  const std::array<double, 23> natal = {0,   31,  32,  33, 34, 35, 36,  37,  38,  39,  40, 271,
+                                        301, 331, 360, 21, 51, 91, 121, 151, 180, 201, 231};
   EXPECT_EQ(result.set.grafoNatal, natal) << "Sun .. Pluto, then the cusps of houses 1 .. 12 (the node replaced)";
   EXPECT_FALSE(platform::FileExists("grafo"));
 }
@@ -179,7 +179,8 @@ TEST(HouseOfLongitude, HouseAcrossZeroAndPointsOnCusps) {
     double x;
     int house;
   };
-  const Case cases[] = {{350, 12}, {5, 12}, {0, 12}, {360, 12}, {10, 1}, {9.99, 12}, {339.99, 11}, {100, 4}, {189.99, 6}};
+  const Case cases[] = {{350, 12},  {5, 12},      {0, 12},  {360, 12},  {10, 1},
+                        {9.99, 12}, {339.99, 11}, {100, 4}, {189.99, 6}};
   for (const Case& c : cases) EXPECT_EQ(HouseOfLongitude(c.x, cusps), c.house) << c.x;
 }
 

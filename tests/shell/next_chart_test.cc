@@ -17,7 +17,7 @@ TEST(FirstGroupReturnYear, TheYearBeforeWhenTheBirthdayFallsAfterTheStart) {
   };
   const Case cases[] = {
       {15, 8, 0, 0, 2009},  // the score leaves the start empty: always the year before
-      {15, 8, 1, 9, 2010},  {15, 8, 1, 8, 2009}, {15, 8, 15, 8, 2010}, {16, 8, 15, 8, 2009},
+      {15, 8, 1, 9, 2010}, {15, 8, 1, 8, 2009}, {15, 8, 15, 8, 2010}, {16, 8, 15, 8, 2009},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FirstGroupReturnYear(c.birth_day, c.birth_month, c.start_day, c.start_month, 2010), c.expected)

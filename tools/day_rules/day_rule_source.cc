@@ -10,11 +10,15 @@ namespace zephon {
 namespace {
 
 constexpr std::array<std::string_view, kDayNatalPoints + 1> kPointNames = {
-    "",       "sole",   "luna",  "mercurio", "venere",  "marte",     "giove",
-    "saturno", "urano", "nettuno", "plutone", "ascendente", "mediocielo"};
-constexpr std::array<std::string_view, 7> kKindNames = {
-    "", "dissonante", "armonico", "congiunzione", "congiunzione-o-dissonante", "congiunzione-o-armonico",
-    "intestazione"};
+    "",        "sole",  "luna",    "mercurio", "venere",     "marte",     "giove",
+    "saturno", "urano", "nettuno", "plutone",  "ascendente", "mediocielo"};
+constexpr std::array<std::string_view, 7> kKindNames = {"",
+                                                        "dissonante",
+                                                        "armonico",
+                                                        "congiunzione",
+                                                        "congiunzione-o-dissonante",
+                                                        "congiunzione-o-armonico",
+                                                        "intestazione"};
 constexpr std::size_t kFields = 6;
 
 template <std::size_t N>
@@ -29,7 +33,8 @@ std::vector<std::string> SplitFields(std::string_view line) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t bar = line.find('|', start);
-    fields.push_back(TrimBlanks(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+    fields.push_back(
+        TrimBlanks(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
     if (bar == std::string_view::npos) return fields;
     start = bar + 1;
   }
@@ -63,12 +68,18 @@ std::optional<DayRuleEntry> ParseEntry(std::string_view line, std::string& error
   const auto point = IndexOfName(kPointNames, f[2], kDayNatalPoints);
   const auto kind = IndexOfName(kKindNames, f[3], static_cast<int>(DayRuleKind::Heading));
   const auto count = CountOf(f[4]);
-  if (!IsKeyText(f[0])) error = "chiave \"" + f[0] + "\" non valida";
-  else if (!body) error = "corpo \"" + f[1] + "\" sconosciuto";
-  else if (!point) error = "punto \"" + f[2] + "\" sconosciuto";
-  else if (!kind) error = "tipo \"" + f[3] + "\" sconosciuto";
-  else if (!count) error = "varianti \"" + f[4] + "\" non \xE8 un numero intero";
-  else if (f[5].empty()) error = "manca il significato";
+  if (!IsKeyText(f[0]))
+    error = "chiave \"" + f[0] + "\" non valida";
+  else if (!body)
+    error = "corpo \"" + f[1] + "\" sconosciuto";
+  else if (!point)
+    error = "punto \"" + f[2] + "\" sconosciuto";
+  else if (!kind)
+    error = "tipo \"" + f[3] + "\" sconosciuto";
+  else if (!count)
+    error = "varianti \"" + f[4] + "\" non \xE8 un numero intero";
+  else if (f[5].empty())
+    error = "manca il significato";
   if (!error.empty()) return std::nullopt;
   return DayRuleEntry{f[0], DayRule{*body, *point, *kind, *count}, f[5], 0};
 }

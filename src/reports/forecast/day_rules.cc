@@ -39,12 +39,18 @@ std::string RuleFault(int rule, std::string_view what) {
 
 std::span<const SeparationWindow> DayRuleWindows(int rule_kind) {
   switch (static_cast<DayRuleKind>(rule_kind)) {
-    case DayRuleKind::HardAspect: return kHardWindows;
-    case DayRuleKind::SoftAspect: return kSoftWindows;
-    case DayRuleKind::Conjunction: return {&kConjunctionWindow, 1};
-    case DayRuleKind::ConjunctionOrHard: return kConjunctionOrHardWindows;
-    case DayRuleKind::ConjunctionOrSoft: return kConjunctionOrSoftWindows;
-    default: return {};
+    case DayRuleKind::HardAspect:
+      return kHardWindows;
+    case DayRuleKind::SoftAspect:
+      return kSoftWindows;
+    case DayRuleKind::Conjunction:
+      return {&kConjunctionWindow, 1};
+    case DayRuleKind::ConjunctionOrHard:
+      return kConjunctionOrHardWindows;
+    case DayRuleKind::ConjunctionOrSoft:
+      return kConjunctionOrSoftWindows;
+    default:
+      return {};
   }
 }
 
@@ -67,8 +73,8 @@ DayRuleFile ParseDayRules(std::string_view file_text) {
     for (std::size_t k = 0; k < kDayRuleLines; ++k) {
       const std::optional<int> value = WholeNumberOfLine(lines[first + k]);
       if (!value) {
-        file.error = RuleFault(rule, "la riga " + std::to_string(first + k + 1) + " \"" + std::string(lines[first + k]) +
-                                         "\" non \xE8 un numero intero");
+        file.error = RuleFault(rule, "la riga " + std::to_string(first + k + 1) + " \"" +
+                                         std::string(lines[first + k]) + "\" non \xE8 un numero intero");
         return file;
       }
       values[k] = *value;

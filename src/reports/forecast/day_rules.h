@@ -31,12 +31,12 @@ inline constexpr int kDayNatalPoints = 12;
 inline constexpr int kDayIntroductions = 3;
 
 enum class DayRuleKind {
-  HardAspect = 1,         // semisquare, square, sesquiquadrate, opposition
-  SoftAspect = 2,         // semisextile, sextile, trine
+  HardAspect = 1,  // semisquare, square, sesquiquadrate, opposition
+  SoftAspect = 2,  // semisextile, sextile, trine
   Conjunction = 3,
   ConjunctionOrHard = 4,
   ConjunctionOrSoft = 5,
-  Heading = 6,            // never tested: a heading paragraph for the hits that follow
+  Heading = 6,  // never tested: a heading paragraph for the hits that follow
 };
 
 struct DayRule {

@@ -66,7 +66,8 @@ OneDayNatalPoints NatalPointsOfChart(const ChartState& chart) {
 DaySeparations ComputeDaySeparations(const OneDayNatalPoints& natal, const EphemerisDay& day) {
   DaySeparations separations{};
   for (std::size_t t = 1; t <= kDayTransitBodies; ++t)
-    for (std::size_t p = 1; p <= kDayNatalPoints; ++p) separations[t][p] = FoldedSeparation(natal[p], day.longitude_deg[t]);
+    for (std::size_t p = 1; p <= kDayNatalPoints; ++p)
+      separations[t][p] = FoldedSeparation(natal[p], day.longitude_deg[t]);
   return separations;
 }
 
@@ -79,7 +80,8 @@ std::vector<int> ChooseOneDayParagraphs(std::span<const DayRule> rules, const Da
     if (rule.ruleKind == static_cast<int>(DayRuleKind::Heading)) {
       pending_heading = ChooseInBlock(block_start, rule.variantCount, variants);
     } else {
-      const double separation = separations[static_cast<std::size_t>(rule.transitBody)][static_cast<std::size_t>(rule.natalPoint)];
+      const double separation =
+          separations[static_cast<std::size_t>(rule.transitBody)][static_cast<std::size_t>(rule.natalPoint)];
       if (DayRuleHolds(rule.ruleKind, separation) && rule.variantCount > 0) {
         if (pending_heading != 0) paragraphs.push_back(pending_heading);
         pending_heading = 0;

@@ -38,15 +38,16 @@ constexpr std::array<ScoreWindow, 10> kNegativeWindows = {{
 }};
 
 constexpr std::array<ScoreWindow, 6> kPositiveWindows = {{
-    {0, 4, true, false, 4, true},          // conjunction
-    {56, 64, false, false, 4, false},      // sextile
-    {116, 124, false, false, 4, false},    // trine
-    {0, 2.5, true, false, 2, true},        // the same, close
+    {0, 4, true, false, 4, true},        // conjunction
+    {56, 64, false, false, 4, false},    // sextile
+    {116, 124, false, false, 4, false},  // trine
+    {0, 2.5, true, false, 2, true},      // the same, close
     {57.5, 62.5, false, false, 2, false},
     {117.5, 122.5, false, false, 2, false},
 }};
 
-constexpr std::array<SetPoint, 6> kNegativeTargets = {SetPoint::Sun, SetPoint::Sun, SetPoint::Moon, SetPoint::Mars,
+constexpr std::array<SetPoint, 6> kNegativeTargets = {SetPoint::Sun,       SetPoint::Sun,
+                                                      SetPoint::Moon,      SetPoint::Mars,
                                                       SetPoint::Ascendant, SetPoint::Midheaven};  // [0] unused
 constexpr std::array<SetPoint, 5> kPositiveTargets = {SetPoint::Sun, SetPoint::Sun, SetPoint::Moon, SetPoint::Ascendant,
                                                       SetPoint::Midheaven};  // [0] unused
@@ -106,7 +107,8 @@ std::optional<ScoreInputs> GatherInputs(SystemState& state) {
   inputs.set = reading.set;
   PlaceExchangeChartPoints(inputs.set, kScoreChartsPerSubject);
   EphemerisReader ephemeris(state.files);
-  for (long t = inputs.firstDay; t <= inputs.lastDay; ++t) inputs.days.push_back(ephemeris.Read(t).value_or(EphemerisDay{}));
+  for (long t = inputs.firstDay; t <= inputs.lastDay; ++t)
+    inputs.days.push_back(ephemeris.Read(t).value_or(EphemerisDay{}));
   ephemeris.Close();
   return inputs;
 }
@@ -126,8 +128,9 @@ ReturnPeriodScore ScoreReturnHouses(const GrafoChartSet& set, int chart) {
   const int mars = set.House(chart, SetPoint::Mars);
   const int jupiter = set.House(chart, SetPoint::Jupiter);
   const bool negative_rules[] = {
-      IsOneOf(ascendant, {1, 6, 12}),          IsOneOf(sun, {1, 6, 12}),           IsOneOf(mars, {1, 6, 7, 12}),
-      bodies_in_house[1] >= kCrowdedHouse,     bodies_in_house[6] >= kCrowdedHouse, bodies_in_house[12] >= kCrowdedHouse,
+      IsOneOf(ascendant, {1, 6, 12}),      IsOneOf(sun, {1, 6, 12}),
+      IsOneOf(mars, {1, 6, 7, 12}),        bodies_in_house[1] >= kCrowdedHouse,
+      bodies_in_house[6] >= kCrowdedHouse, bodies_in_house[12] >= kCrowdedHouse,
   };
   const bool positive_rules[] = {ascendant == 10, sun == 10, jupiter == 10, bodies_in_house[10] >= kCrowdedHouse};
   ReturnPeriodScore score;

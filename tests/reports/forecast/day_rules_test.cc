@@ -1,9 +1,9 @@
 #include "reports/forecast/day_rules.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace zephon {
 namespace {
@@ -16,13 +16,13 @@ TEST(DayRuleWindows, BoundsIncludedAndTheQuincunxLeftOut) {
     bool holds;
   };
   const Case cases[] = {
-      {K::HardAspect, 42, true},         {K::HardAspect, 48, true},          {K::HardAspect, 177, true},
-      {K::HardAspect, 180, true},        {K::HardAspect, 41.99, false},      {K::HardAspect, 150, false},
-      {K::HardAspect, 0, false},         {K::SoftAspect, 27, true},          {K::SoftAspect, 123, true},
-      {K::SoftAspect, 150, false},       {K::SoftAspect, 45, false},         {K::Conjunction, 3, true},
-      {K::Conjunction, 3.01, false},     {K::Conjunction, 0.02, true},       {K::ConjunctionOrHard, 1, true},
-      {K::ConjunctionOrHard, 90, true},  {K::ConjunctionOrHard, 60, false},  {K::ConjunctionOrSoft, 2, true},
-      {K::ConjunctionOrSoft, 120, true}, {K::ConjunctionOrSoft, 90, false},  {K::Heading, 0, false},
+      {K::HardAspect, 42, true},         {K::HardAspect, 48, true},         {K::HardAspect, 177, true},
+      {K::HardAspect, 180, true},        {K::HardAspect, 41.99, false},     {K::HardAspect, 150, false},
+      {K::HardAspect, 0, false},         {K::SoftAspect, 27, true},         {K::SoftAspect, 123, true},
+      {K::SoftAspect, 150, false},       {K::SoftAspect, 45, false},        {K::Conjunction, 3, true},
+      {K::Conjunction, 3.01, false},     {K::Conjunction, 0.02, true},      {K::ConjunctionOrHard, 1, true},
+      {K::ConjunctionOrHard, 90, true},  {K::ConjunctionOrHard, 60, false}, {K::ConjunctionOrSoft, 2, true},
+      {K::ConjunctionOrSoft, 120, true}, {K::ConjunctionOrSoft, 90, false}, {K::Heading, 0, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DayRuleHolds(static_cast<int>(c.kind), c.separation), c.holds)
@@ -62,7 +62,8 @@ TEST(ParseDayRules, RefusesAnythingButCompleteRulesInRange) {
       {"1\r\n13\r\n1\r\n1\r\n" + RuleLines(86), rule_text + "1: il punto 13 non \xE8 tra 1 e 12."},
       {"1\r\n1\r\n1\r\n-2\r\n" + RuleLines(86), rule_text + "1: il numero di varianti -2 \xE8 negativo."},
       {"1\r\n1\r\n1.5\r\n1\r\n" + RuleLines(86), rule_text + "1: la riga 3 \"1.5\" non \xE8 un numero intero."},
-      {RuleLines(1) + "x\r\n1\r\n1\r\n1\r\n" + RuleLines(85), rule_text + "2: la riga 5 \"x\" non \xE8 un numero intero."},
+      {RuleLines(1) + "x\r\n1\r\n1\r\n1\r\n" + RuleLines(85),
+       rule_text + "2: la riga 5 \"x\" non \xE8 un numero intero."},
       {"\r\n1\r\n1\r\n1\r\n" + RuleLines(86), rule_text + "1: la riga 1 \"\" non \xE8 un numero intero."},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseDayRules(c.text).error, c.message);

@@ -2,12 +2,12 @@
 // elements and "effe.dat", the shipped "dati2.sys", and a "testi.ok" whose paragraph n
 // reads "paragrafo n". With ZEPHON_UPDATE_GOLDEN=1 in the environment the tests write
 // the golden files instead (only on purpose, after reading them).
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
@@ -30,8 +30,8 @@ std::string SubjectRecord(std::string_view code) {
   std::string record(kChartRecordLength, ' ');
   const std::pair<ChartRecordField, std::string_view> fields[] = {
       {f::kProgramCode, code}, {f::kName, "Mario Rossi"}, {f::kBirthplace, "Roma"}, {f::kTimeFlag, "S"},
-      {f::kDay, "15"},         {f::kMonth, "8"},          {f::kYear, "1990"},     {f::kHour, "14"},
-      {f::kMinutes, "5"},      {f::kSeconds, "30"},       {f::kZone, "-1.00"},    {f::kLongitude, "-0.4956"},
+      {f::kDay, "15"},         {f::kMonth, "8"},          {f::kYear, "1990"},       {f::kHour, "14"},
+      {f::kMinutes, "5"},      {f::kSeconds, "30"},       {f::kZone, "-1.00"},      {f::kLongitude, "-0.4956"},
       {f::kLatitude, "41.54"}};
   for (const auto& [field, value] : fields) SetField(record, field, value);
   return record;

@@ -1,9 +1,9 @@
 #include "reports/forecast/one_day_report.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
@@ -48,11 +48,14 @@ TEST(ChooseOneDayParagraphs, HeadingsBlocksAndKinds) {
       {"nothing holds", {Heading(1), Rule(1)}, MoonSeparations(100), {}},
       {"a heading before its first hit", {Heading(1), Rule(1)}, MoonSeparations(0), {4, 5}},
       {"a heading with no hit gives way to the next",
-       {Heading(1), Rule(1), Heading(1), Rule(2)}, MoonSeparations(100, 0), {6, 7}},
+       {Heading(1), Rule(1), Heading(1), Rule(2)},
+       MoonSeparations(100, 0),
+       {6, 7}},
       {"two hits under one heading", {Heading(1), Rule(1), Rule(2)}, MoonSeparations(0, 0), {4, 5, 6}},
       {"conjunction or hard by its square, conjunction or soft by its conjunction",
        {Rule(1, kConjunctionOrHard), Rule(2, kConjunctionOrSoft), Rule(3, kConjunctionOrHard)},
-       MoonSeparations(90, 2, 60), {4, 5}},
+       MoonSeparations(90, 2, 60),
+       {4, 5}},
       {"a kind outside 1-6 counts its block", {Rule(1, 7, 2), Rule(2)}, MoonSeparations(0, 0), {6}},
   };
   VariantGenerator variants;
@@ -69,10 +72,11 @@ TEST(ChooseOneDayParagraphs, HeadingsBlocksAndKinds) {
 // next block.
 TEST(ChooseOneDayParagraphs, NoVariantsPrintNothing) {
   VariantGenerator variants;
-  const std::vector<int> rule = ChooseOneDayParagraphs(std::vector<DayRule>{Heading(1), Rule(1, kConjunction, 0), Rule(2)},
-                                                       MoonSeparations(0, 0), variants);
+  const std::vector<int> rule = ChooseOneDayParagraphs(
+      std::vector<DayRule>{Heading(1), Rule(1, kConjunction, 0), Rule(2)}, MoonSeparations(0, 0), variants);
   EXPECT_EQ(std::vector<int>(rule.begin() + 1, rule.end()), (std::vector<int>{4, 5}));
-  const std::vector<int> heading = ChooseOneDayParagraphs(std::vector<DayRule>{Heading(1), Heading(0), Rule(1)}, MoonSeparations(0), variants);
+  const std::vector<int> heading =
+      ChooseOneDayParagraphs(std::vector<DayRule>{Heading(1), Heading(0), Rule(1)}, MoonSeparations(0), variants);
   EXPECT_EQ(std::vector<int>(heading.begin() + 1, heading.end()), (std::vector<int>{5}));
 }
 
@@ -83,8 +87,8 @@ TEST(ChooseOneDayParagraphs, VariantsStayInTheirBlock) {
   std::vector<int> seen(12, 0);
   for (clock = 0; clock < 200; ++clock) {
     variants.SeedFromClock();
-    const std::vector<int> p =
-        ChooseOneDayParagraphs(std::vector<DayRule>{Heading(2), Rule(1, kConjunction, 3)}, MoonSeparations(0), variants);
+    const std::vector<int> p = ChooseOneDayParagraphs(std::vector<DayRule>{Heading(2), Rule(1, kConjunction, 3)},
+                                                      MoonSeparations(0), variants);
     ASSERT_EQ(p.size(), 3u);
     for (int n : p) ++seen[static_cast<std::size_t>(n)];
   }
@@ -113,7 +117,8 @@ class OneDayReportTest : public testing::TempFolderTest {
     std::vector<DayRule> rules = {Heading(1), Rule(1)};
     rules.resize(kDayRuleCount, DayRule{1, 1, 9, 1});
     WriteBytes("dati2.sys", FormatDayRuleFile(rules));
-    WriteBytes("testi.ok", "intro\r\nFINE\r\nintro\r\nFINE\r\nintro\r\nFINE\r\nLA LUNA\r\nFINE\r\nLuna sul Sole.\r\n\r\nFINE\r\n");
+    WriteBytes("testi.ok",
+               "intro\r\nFINE\r\nintro\r\nFINE\r\nintro\r\nFINE\r\nLA LUNA\r\nFINE\r\nLuna sul Sole.\r\n\r\nFINE\r\n");
     WriteBytes("grafo", "");
     SetForecastDay("5", "1", "1900");
   }
@@ -157,7 +162,8 @@ TEST_F(OneDayReportTest, EveryInputCheckedBeforeAnythingIsPrinted) {
        "Effemeridi non disponibili per il giorno 11/1/1900"},
       {"no rule file", [](OneDayReportTest&) { platform::DeleteFile("dati2.sys"); },
        "Manca il file \"dati2.sys\" delle regole della previsione del giorno."},
-      {"rule file cut", [](OneDayReportTest&) { WriteBytes("dati2.sys", "1\r\n1\r\n"); }, "alla regola 1: il file finisce"},
+      {"rule file cut", [](OneDayReportTest&) { WriteBytes("dati2.sys", "1\r\n1\r\n"); },
+       "alla regola 1: il file finisce"},
       {"no library", [](OneDayReportTest&) { platform::DeleteFile("testi.ok"); }, "Manca il file \"testi.ok\""},
   };
   for (const Case& c : cases) {
@@ -177,12 +183,9 @@ TEST_F(OneDayReportTest, ASecondDateThatIsNoDayIsRefused) {
     const char* year;
     std::string shown;
   };
-  const Case cases[] = {{"31", "2", "1900", "31/2/1900"},
-                        {"29", "2", "1900", "29/2/1900"},
-                        {"1", "13", "1900", "1/13/1900"},
-                        {"1", "1", "1e300", "1/1/1e300"},
-                        {"1.5", "1", "1900", "1.5/1/1900"},
-                        {"", "1", "1900", "/1/1900"}};
+  const Case cases[] = {{"31", "2", "1900", "31/2/1900"},   {"29", "2", "1900", "29/2/1900"},
+                        {"1", "13", "1900", "1/13/1900"},   {"1", "1", "1e300", "1/1/1e300"},
+                        {"1.5", "1", "1900", "1.5/1/1900"}, {"", "1", "1900", "/1/1900"}};
   for (const Case& c : cases) {
     SetForecastDay(c.day, c.month, c.year);
     session->ExpectMessage("Data della previsione non valida: " + c.shown + ".");

@@ -1,10 +1,10 @@
 #include "reports/forecast/solar_return_score.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
@@ -83,8 +83,7 @@ TEST(PeriodTransitScan, EachPairScoresOnItsFirstDayInAWindow) {
       {"Saturn's conjunction scored as negative is no positive", {Day({{B::Saturn, 101}})}, {0, 6}},
       {"Jupiter trine the natal Ascendant (target 3)", {Day({{B::Jupiter, 295}})}, {6, 0}},
       {"Jupiter sextile the natal Midheaven (target 4)", {Day({{B::Jupiter, 130}})}, {6, 0}},
-      {"Uranus on the Ascendant: negative, and no positive conjunction",
-       {Day({{B::Uranus, 175}})}, {0, 6}},
+      {"Uranus on the Ascendant: negative, and no positive conjunction", {Day({{B::Uranus, 175}})}, {0, 6}},
       {"Saturn on the Midheaven: negative, and no positive conjunction", {Day({{B::Saturn, 71}})}, {0, 6}},
       {"Jupiter on natal Mars is no positive target", {Day({{B::Jupiter, 151}})}, {0, 0}},
   };
@@ -207,9 +206,13 @@ TEST_F(SolarReturnScoreTest, NothingPrintedWithoutThreeChartsOrTheWholeYear) {
   };
   const Case cases[] = {
       {"two charts", {Natal(), Return(14, 3, 2009)}, "2010", "Il file \"grafo\" contiene 2 temi invece di 3."},
-      {"a year past the ephemeris", {Natal(), Return(14, 3, 2010), Return(15, 3, 2011)}, "2011",
+      {"a year past the ephemeris",
+       {Natal(), Return(14, 3, 2010), Return(15, 3, 2011)},
+       "2011",
        "Effemeridi non disponibili per il giorno 11/1/2011"},
-      {"a year that is no year", {Natal(), Return(14, 3, 2009), Return(15, 3, 2010)}, "1e300",
+      {"a year that is no year",
+       {Natal(), Return(14, 3, 2009), Return(15, 3, 2010)},
+       "1e300",
        "Data della previsione non valida: 1e300."},
   };
   WriteTransits([](const CalendarDate&, EphemerisDay&) {});
