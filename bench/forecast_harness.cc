@@ -49,15 +49,7 @@ class PrintingDialogs : public platform::DialogBackend {
  public:
   platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
     std::printf("MSG %d: %s\n", current_subject, request.text.c_str());
-    switch (request.buttons) {
-      case platform::MessageButtons::YesNo:
-      case platform::MessageButtons::YesNoCancel:
-        return platform::MessageAnswer::Yes;
-      case platform::MessageButtons::RetryCancel:
-        return platform::MessageAnswer::Retry;
-      default:
-        return platform::MessageAnswer::Ok;
-    }
+    return platform::FirstButtonAnswer(request.buttons);
   }
   std::string AskInput(std::string_view, std::string_view, std::string_view default_text) override {
     return std::string(default_text);
