@@ -6,6 +6,8 @@
 #include "archives/subject_list_window.h"
 #include "engine/compute_chart.h"
 #include "input/form4.h"
+#include "reports/forecast/one_day_report.h"
+#include "reports/forecast/solar_return_score.h"
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
 #include "reports/natal/medical_report.h"
@@ -43,6 +45,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.writeMedicalReport = [&state] { WriteMedicalReport(state); };
   services.writeWorkReport = [&state] { WriteWorkReport(state); };
   services.writeAestheticReport = [&state] { WriteAestheticReport(state); };
+  services.writeOneDayReport = [&state] { WriteOneDayReport(state); };
+  services.writeSolarReturnScore = [&state](ProgressDisplay& display) {
+    WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();

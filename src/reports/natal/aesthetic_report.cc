@@ -87,7 +87,7 @@ AestheticScan ScanAspects(const NatalAnalysis& a, const Preferences& preferences
   AestheticScan scan;
   for (int first = 1; first < kSearchPositions; ++first) {
     for (int second = first + 1; second <= kSearchPositions; ++second) {
-      const double d = FoldedSeparation(positions[first], positions[second]);
+      const double d = SearchSeparation(positions[first], positions[second]);
       const Aspect aspect = ClassifyAspect(d, preferences.aspectOrbs, AspectTests::HarmoniousFirstZeroQuincunx);
       if (aspect == Aspect::None) continue;
       if (aspect == Aspect::Conjunction || aspect == Aspect::Opposition) MarkDominant(scan, first, second, aspect, d);

@@ -1,7 +1,8 @@
 #include "reports/natal/aspect_search.h"
 
-#include <cmath>
 #include <span>
+
+#include "common/numeric.h"
 
 namespace zephon {
 namespace {
@@ -38,10 +39,7 @@ int PairRank(int first, int second) {
   return 12 * (first - 1) - first * (first - 1) / 2 + (second - first);
 }
 
-double FoldedSeparation(double a_deg, double b_deg) {
-  const double d = std::fabs(a_deg - b_deg);
-  return d > 190 ? 360 - d : d;
-}
+double SearchSeparation(double a_deg, double b_deg) { return FoldedSeparation(a_deg, b_deg, kReportFoldAbove_deg); }
 
 Aspect ClassifyAspect(double d, const std::array<double, 12>& orbs, AspectTests tests) {
   const std::span<const AspectBand> bands =

@@ -42,9 +42,12 @@ enum class AspectTests {
   HarmoniousFirstZeroQuincunx,  // aesthetic: the same, and a quincunx orb of 0 counts
 };
 
-// |a - b| in degrees, folded to 360 - d only above 190: a separation between 180 and
-// 190 stays as it is and is judged by the opposition's band.
-double FoldedSeparation(double a_deg, double b_deg);
+// The reports fold a separation |a - b| to 360 - |a - b| only above this: one between
+// 180 and 190 stays as it is and is judged by the opposition's band.
+inline constexpr double kReportFoldAbove_deg = 190;
+
+// The folded separation of two search positions.
+double SearchSeparation(double a_deg, double b_deg);
 
 // The first aspect, in the order of `tests`, whose band centre - orb <= d <= centre + orb
 // holds (bounds included; an orb of 0 admits the exact angle, a negative orb switches

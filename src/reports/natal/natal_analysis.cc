@@ -63,7 +63,7 @@ void SearchAspects(NatalAnalysis& analysis, const Preferences& preferences) {
   const auto& positions = analysis.aspectPositions;
   for (int first = 1; first < kSearchPositions; ++first) {
     for (int second = first + 1; second <= kSearchPositions; ++second) {
-      const double d = FoldedSeparation(positions[first], positions[second]);
+      const double d = SearchSeparation(positions[first], positions[second]);
       const Aspect aspect = ClassifyAspect(d, preferences.aspectOrbs, AspectTests::ByAngle);
       if (aspect == Aspect::None) continue;
       const bool with_angle = IsAngleSearchPosition(first) || IsAngleSearchPosition(second);

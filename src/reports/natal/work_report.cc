@@ -53,7 +53,7 @@ WorkScan ScanAspects(const NatalAnalysis& a, const Preferences& preferences) {
   WorkScan scan;
   for (int first = 1; first < kSearchPositions; ++first) {
     for (int second = first + 1; second <= kSearchPositions; ++second) {
-      const double d = FoldedSeparation(a.aspectPositions[first], a.aspectPositions[second]);
+      const double d = SearchSeparation(a.aspectPositions[first], a.aspectPositions[second]);
       const Aspect aspect = ClassifyAspect(d, preferences.aspectOrbs, AspectTests::HarmoniousFirst);
       if (aspect == Aspect::None) continue;
       if (aspect == Aspect::Conjunction || aspect == Aspect::Opposition) MarkAngle(scan, first, second, aspect, d);
