@@ -9,6 +9,7 @@ namespace {
 
 using testing::EqualHouses;
 using testing::Marked;
+using testing::MovedWithOrb;
 using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
@@ -50,16 +51,10 @@ TEST_F(AestheticReportTest, SectionsChosenByTheChart) {
        },
        {{E("LUVE", 12), E("LUVE", 13)}}},
       {"Moon conjunct Saturn: tense",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[7] = 50.7;
-         orbs[1] = 1;
-       },
+       MovedWithOrb(7, 50.7, 1, 1),
        {{E("ASPETTI", 36), E("ASPETTI", 133)}}},
       {"Mercury conjunct Jupiter: harmonious",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[6] = 80.2;
-         orbs[1] = 1;
-       },
+       MovedWithOrb(6, 80.2, 1, 1),
        {{E("ASPETTI", 51), E("ASPETTI", 133)}}},
       {"Venus trine the Ascendant, collected with the angle",
        [](TestChart& c, Orbs& orbs) {
@@ -91,24 +86,15 @@ TEST_F(AestheticReportTest, SectionsChosenByTheChart) {
        {{E("CASE", 1)}},
        {E("ASPETTI", 5), E("ASPETTI", 6)}},
       {"opposite the Ascendant at 180: dominant, not collected",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[5] = 184.5;
-         orbs[9] = 5;
-       },
+       MovedWithOrb(5, 184.5, 9, 5),
        {{E("DOMINANT", 8), E("CASE", 1)}},
        {E("ASPETTI", 77), E("ASPETTI", 78), E("DOMINANT", 3)}},
       {"opposite the Ascendant at 176: not dominant",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[5] = 180.5;
-         orbs[9] = 5;
-       },
+       MovedWithOrb(5, 180.5, 9, 5),
        {{E("LUVE", 16), E("CASE", 1)}},
        {E("ASPETTI", 78), E("DOMINANT", 8)}},
       {"Jupiter 7 degrees from the Midheaven: dominant and collected",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[6] = 281.5;
-         orbs[1] = 8;
-       },
+       MovedWithOrb(6, 281.5, 1, 8),
        {{E("DOMINANT", 9), E("CASE", 1)}, {E("ASPETTI", 103), E("ASPETTI", 133)}}},
       {"Mars and Saturn dominant",
        [](TestChart& c, Orbs& orbs) {
@@ -135,18 +121,12 @@ TEST_F(AestheticReportTest, SectionsChosenByTheChart) {
        },
        {{E("CASE", 1), E("ASPETTI", 133)}}},
       {"the house shift is not used",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[1] = 359.5;
-         orbs[10] = 1;
-       },
+       MovedWithOrb(1, 359.5, 10, 1),
        {{E("CASE", 1), E("CASE", 22), E("CASE", 17)}}},
       // Fault guarded: the closing paragraph was 121, the number of the harmonious
       // Saturn-Uranus aspect; it is 133, after the 132 of the aspects.
       {"Saturn trine Uranus, then the closing paragraph",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[8] = 320;
-         orbs[6] = 0;
-       },
+       MovedWithOrb(8, 320, 6, 0),
        {{E("ASPETTI", 121), E("ASPETTI", 133)}}},
   };
   CheckCases(WriteAestheticReport, cases);

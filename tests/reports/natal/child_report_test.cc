@@ -9,6 +9,8 @@ namespace zephon {
 namespace {
 
 using testing::EqualHouses;
+using testing::Moved;
+using testing::MovedWithOrb;
 using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
@@ -24,13 +26,13 @@ TEST_F(ChildReportTest, SectionsChosenByTheChart) {
       {"Sun and Ascendant in one sign: no Sun-sign library",
        [](TestChart&, Orbs&) {},
        {{C("BIDEMSOA", 1), C("BSOCASA", 1)}}},
-      {"Sun in Leone, Ascendant in Ariete", [](TestChart& c, Orbs&) { c.points[1] = 130; },
+      {"Sun in Leone, Ascendant in Ariete", Moved(1, 130),
        {{C("BBSOLe", 1), C("BSOCASA", 5)}}},
       {"Sun in Ariete, Ascendant in Pesci", [](TestChart& c, Orbs&) { c.houses = EqualHouses(335); },
        {{C("BBSOAr", 11)}}},
-      {"Sun in Capricorno", [](TestChart& c, Orbs&) { c.points[1] = 280; }, {{C("BBSOCP", 1)}}},
-      {"Sun in Acquario", [](TestChart& c, Orbs&) { c.points[1] = 310; }, {{C("BBSOAC", 1)}}},
-      {"Sun in Cancro", [](TestChart& c, Orbs&) { c.points[1] = 100; }, {{C("BBSOCa", 1)}}},
+      {"Sun in Capricorno", Moved(1, 280), {{C("BBSOCP", 1)}}},
+      {"Sun in Acquario", Moved(1, 310), {{C("BBSOAC", 1)}}},
+      {"Sun in Cancro", Moved(1, 100), {{C("BBSOCa", 1)}}},
       {"Ascendant in Toro", [](TestChart& c, Orbs&) { c.houses = EqualHouses(35); },
        {{C("BSEGASC", 1), C("BSEGASC", 3)}}},
       {"Mars in Scorpione in house 5",
@@ -61,22 +63,13 @@ TEST_F(ChildReportTest, SectionsChosenByTheChart) {
        {{C("BCASAFOR", 7)}},
        {C("bsegnfor", 19)}},
       {"Moon opposite the Ascendant: contact, no aspect",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[2] = 185;
-         orbs[9] = 3;
-       },
+       MovedWithOrb(2, 185, 9, 3),
        {{C("BPIANANG", 1), C("BPIANANG", 23)}},
        {C("aspetti", 30)}},
       {"Sun conjunct the Ascendant: contact and harmonious aspect",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[1] = 6;
-         orbs[1] = 3;
-       },
+       MovedWithOrb(1, 6, 1, 3),
        {{C("BPIANANG", 1), C("BPIANANG", 2)}, {C("BINTASP", 1), C("aspetti", 9)}}},
-      {"Mars conjunct Saturn: tense", [](TestChart& c, Orbs& orbs) {
-         c.points[7] = 141;
-         orbs[1] = 3;
-       },
+      {"Mars conjunct Saturn: tense", MovedWithOrb(7, 141, 1, 3),
        {{C("BINTASP", 1), C("aspetti", 84)}}},
       {"house shift +1 from 359.5", [](TestChart& c, Orbs& orbs) {
          c.houses = EqualHouses(0);

@@ -9,6 +9,8 @@ namespace zephon {
 namespace {
 
 using testing::EqualHouses;
+using testing::Moved;
+using testing::MovedWithOrb;
 using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
@@ -77,7 +79,7 @@ TEST_F(MedicalReportTest, SectionsChosenByTheChart) {
        },
        {{"", "SOLE IN SESTA CASA ", "E STELLIUM IN SESTA CASA", M("6CASA", 1), M("AMESEGN2", 6), M("AMEDCASE", 4),
          M("AMEDCASE", 5)}}},
-      {"Moon in house 12", [](TestChart& c, Orbs&) { c.points[2] = 340; }, {{M("AMEDCASE", 5), M("AMEDCASE", 11)}}},
+      {"Moon in house 12", Moved(2, 340), {{M("AMEDCASE", 5), M("AMEDCASE", 11)}}},
       {"sixth cusp at 29 Vergine, seventh in Bilancia",
        [](TestChart& c, Orbs&) { c.houses[6] = 179; },
        {{M("AMESEGN2", 6)}}},
@@ -92,16 +94,10 @@ TEST_F(MedicalReportTest, SectionsChosenByTheChart) {
        },
        {{M("AMEDSEGN", 1)}}},
       {"Sun conjunct Venus has a library of its own",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[4] = 22;
-         orbs[1] = 3;
-       },
+       MovedWithOrb(4, 22, 1, 3),
        {{M("AMECON", 3)}},
        {M("AMEASP", 5)}},
-      {"Sun conjunct Mars", [](TestChart& c, Orbs& orbs) {
-         c.points[5] = 22;
-         orbs[1] = 3;
-       },
+      {"Sun conjunct Mars", MovedWithOrb(5, 22, 1, 3),
        {{M("AMEASP", 8)}}},
       {"Jupiter on the Ascendant, Saturn opposite the Midheaven",
        [](TestChart& c, Orbs& orbs) {

@@ -93,6 +93,17 @@ const std::vector<LibraryLayout> kAestheticLibraries = {
     {"soleseg.es1", 13}, {"ascend.es1", 24}, {"LUVE.es1", 24},
     {"DOMINANT.es1", 13}, {"CASE.es1", 31},  {"ASPETTI.es1", 133}};
 
+std::function<void(TestChart&, Orbs&)> Moved(int point, double longitude_deg) {
+  return [=](TestChart& chart, Orbs&) { chart.points[static_cast<std::size_t>(point)] = longitude_deg; };
+}
+
+std::function<void(TestChart&, Orbs&)> MovedWithOrb(int point, double longitude_deg, int orb_index, double orb_deg) {
+  return [=](TestChart& chart, Orbs& orbs) {
+    chart.points[static_cast<std::size_t>(point)] = longitude_deg;
+    orbs[static_cast<std::size_t>(orb_index)] = orb_deg;
+  };
+}
+
 std::string Marked(std::string_view file_name, int paragraph) {
   return std::string(file_name) + " " + std::to_string(paragraph);
 }

@@ -70,6 +70,10 @@ struct ReportCase {
 
 using ReportWriter = std::function<void(SystemState&)>;
 
+// Set-ups of the common cases: one point moved to a longitude, and an orb set too.
+std::function<void(TestChart&, Orbs&)> Moved(int point, double longitude_deg);
+std::function<void(TestChart&, Orbs&)> MovedWithOrb(int point, double longitude_deg, int orb_index, double orb_deg);
+
 // A job file of one record of `program_code` for "  Mario Rossi  ", "LIST" open on
 // the report channel, a headless back end that fails the test on any unexpected box.
 class NatalReportTest : public TempFolderTest {

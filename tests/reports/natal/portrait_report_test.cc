@@ -10,6 +10,7 @@ namespace {
 
 using testing::EqualHouses;
 using testing::Marked;
+using testing::Moved;
 using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
@@ -28,15 +29,15 @@ std::string Chi(std::string_view library, int paragraph) { return Marked(std::st
 
 TEST_F(PortraitReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {
-      {"Sun in Scorpio opens Scorpion", [](TestChart& c, Orbs&) { c.points[1] = 220; }, {{Chi("Scorpion", 1)}}},
-      {"Sun in Sagittarius opens Sagittar", [](TestChart& c, Orbs&) { c.points[1] = 250; }, {{Chi("Sagittar", 1)}}},
-      {"Sun in Capricorn opens Capricor", [](TestChart& c, Orbs&) { c.points[1] = 280; }, {{Chi("Capricor", 1)}}},
+      {"Sun in Scorpio opens Scorpion", Moved(1, 220), {{Chi("Scorpion", 1)}}},
+      {"Sun in Sagittarius opens Sagittar", Moved(1, 250), {{Chi("Sagittar", 1)}}},
+      {"Sun in Capricorn opens Capricor", Moved(1, 280), {{Chi("Capricor", 1)}}},
       {"Sun in Aries opens Ariete", [](TestChart&, Orbs&) {}, {{Chi("Ariete", 1)}}},
       {"Ascendant in Leo",
        [](TestChart& c, Orbs&) { c.houses = EqualHouses(125); },
        {{"", "    LEI HA ASCENDENTE LEONE", Chi("ASCENDEN", 2), Chi("ASCENDEN", 7)}}},
       {"Moon in Cancer",
-       [](TestChart& c, Orbs&) { c.points[2] = 100; },
+       Moved(2, 100),
        {{"inconscio - quando lei nacque si trovava in Cancro.", Chi("SOLUSEG", 16)}}},
       {"Mars in Gemini in the sixth house",
        [](TestChart& c, Orbs&) {

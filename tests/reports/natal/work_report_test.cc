@@ -9,6 +9,8 @@ namespace {
 
 using testing::EqualHouses;
 using testing::Marked;
+using testing::Moved;
+using testing::MovedWithOrb;
 using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
@@ -19,7 +21,7 @@ TEST_F(WorkReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {
       {"Sun and Ascendant in Aries", [](TestChart&, Orbs&) {},
        {{Marked("premessa.la1", 1), Marked("sole_asc.LA1", 1), Marked("premessa.la1", 2)}}},
-      {"Sun in Pisces, Ascendant in Aries", [](TestChart& c, Orbs&) { c.points[1] = 350; },
+      {"Sun in Pisces, Ascendant in Aries", Moved(1, 350),
        {{Marked("sole_asc.LA1", 133)}}},
       {"Sun and Ascendant in Pisces",
        [](TestChart& c, Orbs&) {
@@ -28,22 +30,13 @@ TEST_F(WorkReportTest, SectionsChosenByTheChart) {
        },
        {{Marked("sole_asc.LA1", 144)}}},
       {"Sun-Moon sextile in the Moon's section",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[2] = 80;
-         orbs[4] = 1;
-       },
+       MovedWithOrb(2, 80, 4, 1),
        {{Marked("Luna.la1", 3), Marked("Luna.la1", 15), Marked("aspetti.la1", 1)}}},
       {"Sun-Moon conjunction",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[2] = 22;
-         orbs[1] = 3;
-       },
+       MovedWithOrb(2, 22, 1, 3),
        {{Marked("Luna.la1", 1), Marked("Luna.la1", 13), Marked("aspetti.la1", 3)}}},
       {"Mercury-Jupiter trine in Mercury's section",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[6] = 200;
-         orbs[6] = 1;
-       },
+       MovedWithOrb(6, 200, 6, 1),
        {{Marked("Mercurio.la1", 3), Marked("Mercurio.la1", 15), Marked("aspetti.la1", 76)}}},
       {"Jupiter-Pluto square in Jupiter's section",
        [](TestChart& c, Orbs& orbs) {
@@ -67,46 +60,28 @@ TEST_F(WorkReportTest, SectionsChosenByTheChart) {
        },
        {{Marked("Luna.la1", 1), Marked("Luna.la1", 24)}}},
       {"Mars 3 degrees from the Ascendant is dominant",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[5] = 8;
-         orbs[1] = 8;
-       },
+       MovedWithOrb(5, 8, 1, 8),
        {{Marked("premessa.la1", 2), Marked("dominant.la1", 5), Marked("cusp_dec.la1", 10), Marked("cusp_ses.LA1", 6),
          Marked("premessa.la1", 3)},
         {Marked("Marte.la1", 1), Marked("Giove.la1", 6)}},
        {Marked("Marte.la1", 13)}},
       {"Mars 6 degrees from the Ascendant is not",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[5] = 11;
-         orbs[1] = 8;
-       },
+       MovedWithOrb(5, 11, 1, 8),
        {{Marked("premessa.la1", 2), Marked("cusp_dec.la1", 10)}, {Marked("Marte.la1", 1), Marked("Marte.la1", 13)}}},
       {"Saturn on the Midheaven: its tenth-house paragraph, no cusp paragraphs",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[7] = 271;
-         orbs[1] = 4;
-       },
+       MovedWithOrb(7, 271, 1, 4),
        {{Marked("premessa.la1", 2), Marked("dominant.la1", 7), Marked("Saturno.la1", 10), Marked("premessa.la1", 3)}},
        {Marked("cusp_dec.la1", 10), Marked("cusp_ses.LA1", 6), Marked("Saturno.la1", 9)}},
       {"Venus opposite the Ascendant at 178 is marked",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[4] = 183;
-         orbs[9] = 8;
-       },
+       MovedWithOrb(4, 183, 9, 8),
        {{Marked("premessa.la1", 2), Marked("dominant.la1", 4)}, {Marked("Venere.la1", 7), Marked("Marte.la1", 5)}},
        {Marked("Venere.la1", 18)}},
       {"Venus opposite the Ascendant at 173 is not",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[4] = 178;
-         orbs[9] = 8;
-       },
+       MovedWithOrb(4, 178, 9, 8),
        {{Marked("Venere.la1", 6), Marked("Venere.la1", 18)}},
        {Marked("dominant.la1", 4)}},
       {"a planet opposite the Midheaven is never marked",
-       [](TestChart& c, Orbs& orbs) {
-         c.points[7] = 95;
-         orbs[9] = 8;
-       },
+       MovedWithOrb(7, 95, 9, 8),
        {{Marked("Saturno.la1", 4)}},
        {Marked("dominant.la1", 7)}},
       // Fault guarded: the Moon to Mars without a house selected the bare offset, 12.
