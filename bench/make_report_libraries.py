@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes stand-in text libraries of the natal reports into the current folder, for the
-report harness: every library a report names, with as many paragraphs as its layout
-has, each of eight lines of neutral text naming the library and the paragraph. Never
-shipped: the program's own libraries come from the text writers.
+report harness: every library a report names that the folder does not hold yet (names
+compared without regard to case, as the program finds them), with as many paragraphs as
+its layout has, each of eight lines of neutral text naming the library and the
+paragraph. Never shipped: the program's own libraries come from the text writers.
 
 usage: make_report_libraries.py
 """
+import os
 import sys
 
 SIGNS = ["Ariete", "Toro", "Gemelli", "Cancro", "Leone", "Vergine", "Bilancia", "Scorpion", "Sagittar",
@@ -43,7 +45,10 @@ LINES_PER_PARAGRAPH = 8
 def main():
     if len(sys.argv) != 1:
         sys.exit(__doc__)
+    present = {name.upper() for name in os.listdir(".")}
     for name, paragraphs in LAYOUTS:
+        if name.upper() in present:
+            continue
         with open(name, "w", newline="") as library:
             for n in range(1, paragraphs + 1):
                 for line in range(1, LINES_PER_PARAGRAPH + 1):
