@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "common/text_case.h"
 #include "forecast_vocabulary.h"
 #include "key_vocabulary.h"
-#include "common/text_case.h"
 #include "one_day_slots.h"
 #include "paragraph_text.h"
 #include "slot_map.h"
@@ -139,9 +139,9 @@ TEST(ForecastSlotMaps, SlotsNoForecastAsksForAreEmptyExactlyWhereTheNumberingHas
 
 TEST(ForecastSlotMaps, EveryForecastLibraryHasItsParagraphs) {
   std::map<std::string, std::size_t> expected = {
-      {"vita1.txt", 182},   {"vita2.txt", 1701},   {"vita3.txt", 181},    {"premess1.730", 2},  {"prevfina.730", 2},
-      {"SOLCASRS.730", 12}, {"ASCCASRS.730", 12},  {"stecase.730", 12},   {"COMBIN.730", 20},   {"COMBIN2.730", 20},
-      {"premessa.30", 1},   {"prologo.30", 10},    {"ASCERIV.30", 12},    {"SOLERIV.30", 12},   {"stelcasa.30", 12},
+      {"vita1.txt", 182},   {"vita2.txt", 1701},  {"vita3.txt", 181},  {"premess1.730", 2}, {"prevfina.730", 2},
+      {"SOLCASRS.730", 12}, {"ASCCASRS.730", 12}, {"stecase.730", 12}, {"COMBIN.730", 20},  {"COMBIN2.730", 20},
+      {"premessa.30", 1},   {"prologo.30", 10},   {"ASCERIV.30", 12},  {"SOLERIV.30", 12},  {"stelcasa.30", 12},
   };
   for (const char* body : {"Mar", "Gio", "Sat", "Ura"}) expected[std::string(body) + "CASE.730"] = 12;
   for (const char* body : {"Mar", "Gio", "Sat", "Ura", "Net", "Plu"})
@@ -162,6 +162,16 @@ TEST(ForecastSlotMaps, EveryForecastLibraryHasItsParagraphs) {
   EXPECT_EQ(made, expected);
 }
 
+// The twelve-month report opens "premess1.730" and the twenty-four-month report
+// "PREMESS1.730": one library, spelt as the first, serves both.
+TEST(ForecastSlotMaps, OneLibraryServesBothSpellingsOfTheTwelveMonthPremise) {
+  const FoundLibrary lower = FindLibrary("premess1.730");
+  EXPECT_EQ(FindLibrary("PREMESS1.730").library, lower.library);
+  ASSERT_NE(lower.library, nullptr);
+  EXPECT_EQ(lower.library->file_name, "premess1.730");
+  EXPECT_EQ(lower.family->folder, "forecast/anno");
+}
+
 // A rule file of four rules, a heading first: the blocks start at W(1) = 3,
 // W(j + 1) = W(j) + variants(j).
 TEST(ForecastSlotMaps, OneDayBlocksFollowTheRulesHeadingsIncluded) {
@@ -172,11 +182,17 @@ TEST(ForecastSlotMaps, OneDayBlocksFollowTheRulesHeadingsIncluded) {
       "sole.congiunzione-o-armonico.marte | sole | marte | congiunzione-o-armonico | 2 | slancio\n");
   ASSERT_TRUE(rules.ok());
   const Library library = OneDayTextLibrary(rules);
-  const std::vector<std::string> keys = {
-      "introduzione.variante1",           "introduzione.variante2",           "introduzione.variante3",
-      "intestazione.luna.variante1",      "intestazione.luna.variante2",      "luna.congiunzione.sole.variante1",
-      "luna.congiunzione.sole.variante2", "luna.congiunzione.sole.variante3", "luna.dissonante.mediocielo.variante1",
-      "sole.congiunzione-o-armonico.marte.variante1", "sole.congiunzione-o-armonico.marte.variante2"};
+  const std::vector<std::string> keys = {"introduzione.variante1",
+                                         "introduzione.variante2",
+                                         "introduzione.variante3",
+                                         "intestazione.luna.variante1",
+                                         "intestazione.luna.variante2",
+                                         "luna.congiunzione.sole.variante1",
+                                         "luna.congiunzione.sole.variante2",
+                                         "luna.congiunzione.sole.variante3",
+                                         "luna.dissonante.mediocielo.variante1",
+                                         "sole.congiunzione-o-armonico.marte.variante1",
+                                         "sole.congiunzione-o-armonico.marte.variante2"};
   ASSERT_EQ(library.slots.size(), keys.size());
   for (std::size_t n = 0; n < keys.size(); ++n) EXPECT_EQ(library.slots[n].key, keys[n]) << n + 1;
   // Block starts: 3, 5, 8, 9.
@@ -224,7 +240,8 @@ TEST(ForecastSlotMaps, HeadingsAreTheOnesChosenForEachLibrary) {
       {"vita1.txt", 168, {"GIOVE IN CONGIUNZIONE A GIOVE NATALE"}},
       {"vita2.txt",
        1188 + 9 * 7 + 6 + 2,
-       {"URANO IN QUADRATURA O OPPOSIZIONE A SATURNO E AL SOLE", "SOLE E SATURNO IN SESTILE O TRIGONO NEL TEMA NATALE"}},
+       {"URANO IN QUADRATURA O OPPOSIZIONE A SATURNO E AL SOLE",
+        "SOLE E SATURNO IN SESTILE O TRIGONO NEL TEMA NATALE"}},
       {"vita2.txt",
        9 * 45 + 6 + 3,
        {"PLUTONE IN ASPETTO DISSONANTE AL MEDIO CIELO E ALL'ASCENDENTE",
@@ -239,14 +256,18 @@ TEST(ForecastSlotMaps, HeadingsAreTheOnesChosenForEachLibrary) {
        8,
        {"SATURNO IN CONGIUNZIONE O ASPETTO DISSONANTE AL MEDIO CIELO", "E ASCENDENTE DI RIVOLUZIONE IN CASA",
         "E SOLE DI RIVOLUZIONE IN CASA"}},
-      {"COMBIN2.730", 2, {"GIOVE IN CONGIUNZIONE, SESTILE O TRIGONO ALLA LUNA", "E SOLE DI RIVOLUZIONE IN DECIMA CASA"}},
+      {"COMBIN2.730",
+       2,
+       {"GIOVE IN CONGIUNZIONE, SESTILE O TRIGONO ALLA LUNA", "E SOLE DI RIVOLUZIONE IN DECIMA CASA"}},
       {"COMBIN2.730",
        17,
        {"PLUTONE IN CONGIUNZIONE O ASPETTO DISSONANTE AL SOLE",
         "E SOLE DI RIVOLUZIONE IN PRIMA, SESTA, OTTAVA O DODICESIMA CASA"}},
       {"LunaCASA.30", 4, {"LUNA NELLA TUA QUARTA CASA"}},
       {"SoleASP.30", 3, {"SOLE IN CONGIUNZIONE AL SOLE NATALE"}},
-      {"ASCPRI.30", 1, {"MARTE IN ASPETTO DISSONANTE AL SOLE", "CON L'ASCENDENTE DI RIVOLUZIONE LUNARE NELLA TUA PRIMA CASA"}},
+      {"ASCPRI.30",
+       1,
+       {"MARTE IN ASPETTO DISSONANTE AL SOLE", "CON L'ASCENDENTE DI RIVOLUZIONE LUNARE NELLA TUA PRIMA CASA"}},
       {"SOLDEC.30", 12, {"GIOVE IN CONGIUNZIONE ALLA LUNA", "CON IL SOLE DI RIVOLUZIONE LUNARE IN DECIMA CASA"}},
       {"ASCERIV.30", 3, {"ASCENDENTE DI RIVOLUZIONE LUNARE NELLA TUA TERZA CASA"}},
       {"SOLERIV.30", 11, {"SOLE DI RIVOLUZIONE LUNARE IN UNDICESIMA CASA"}},
@@ -261,8 +282,9 @@ TEST(ForecastSlotMaps, HeadingsAreTheOnesChosenForEachLibrary) {
 }
 
 // The aspect words of a heading, and which of them each kind of key allows.
-const std::vector<std::string> kAspectWords = {"CONGIUNZIONE", "SESTILE",        "TRIGONO",  "QUADRATURA", "OPPOSIZIONE",
-                                               "SEMIQUADRATO", "SESQUIQUADRATO", "ARMONICO", "DISSONANTE"};
+const std::vector<std::string> kAspectWords = {"CONGIUNZIONE",   "SESTILE",     "TRIGONO",
+                                               "QUADRATURA",     "OPPOSIZIONE", "SEMIQUADRATO",
+                                               "SESQUIQUADRATO", "ARMONICO",    "DISSONANTE"};
 const std::map<std::string, std::vector<std::string>> kHeadingKindWords = {
     {"congiunzione", {"IN CONGIUNZIONE"}},
     {"armonico", {"IN SESTILE O TRIGONO", "IN ASPETTO ARMONICO"}},
@@ -327,9 +349,9 @@ TEST(ForecastSlotMaps, EveryHeadingNamesItsKeysBodyAspectAndPoint) {
               EXPECT_NE(text.find(UpperCase1252(ItalianOrdinal(house)) + " CASA"), std::string::npos) << where;
           const auto kind = kHeadingKindWords.find(part);
           if (kind == kHeadingKindWords.end()) continue;
-          EXPECT_TRUE(std::any_of(kind->second.begin(), kind->second.end(),
-                                  [&](const std::string& words) { return text.find(words) != std::string::npos; }))
-              << where;
+          EXPECT_TRUE(std::any_of(kind->second.begin(), kind->second.end(), [&](const std::string& words) {
+            return text.find(words) != std::string::npos;
+          })) << where;
           for (const std::string& words : kind->second)
             for (const std::string& word : WordsOf(words)) allowed.insert(word);
         }

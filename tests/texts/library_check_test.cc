@@ -145,21 +145,12 @@ TEST(CheckLibraryFile, FindsEachFaultOfAForecastText) {
        "vita1.txt: paragraph 3 (plutone.congiunzione.sole): does not name the conjunction"},
       {"vita3.txt", 1, Prose({""}, Repeated("Plutone in congiunzione cambia la casa.", 6)),
        "vita3.txt: paragraph 1 (plutone.congiunzione.casa1): does not name the house by its ordinal (prima)"},
-      {"vita2.txt", 1, Prose({"PLUTONE IN CONGIUNZIONE ALLA LUNA E AL SOLE", "SOLE E LUNA IN CONGIUNZIONE NEL TEMA NATALE"},
-                            Repeated("Plutone tocca il Sole e la Luna.", 8)),
+      {"vita2.txt", 1,
+       Prose({"PLUTONE IN CONGIUNZIONE ALLA LUNA E AL SOLE", "SOLE E LUNA IN CONGIUNZIONE NEL TEMA NATALE"},
+             Repeated("Plutone tocca il Sole e la Luna.", 8)),
        "vita2.txt: paragraph 1 (plutone.congiunzione.sole-luna.congiunzione): does not begin with its empty line"},
       {"premess1.730", 1, Prose({}, Repeated("I prossimi ventiquattro mesi in breve.", 8)),
        "premess1.730: paragraph 1 (premessa.dodici-mesi): does not name 'dodici mesi'"},
-      {"COMBIN.730", 1,
-       {"GIOVE IN CONGIUNZIONE, SESTILE O TRIGONO AL SOLE", "E ASCENDENTE DI RIVOLUZIONE IN CASA",
-        "E SOLE DI RIVOLUZIONE IN CASA  10"},
-       "COMBIN.730: paragraph 1 (giove.congiunzione-o-armonico.sole): does not begin with its heading \"GIOVE IN "
-       "CONGIUNZIONE, SESTILE O TRIGONO AL SOLE / E ASCENDENTE DI RIVOLUZIONE IN CASA / E SOLE DI RIVOLUZIONE IN "
-       "CASA\""},
-      {"COMBIN.730", 1,
-       {"GIOVE IN CONGIUNZIONE, SESTILE O TRIGONO AL SOLE", "E ASCENDENTE DI RIVOLUZIONE IN CASA",
-        "E SOLE DI RIVOLUZIONE IN CASA"},
-       "COMBIN.730: paragraph 1 (giove.congiunzione-o-armonico.sole): holds no text under its heading"},
       {"prologo.30", 2, Prose({}, "La prima rivoluzione lunare del mese."),
        "prologo.30: paragraph 2 (prima-rivoluzione.pochi-giorni): line 1: the report's own line follows and this "
        "text runs on into it: end it without a full stop: \"   La prima rivoluzione lunare del mese.\""},
@@ -168,7 +159,9 @@ TEST(CheckLibraryFile, FindsEachFaultOfAForecastText) {
       {"SoleCASA.30", 1, Prose({"SOLE NELLA TUA PRIMA CASA"}, Repeated("Il Sole in prima casa, 100%.", 8)),
        "SoleCASA.30: paragraph 1 (sole.casa1): line 2: a line holding '%', which reads as markup in a report: "
        "\"   Il  Sole  in prima casa, 100%. Il Sole in prima casa, 100%. Il\""},
-      {"testi.ok", 4, {"La Luna di oggi"},
+      {"testi.ok",
+       4,
+       {"La Luna di oggi"},
        "testi.ok: paragraph 4 (intestazione.luna.variante1): line 1: a heading line has small letters: \"La Luna di "
        "oggi\""},
   };
@@ -178,6 +171,29 @@ TEST(CheckLibraryFile, FindsEachFaultOfAForecastText) {
     ASSERT_FALSE(faults.empty()) << row.fault;
     EXPECT_EQ(faults.front(), row.fault);
   }
+}
+
+// The twelve-month report replaces lines 2 and 3 of a COMBIN.730 paragraph with the
+// houses of the return's Ascendant and Sun: a paragraph without those two marker lines,
+// or with nothing after them, loses its text to the replaced lines.
+TEST(CheckLibraryFile, FindsACombinationParagraphThatWouldLoseItsTextToTheReplacedLines) {
+  const std::string good = GoodFile("COMBIN.730");
+  const std::vector<std::string> lines = ReadLibraryFile(good).paragraphs.at(8 - 1).lines;
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "E ASCENDENTE DI RIVOLUZIONE IN CASA");
+  EXPECT_EQ(lines[2], "E SOLE DI RIVOLUZIONE IN CASA");
+  EXPECT_TRUE(lines[3].starts_with("   Testo")) << "the text begins on line 4";
+  const std::string key = "COMBIN.730: paragraph 8 (saturno.congiunzione-o-dissonante.mediocielo): ";
+  const std::vector<std::string> text(lines.begin() + 3, lines.end());
+  std::vector<std::string> without_markers = {lines[0]};
+  without_markers.insert(without_markers.end(), text.begin(), text.end());
+  EXPECT_EQ(CheckLibraryFile(LibraryNamed("COMBIN.730"), WithParagraph(good, 8, without_markers)).front(),
+            key +
+                "does not begin with its heading \"SATURNO IN CONGIUNZIONE O ASPETTO DISSONANTE AL MEDIO CIELO / "
+                "E ASCENDENTE DI RIVOLUZIONE IN CASA / E SOLE DI RIVOLUZIONE IN CASA\"");
+  EXPECT_EQ(CheckLibraryFile(LibraryNamed("COMBIN.730"),
+                             WithParagraph(good, 8, std::vector<std::string>(lines.begin(), lines.begin() + 3))),
+            std::vector<std::string>{key + "holds no text under its heading"});
 }
 
 TEST(SharedRuns, FindsARunOfWordsStampedIntoFourParagraphsOfAFamily) {
@@ -195,8 +211,8 @@ TEST(SharedRuns, FindsARunOfWordsStampedIntoFourParagraphsOfAFamily) {
     std::string source;
     const char* openings[] = {"Prima di tutto", "In questo periodo", "Nei mesi indicati", "Come sempre", "Infine"};
     for (int n = 1; n <= 5; ++n)
-      source += "@ chiave" + std::to_string(n) + "\n" + openings[n - 1] + (n <= stamped ? ", " + run : ", altro") +
-                ".\n\n";
+      source +=
+          "@ chiave" + std::to_string(n) + "\n" + openings[n - 1] + (n <= stamped ? ", " + run : ", altro") + ".\n\n";
     const MadeLibrary made = MakeLibrary(library, source);
     EXPECT_EQ(made.faults, std::vector<std::string>{});
     return made.bytes;

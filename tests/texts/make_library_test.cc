@@ -140,7 +140,8 @@ TEST(MakeLibrary, RefusesEachForecastTextOutOfItsForm) {
        "PROVA.730: marte.casa1: a line beginning \"Longitudini\" prints in bold as a listing line: \"Longitudini e "
        "latitudini.\""},
       {"a short line amid a block",
-       kHeadingText + kRunOnText + "@@ marte.casa1\nMarte in prima casa\naccende l'iniziativa e il coraggio di cominciare.\n",
+       kHeadingText + kRunOnText +
+           "@@ marte.casa1\nMarte in prima casa\naccende l'iniziativa e il coraggio di cominciare.\n",
        "PROVA.730: marte.casa1: a line shorter than 40 characters amid a block of text: \"Marte in prima casa\""},
       {"the writer's own heading under the generator's",
        kHeadingText + kRunOnText + "@ marte.casa1\nMARTE IN PRIMA CASA\n\nMarte accende l'iniziativa.\n",
@@ -221,8 +222,7 @@ TEST(MakeLibrary, WritesTheForecastHeadingsAndFramesAsTheReportsPrintThem) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(heading_lines)),
               row.first_lines)
         << where;
-    if (has_text)
-      EXPECT_TRUE(lines[heading_lines].starts_with("   Testo")) << where << ": " << lines[heading_lines];
+    if (has_text) EXPECT_TRUE(lines[heading_lines].starts_with("   Testo")) << where << ": " << lines[heading_lines];
     EXPECT_EQ(lines.back().empty(), row.ends_with_empty_line) << where;
     EXPECT_TRUE(ParagraphOf(made.bytes, static_cast<int>(library.slots.size()) + 1).empty()) << where;
   }

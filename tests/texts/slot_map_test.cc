@@ -274,8 +274,7 @@ TEST(SlotMaps, CoupleAspectParagraphsCarryTheHeadingTheReportPrints) {
   EXPECT_EQ(LibraryNamed("SoASASCI.cop").slots[5 - 1].heading, Lines{"   SOLE IN CONGIUNZIONE A LUNA"});
   EXPECT_EQ(LibraryNamed("AsASASCI.cop").slots[30 - 1].heading,
             Lines{"   ASCENDENTE IN SESTILE, SEMISESTILE O TRIGONO A GIOVE"});
-  EXPECT_EQ(LibraryNamed("VeASASCI.cop").slots[19 - 1].heading,
-            Lines{"   VENERE IN QUADRATO O SEMIQUADRATO A MARTE"});
+  EXPECT_EQ(LibraryNamed("VeASASCI.cop").slots[19 - 1].heading, Lines{"   VENERE IN QUADRATO O SEMIQUADRATO A MARTE"});
   EXPECT_EQ(LibraryNamed("GiASASCI.cop").slots[36 - 1].heading,
             Lines{"   GIOVE IN SESQUIQUADRATO O OPPOSTO A SATURNO"});
 }

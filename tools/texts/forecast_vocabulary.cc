@@ -77,7 +77,8 @@ std::string HouseWordsInCapitals(int house, bool natal) {
 }
 
 std::string AspectKey(int body, AspectKind kind, int point) {
-  return std::string(ForecastPointOf(body).key) + "." + std::string(KindKey(kind)) + "." + std::string(ForecastPointOf(point).key);
+  return std::string(ForecastPointOf(body).key) + "." + std::string(KindKey(kind)) + "." +
+         std::string(ForecastPointOf(point).key);
 }
 
 std::string AspectMeaning(int body, const KindWords& kind, int point) {

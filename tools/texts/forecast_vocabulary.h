@@ -23,8 +23,9 @@ struct ForecastPoint {
   std::string_view named;    // how the prose names it, small letters: "medio cielo"
 };
 
-inline constexpr int kSunPoint = 1, kMoonPoint = 2, kMercuryPoint = 3, kVenusPoint = 4, kMarsPoint = 5, kAscendantPoint = 6, kMidheavenPoint = 7,
-                     kJupiterPoint = 8, kSaturnPoint = 9, kUranusPoint = 10, kNeptunePoint = 11, kPlutoPoint = 12;
+inline constexpr int kSunPoint = 1, kMoonPoint = 2, kMercuryPoint = 3, kVenusPoint = 4, kMarsPoint = 5,
+                     kAscendantPoint = 6, kMidheavenPoint = 7, kJupiterPoint = 8, kSaturnPoint = 9, kUranusPoint = 10,
+                     kNeptunePoint = 11, kPlutoPoint = 12;
 inline constexpr int kForecastPoints = 12;
 
 inline constexpr std::array<ForecastPoint, kForecastPoints> kForecastPointWords = {{

@@ -86,7 +86,8 @@ std::vector<std::string> WrittenLines(const Library& library, std::size_t n, std
   auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
   if (n <= library.slots.size()) {
     const std::vector<std::string>& heading = library.slots[n - 1].heading;
-    if (static_cast<std::size_t>(lines.end() - first) >= heading.size() && std::equal(heading.begin(), heading.end(), first))
+    if (static_cast<std::size_t>(lines.end() - first) >= heading.size() &&
+        std::equal(heading.begin(), heading.end(), first))
       first += static_cast<std::ptrdiff_t>(heading.size());
   }
   return {first, lines.end()};
@@ -168,12 +169,10 @@ class FileChecker {
     for (const TextFault& fault : TextLineFaults(library_, slot, body))
       Fault(fault.line == 0 ? fault.message : "line " + std::to_string(fault.line) + ": " + fault.message);
     const std::size_t heading_size = std::min(slot.heading.size(), body.size());
-    if (!std::equal(slot.heading.begin(), slot.heading.begin() + static_cast<std::ptrdiff_t>(heading_size),
-                    body.begin()) ||
-        heading_size < slot.heading.size())
-      Fault("does not begin with its heading \"" + HeadingWords(slot) + "\"");
-    else if (!slot.heading.empty() && body.size() == slot.heading.size())
-      Fault("holds no text under its heading");
+    const bool begins_with_heading =
+        heading_size == slot.heading.size() && std::equal(slot.heading.begin(), slot.heading.end(), body.begin());
+    if (!begins_with_heading) Fault("does not begin with its heading \"" + HeadingWords(slot) + "\"");
+    if (!slot.heading.empty() && body.size() == heading_size) return Fault("holds no text under its heading");
     const std::vector<std::string> text(body.begin() + static_cast<std::ptrdiff_t>(heading_size), body.end());
     for (const std::string& fault : SpecialLineFaults(slot, text)) Fault(fault);
     CheckContent(slot, text);
@@ -293,8 +292,7 @@ std::vector<std::string> SharedRuns(const std::vector<FamilyFile>& files, Shared
   for (const FamilyFile& file : files) {
     const LibraryFile read = ReadLibraryFile(file.bytes);
     for (std::size_t n = 1; n <= read.paragraphs.size(); ++n) {
-      const std::vector<std::string> words =
-          WordSequence(WrittenLines(*file.library, n, read.paragraphs[n - 1].lines));
+      const std::vector<std::string> words = WordSequence(WrittenLines(*file.library, n, read.paragraphs[n - 1].lines));
       if (words.size() < run_words) continue;
       places.push_back(file.library->file_name + " " + std::to_string(n));
       for (std::size_t start = 0; start + run_words <= words.size(); ++start) {

@@ -115,8 +115,10 @@ std::vector<TextFault> TextLineFaults(const Library& library, const Slot& slot, 
   if (library.rules.filled_lines) AddShortLineFaults(slot, lines, faults);
   if (slot.check == SlotCheck::kRunsIntoNextLine && !lines.empty() && !lines.back().empty() &&
       std::string_view(".!?").find(lines.back().back()) != std::string_view::npos) {
-    faults.push_back({lines.size(), "the report's own line follows and this text runs on into it: end it without "
-                                    "a full stop: \"" + lines.back() + "\""});
+    faults.push_back({lines.size(),
+                      "the report's own line follows and this text runs on into it: end it without "
+                      "a full stop: \"" +
+                          lines.back() + "\""});
   }
   return faults;
 }

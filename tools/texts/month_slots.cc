@@ -113,12 +113,11 @@ constexpr std::array<int, 4> kKeyPoints = {kSunPoint, kMoonPoint, kAscendantPoin
 // the natal point r, 8 more for Jupiter.
 SlotList CombinationSlots(const CombinationHouse& house, bool by_return_sun) {
   const bool mars_house = house.house == 1 || house.house == 6 || house.house == 12;
-  const std::string with =
-      by_return_sun ? "CON IL SOLE DI RIVOLUZIONE LUNARE " + HouseWordsInCapitals(house.house, false)
-                    : "CON L'ASCENDENTE DI RIVOLUZIONE LUNARE " + HouseWordsInCapitals(house.house, true);
-  const std::string read_with =
-      by_return_sun ? "the lunar return's Sun in its own " + HouseWords(house.house)
-                    : "the lunar return's Ascendant in the natal " + HouseWords(house.house);
+  const std::string with = by_return_sun
+                               ? "CON IL SOLE DI RIVOLUZIONE LUNARE " + HouseWordsInCapitals(house.house, false)
+                               : "CON L'ASCENDENTE DI RIVOLUZIONE LUNARE " + HouseWordsInCapitals(house.house, true);
+  const std::string read_with = by_return_sun ? "the lunar return's Sun in its own " + HouseWords(house.house)
+                                              : "the lunar return's Ascendant in the natal " + HouseWords(house.house);
   SlotList slots;
   for (int body : mars_house ? std::vector<int>{kMarsPoint} : std::vector<int>{kVenusPoint, kJupiterPoint}) {
     for (int point : kKeyPoints) {
@@ -150,7 +149,8 @@ SlotList PrologueSlots() {
       .Check(SlotCheck::kRunsIntoNextLine)
       .MinWords(0);
   slots.Add("prima-rivoluzione.pochi-giorni.seguito",
-            "Follows the report's line 'non dura che  3giorni' and an empty line in the first lunar return's section when the "
+            "Follows the report's line 'non dura che  3giorni' and an empty line in the first lunar return's section "
+            "when the "
             "second return begins on day 2 or 3");
   slots.Add("prima-rivoluzione.meno-di-dieci-giorni",
             "Opens the first lunar return's section when the second return begins on day 4 to 10: the first return "
@@ -199,13 +199,13 @@ Family MonthFamily() {
              ReturnHouseSlots("sole", "The lunar return's Sun", "SOLE DI RIVOLUZIONE LUNARE", false,
                               "printed after an empty line, after the paragraph of the return's Ascendant",
                               {Words("rivoluzione lunare"), PointTerm(kSunPoint)}));
-  family.Add("stelcasa.30",
-             ReturnHouseSlots("stellium",
-                              "Three or more of the lunar return's bodies Moon to Pluto (the Sun not counted)",
-                              "TRE O PIU' PIANETI DI RIVOLUZIONE LUNARE", false,
-                              "printed after an empty line, after the paragraph of the return's Sun; several crowded "
-                              "houses print in house order",
-                              {Words("rivoluzione lunare")}));
+  family.Add(
+      "stelcasa.30",
+      ReturnHouseSlots("stellium", "Three or more of the lunar return's bodies Moon to Pluto (the Sun not counted)",
+                       "TRE O PIU' PIANETI DI RIVOLUZIONE LUNARE", false,
+                       "printed after an empty line, after the paragraph of the return's Sun; several crowded "
+                       "houses print in house order",
+                       {Words("rivoluzione lunare")}));
   for (const CombinationHouse& house : kCombinationHouses)
     family.Add("ASC" + std::string(house.suffix) + ".30", CombinationSlots(house, false));
   for (const CombinationHouse& house : kCombinationHouses)

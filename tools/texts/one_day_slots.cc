@@ -14,7 +14,9 @@ namespace {
 // The rule file numbers bodies 1 Sun .. 10 Pluto and points as well, then 11 Ascendant
 // and 12 Midheaven: their places among the forecasts' points.
 constexpr std::array<int, kDayNatalPoints + 1> kForecastPointOfDayPoint = {
-    0, kSunPoint, kMoonPoint, kMercuryPoint, kVenusPoint, kMarsPoint, kJupiterPoint, kSaturnPoint, kUranusPoint, kNeptunePoint, kPlutoPoint, kAscendantPoint, kMidheavenPoint};
+    0,           kSunPoint,       kMoonPoint,     kMercuryPoint, kVenusPoint,
+    kMarsPoint,  kJupiterPoint,   kSaturnPoint,   kUranusPoint,  kNeptunePoint,
+    kPlutoPoint, kAscendantPoint, kMidheavenPoint};
 
 struct DayKindWords {
   std::string_view aspects;  // "in semisquare, square, sesquiquadrate or opposition"
@@ -74,9 +76,10 @@ void AddRuleSlots(SlotList& slots, const DayRuleEntry& entry) {
     }
     const DayKindWords& kind = kDayKinds[static_cast<std::size_t>(rule.ruleKind - 1)];
     slots
-        .Add(key, "The " + std::string(ForecastPointOf(body).english) + " of the day " + std::string(kind.aspects) + " " +
-                      WindowWords(rule.ruleKind) + " to the natal " + std::string(ForecastPointOf(point).english) + ": " +
-                      entry.meaning + "; " + VariantWords(variant, rule.variantCount) +
+        .Add(key, "The " + std::string(ForecastPointOf(body).english) + " of the day " + std::string(kind.aspects) +
+                      " " + WindowWords(rule.ruleKind) + " to the natal " +
+                      std::string(ForecastPointOf(point).english) + ": " + entry.meaning + "; " +
+                      VariantWords(variant, rule.variantCount) +
                       "; printed after its section's heading when it is the first of its section the day asks for, "
                       "else right after the paragraph before; fits any day (no date or season)")
         .Names({PointTerm(body), PointTerm(point)});

@@ -56,8 +56,7 @@ class SlotList {
 // every library is framed alike and held to the same text rules unless added with its own.
 class FamilyBuilder {
  public:
-  explicit FamilyBuilder(std::string folder, std::string extension = {}, Framing framing = {},
-                         TextRules rules = {});
+  explicit FamilyBuilder(std::string folder, std::string extension = {}, Framing framing = {}, TextRules rules = {});
   FamilyBuilder& Add(std::string_view name, SlotList slots);
   FamilyBuilder& Add(std::string_view name, SlotList slots, Framing framing, TextRules rules);
   FamilyBuilder& SharedRuns(SharedRunLimit limit);

@@ -24,10 +24,9 @@ const Framing& FramingOf(const Library& library, const Slot& slot) {
 int MinWordsOf(const Library& library, const Slot& slot) { return slot.min_words.value_or(library.rules.min_words); }
 
 const std::vector<Family>& TextFamilies() {
-  static const std::vector<Family> families = {
-      PortraitFamily(), ChildFamily(),    MedicalFamily(), WorkFamily(), AestheticFamily(),
-      EsotericFamily(), CoupleFamily(),   WholeLifeFamily(), OneDayFamily(), YearFamily(),
-      MonthFamily()};
+  static const std::vector<Family> families = {PortraitFamily(),  ChildFamily(),    MedicalFamily(), WorkFamily(),
+                                               AestheticFamily(), EsotericFamily(), CoupleFamily(),  WholeLifeFamily(),
+                                               OneDayFamily(),    YearFamily(),     MonthFamily()};
   return families;
 }
 

@@ -51,7 +51,7 @@ struct Slot {
   // naming the slot, and lines the report replaces.
   std::vector<std::string> heading;
   SlotCheck check = SlotCheck::kNone;
-  std::vector<NamedTerm> names;  // what the text must name
+  std::vector<NamedTerm> names;    // what the text must name
   std::optional<Framing> framing;  // when it is not its library's
   std::optional<int> min_words;    // when it is not its library's
 };

@@ -79,12 +79,11 @@ SlotList SingleTransitSlots() {
           slots.NeverAsked(key, meaning + " (only the natal points Sun to Saturn are compared)");
           continue;
         }
-        std::string where =
-            "printed after the periods 'DAL ... AL ...' of this transit and an empty line; " +
-            std::string(point == kAscendantPoint || point == kMidheavenPoint
-                            ? "no house paragraph follows (none for the Ascendant or the Midheaven)"
-                            : "the vita3.txt paragraph of the natal house of the " +
-                                  std::string(ForecastPointOf(point).english) + " follows");
+        std::string where = "printed after the periods 'DAL ... AL ...' of this transit and an empty line; " +
+                            std::string(point == kAscendantPoint || point == kMidheavenPoint
+                                            ? "no house paragraph follows (none for the Ascendant or the Midheaven)"
+                                            : "the vita3.txt paragraph of the natal house of the " +
+                                                  std::string(ForecastPointOf(point).english) + " follows");
         slots.Add(key, WithNote(WithNote(meaning, OwnPlaceNote(body, kind.kind, point)), where))
             .Heading({AspectHeading(body, kind.heading, point)})
             .Names({PointTerm(body), PointTerm(point), KindTerm(kind.kind)});
@@ -110,9 +109,10 @@ SlotList HouseTransitSlots() {
       }
     }
   }
-  slots.Add("chiusura",
-            "Closing of the report, printed once at its end, after the last paragraphs and two empty lines (or right "
-            "after the introduction when no transit occurs)")
+  slots
+      .Add("chiusura",
+           "Closing of the report, printed once at its end, after the last paragraphs and two empty lines (or right "
+           "after the introduction when no transit occurs)")
       .Framed(kNoFraming);
   return slots;
 }
@@ -123,8 +123,9 @@ constexpr int PairPlace(int n, int m) { return (n - 1) * (24 - n) / 2 + (m - n);
 // The natal aspects of two inner bodies that only widened orbs admit: Mercury stays
 // within 28 degrees of the Sun, Venus within 48, and the two within 76 of each other.
 std::string WideOrbNote(int n, int m, AspectKind natal) {
-  const bool loose = (n == kSunPoint && (m == kMercuryPoint || m == kVenusPoint) && natal != AspectKind::kConjunction) ||
-                     (n == kMercuryPoint && m == kVenusPoint && natal == AspectKind::kDissonant);
+  const bool loose =
+      (n == kSunPoint && (m == kMercuryPoint || m == kVenusPoint) && natal != AspectKind::kConjunction) ||
+      (n == kMercuryPoint && m == kVenusPoint && natal == AspectKind::kDissonant);
   if (!loose) return {};
   return "the factory orbs never give this natal aspect (Mercury stays within 28 degrees of the Sun, Venus within 48, "
          "the two within 76 of each other): only orbs the operator widened do, so write it as the loose tie they "
@@ -137,11 +138,11 @@ void AddPairSlot(SlotList& slots, int body, int n, int m, const KindWords& trans
   const std::string key = std::string(ForecastPointOf(body).key) + "." + std::string(KindKey(transit.kind)) + "." +
                           std::string(first.key) + "-" + std::string(second.key) + "." +
                           std::string(KindKey(natal.kind));
-  const std::string meaning = std::string(ForecastPointOf(body).english) + " (transiting) " + std::string(transit.english) +
-                              " the natal " + std::string(second.english) + " and in any kind to the natal " +
-                              std::string(first.english) + ", while " + std::string(first.english) + " and " +
-                              std::string(second.english) + " are " + std::string(natal.english) +
-                              " in the birth chart (the operator's orbs)";
+  const std::string meaning = std::string(ForecastPointOf(body).english) + " (transiting) " +
+                              std::string(transit.english) + " the natal " + std::string(second.english) +
+                              " and in any kind to the natal " + std::string(first.english) + ", while " +
+                              std::string(first.english) + " and " + std::string(second.english) + " are " +
+                              std::string(natal.english) + " in the birth chart (the operator's orbs)";
   if (m > kComparedPoints) {
     slots.NeverAsked(key, meaning + " (pairs hold only the natal points Sun to Saturn)");
     return;

@@ -89,7 +89,8 @@ SlotList ReturnHouseSlots(std::string_view subject, std::string_view english, st
 }
 
 // The slow bodies of the combination paragraphs, q = 2 Jupiter .. 6 Pluto.
-constexpr std::array<int, 5> kCombinationBodies = {kJupiterPoint, kSaturnPoint, kUranusPoint, kNeptunePoint, kPlutoPoint};
+constexpr std::array<int, 5> kCombinationBodies = {kJupiterPoint, kSaturnPoint, kUranusPoint, kNeptunePoint,
+                                                   kPlutoPoint};
 constexpr std::array<int, 4> kKeyPoints = {kSunPoint, kMoonPoint, kAscendantPoint, kMidheavenPoint};
 
 // The house-of-return lines the report puts in place of lines 2 and 3 of a COMBIN.730
@@ -176,10 +177,9 @@ Family YearFamily() {
                               "the year's main field; printed after the line 'RIVOLUZIONE SOLARE VALIDA DAL ... AL "
                               "...' and an empty line",
                               {Words("rivoluzione"), PointTerm(kSunPoint)}));
-  family.Add("ASCCASRS.730",
-             ReturnHouseSlots("ascendente", "The solar return's Ascendant", "ASCENDENTE DI RIVOLUZIONE", true,
-                              "printed right after the paragraph of the return's Sun",
-                              {Words("rivoluzione"), PointTerm(kAscendantPoint)}));
+  family.Add("ASCCASRS.730", ReturnHouseSlots("ascendente", "The solar return's Ascendant", "ASCENDENTE DI RIVOLUZIONE",
+                                              true, "printed right after the paragraph of the return's Sun",
+                                              {Words("rivoluzione"), PointTerm(kAscendantPoint)}));
   family.Add("stecase.730",
              ReturnHouseSlots("stellium", "Three or more of the solar return's ten planets",
                               "TRE O PIU' PIANETI DI RIVOLUZIONE", false,
