@@ -19,15 +19,12 @@
 #include "one_day_slots.h"
 #include "paragraph_text.h"
 #include "slot_map.h"
+#include "text_fixtures.h"
 
 namespace zephon::texts {
 namespace {
 
-const Library& LibraryNamed(const std::string& name) {
-  const FoundLibrary found = FindLibrary(name);
-  if (found.library == nullptr) throw std::runtime_error("no library " + name);
-  return *found.library;
-}
+using testing::LibraryNamed;
 
 // The paragraph number of a key, 0 when the library has none.
 int ParagraphOfKey(const Library& library, const std::string& key) {

@@ -18,7 +18,7 @@
 namespace zephon::texts {
 namespace {
 
-const Library& LibraryNamed(const std::string& name) { return *FindLibrary(name).library; }
+using testing::LibraryNamed;
 
 std::string GoodFile(const std::string& name) {
   const MadeLibrary made = MakeLibrary(LibraryNamed(name), testing::FillerSource(LibraryNamed(name)));

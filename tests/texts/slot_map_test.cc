@@ -11,15 +11,12 @@
 #include <vector>
 
 #include "common/text_case.h"
+#include "text_fixtures.h"
 
 namespace zephon::texts {
 namespace {
 
-const Library& LibraryNamed(const std::string& name) {
-  const FoundLibrary found = FindLibrary(name);
-  if (found.library == nullptr) throw std::runtime_error("no library " + name);
-  return *found.library;
-}
+using testing::LibraryNamed;
 
 TEST(SlotMaps, EveryFamilyHasItsLibrariesAndParagraphs) {
   struct Row {

@@ -1,11 +1,18 @@
 #include "text_fixtures.h"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "common/text_library.h"
 #include "library_check.h"
 
 namespace zephon::texts::testing {
+
+const Library& LibraryNamed(const std::string& name) {
+  const FoundLibrary found = FindLibrary(name);
+  if (found.library == nullptr) throw std::runtime_error("no library " + name);
+  return *found.library;
+}
 
 std::string FillerWords(std::string_view key) {
   return "Testo di prova per la chiave " + std::string(key) + ", scritto soltanto per verificare il generatore.";

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "forecast_slots.h"
 #include "forecast_vocabulary.h"
 #include "key_vocabulary.h"
 #include "slot_list.h"
@@ -43,53 +44,19 @@ constexpr std::array<KindWords, 3> kAspectOrder = {kSoft, kHard, kConjunction};
 // The one-month code scans the Moon's aspects to the natal Moon and Mars only.
 constexpr bool MoonAspectAsked(int point) { return point == kMoonPoint || point == kMarsPoint; }
 
-SlotList HouseStaySlots(const MonthBody& body) {
-  SlotList slots;
-  const ForecastPoint& words = ForecastPointOf(body.point);
-  for (int house = 1; house <= 12; ++house) {
-    slots
-        .Add(std::string(words.key) + "." + HouseKey(house),
-             std::string(words.english) + " this month in the natal " + HouseWords(house) + " (it stays " +
-                 std::string(body.stay) + "); printed after the lines 'dal ... al ...' of its stays there and an " +
-                 "empty line")
-        .Heading({std::string(words.printed) + " " + HouseWordsInCapitals(house, true)})
-        .Names({PointTerm(body.point), HouseTerm(house)});
-  }
-  return slots;
-}
-
 SlotList AspectSlots(const MonthBody& body) {
   SlotList slots;
   for (int point = 1; point <= kForecastPoints; ++point) {
     for (const KindWords& kind : kAspectOrder) {
-      const std::string key = AspectKey(body.point, kind.kind, point);
-      const std::string meaning = AspectMeaning(body.point, kind, point);
       if (body.point == kMoonPoint && !MoonAspectAsked(point)) {
-        slots.NeverAsked(key, meaning + " (the Moon's aspects are scanned to the natal Moon and Mars only)");
+        slots.NeverAsked(AspectKey(body.point, kind.kind, point),
+                         AspectMeaning(body.point, kind, point) +
+                             " (the Moon's aspects are scanned to the natal Moon and Mars only)");
         continue;
       }
-      slots
-          .Add(key, WithNote(WithNote(meaning, OwnPlaceNote(body.point, kind.kind, point)),
-                             "printed after the lines 'dal ... al ...' of its periods and an empty line"))
-          .Heading({AspectHeading(body.point, kind.heading, point)})
-          .Names({PointTerm(body.point), PointTerm(point), KindTerm(kind.kind)});
+      AddTransitSlot(slots, body.point, kind, point,
+                     "printed after the lines 'dal ... al ...' of its periods and an empty line");
     }
-  }
-  return slots;
-}
-
-SlotList ReturnHouseSlots(std::string_view subject, std::string_view english, std::string_view heading, bool natal,
-                          std::string_view note, std::vector<NamedTerm> names) {
-  SlotList slots;
-  for (int house = 1; house <= 12; ++house) {
-    std::vector<NamedTerm> house_names = names;
-    house_names.push_back(HouseTerm(house));
-    slots
-        .Add("rivoluzione." + std::string(subject) + "." + HouseKey(house),
-             std::string(english) + " in the " + std::string(natal ? "natal " : "return's ") + HouseWords(house) +
-                 "; " + std::string(note))
-        .Heading({std::string(heading) + " " + HouseWordsInCapitals(house, natal)})
-        .Names(std::move(house_names));
   }
   return slots;
 }
@@ -172,8 +139,6 @@ SlotList PrologueSlots() {
   return slots;
 }
 
-NamedTerm Words(std::string_view words) { return {"'" + std::string(words) + "'", {std::string(words)}}; }
-
 }  // namespace
 
 Family MonthFamily() {
@@ -187,7 +152,8 @@ Family MonthFamily() {
                             "line 'P R E M E S S A': the house stays, the aspects, the two lunar returns; one "
                             "position a day, so the dates hold to a day"));
   family.Add("prologo.30", PrologueSlots());
-  for (const MonthBody& body : kMonthBodies) family.Add(std::string(body.prefix) + "CASA.30", HouseStaySlots(body));
+  for (const MonthBody& body : kMonthBodies)
+    family.Add(std::string(body.prefix) + "CASA.30", HouseStaySlots(body.point, body.stay, " this month"));
   for (const MonthBody& body : kMonthBodies) family.Add(std::string(body.prefix) + "ASP.30", AspectSlots(body));
   const std::string after_validity =
       "printed after an empty line, after the section's line 'RIVOLUZIONE LUNARE VALIDA DAL ... AL ...' and its "

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "forecast_slots.h"
 #include "forecast_vocabulary.h"
 #include "key_vocabulary.h"
 #include "paragraph_text.h"
@@ -73,10 +74,9 @@ SlotList SingleTransitSlots() {
   for (int body : kSlowBodies) {
     for (int point = 1; point <= kForecastPoints; ++point) {
       for (const KindWords& kind : kTransitKinds) {
-        const std::string key = AspectKey(body, kind.kind, point);
-        const std::string meaning = AspectMeaning(body, kind, point);
         if (point > kComparedPoints) {
-          slots.NeverAsked(key, meaning + " (only the natal points Sun to Saturn are compared)");
+          slots.NeverAsked(AspectKey(body, kind.kind, point),
+                           AspectMeaning(body, kind, point) + " (only the natal points Sun to Saturn are compared)");
           continue;
         }
         std::string where = "printed after the periods 'DAL ... AL ...' of this transit and an empty line; " +
@@ -84,9 +84,7 @@ SlotList SingleTransitSlots() {
                                             ? "no house paragraph follows (none for the Ascendant or the Midheaven)"
                                             : "the vita3.txt paragraph of the natal house of the " +
                                                   std::string(ForecastPointOf(point).english) + " follows");
-        slots.Add(key, WithNote(WithNote(meaning, OwnPlaceNote(body, kind.kind, point)), where))
-            .Heading({AspectHeading(body, kind.heading, point)})
-            .Names({PointTerm(body), PointTerm(point), KindTerm(kind.kind)});
+        AddTransitSlot(slots, body, kind, point, where);
       }
     }
   }

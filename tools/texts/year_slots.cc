@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "forecast_slots.h"
 #include "forecast_vocabulary.h"
 #include "key_vocabulary.h"
 #include "slot_list.h"
@@ -42,49 +43,11 @@ constexpr std::array<YearAspectLibrary, 3> kAspectLibraries = {{
     {"BA.730", {AspectKind::kHarmonious, "in sextile or trine (58-62 or 117-123 degrees) to", "IN SESTILE O TRIGONO"}},
 }};
 
-const std::string kPeriodsBefore = "printed after the lines 'dal ... al ...' of its periods and an empty line";
-
-SlotList HouseStaySlots(const YearBody& body) {
-  SlotList slots;
-  const ForecastPoint& words = ForecastPointOf(body.point);
-  for (int house = 1; house <= 12; ++house) {
-    slots
-        .Add(std::string(words.key) + "." + HouseKey(house),
-             std::string(words.english) + "'s stay in the natal " + HouseWords(house) + " (it stays " +
-                 std::string(body.stay) + "); printed after the lines 'dal ... al ...' of its stays there and an " +
-                 "empty line")
-        .Heading({std::string(words.printed) + " " + HouseWordsInCapitals(house, true)})
-        .Names({PointTerm(body.point), HouseTerm(house)});
-  }
-  return slots;
-}
+constexpr std::string_view kPeriodsBefore = "printed after the lines 'dal ... al ...' of its periods and an empty line";
 
 SlotList AspectSlots(const YearBody& body, const KindWords& kind) {
   SlotList slots;
-  for (int point = 1; point <= kForecastPoints; ++point) {
-    slots
-        .Add(AspectKey(body.point, kind.kind, point),
-             WithNote(WithNote(AspectMeaning(body.point, kind, point), OwnPlaceNote(body.point, kind.kind, point)),
-                      kPeriodsBefore))
-        .Heading({AspectHeading(body.point, kind.heading, point)})
-        .Names({PointTerm(body.point), PointTerm(point), KindTerm(kind.kind)});
-  }
-  return slots;
-}
-
-SlotList ReturnHouseSlots(std::string_view subject, std::string_view english, std::string_view heading, bool natal,
-                          std::string_view note, std::vector<NamedTerm> names) {
-  SlotList slots;
-  for (int house = 1; house <= 12; ++house) {
-    std::vector<NamedTerm> house_names = names;
-    house_names.push_back(HouseTerm(house));
-    slots
-        .Add("rivoluzione." + std::string(subject) + "." + HouseKey(house),
-             std::string(english) + " in the " + std::string(natal ? "natal " : "return's ") + HouseWords(house) +
-                 "; " + std::string(note))
-        .Heading({std::string(heading) + " " + HouseWordsInCapitals(house, natal)})
-        .Names(std::move(house_names));
-  }
+  for (int point = 1; point <= kForecastPoints; ++point) AddTransitSlot(slots, body.point, kind, point, kPeriodsBefore);
   return slots;
 }
 
@@ -137,8 +100,6 @@ SlotList CombinationSlots(bool by_return_sun) {
   return slots;
 }
 
-NamedTerm Words(std::string_view words) { return {"'" + std::string(words) + "'", {std::string(words)}}; }
-
 }  // namespace
 
 Family YearFamily() {
@@ -168,7 +129,8 @@ Family YearFamily() {
                       "line, before the credit line; speak of 'dodici mesi'")
                  .Names({Words("dodici mesi")}));
   for (const YearBody& body : kYearBodies)
-    if (!body.stay.empty()) family.Add(std::string(body.prefix) + "CASE.730", HouseStaySlots(body));
+    if (!body.stay.empty())
+      family.Add(std::string(body.prefix) + "CASE.730", HouseStaySlots(body.point, body.stay, ""));
   for (const YearBody& body : kYearBodies)
     for (const YearAspectLibrary& library : kAspectLibraries)
       family.Add(std::string(body.prefix) + std::string(library.suffix), AspectSlots(body, library.kind));
