@@ -21,8 +21,8 @@ SlotList HouseStaySlots(int body, std::string_view stay, std::string_view within
     slots
         .Add(std::string(words.key) + "." + HouseKey(house),
              std::string(words.english) + "'s stay in the natal " + HouseWords(house) + std::string(within) +
-                 " (it stays " + std::string(stay) +
-                 "); printed after the lines 'dal ... al ...' of its stays there and an empty line")
+                 ", a stay of " + std::string(stay) +
+                 "; printed after the lines 'dal ... al ...' of its stays there and an empty line")
         .Heading({std::string(words.printed) + " " + HouseWordsInCapitals(house, true)})
         .Names({PointTerm(body), HouseTerm(house)});
   }

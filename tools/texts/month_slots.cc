@@ -27,7 +27,7 @@ constexpr std::array<MonthBody, 6> kMonthBodies = {{
     {kMercuryPoint, "Merc", "two to four weeks, longer when it turns retrograde"},
     {kVenusPoint, "Vene", "three to five weeks, longer when it turns retrograde"},
     {kMarsPoint, "Mart", "six weeks or more"},
-    {kJupiterPoint, "Giov", "about a year: the whole month"},
+    {kJupiterPoint, "Giov", "about a year, so the whole month"},
 }};
 
 constexpr KindWords kConjunction = {AspectKind::kConjunction, "in conjunction (within 3 degrees) with",

@@ -82,8 +82,8 @@ SlotList SingleTransitSlots() {
         std::string where = "printed after the periods 'DAL ... AL ...' of this transit and an empty line; " +
                             std::string(point == kAscendantPoint || point == kMidheavenPoint
                                             ? "no house paragraph follows (none for the Ascendant or the Midheaven)"
-                                            : "the vita3.txt paragraph of the natal house of the " +
-                                                  std::string(ForecastPointOf(point).english) + " follows");
+                                            : "the vita3.txt paragraph of the house the natal " +
+                                                  std::string(ForecastPointOf(point).english) + " stands in follows");
         AddTransitSlot(slots, body, kind, point, where);
       }
     }
