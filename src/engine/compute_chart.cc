@@ -7,6 +7,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "engine/aspects_listing.h"
 #include "engine/century_files.h"
 #include "engine/chart_angles.h"
@@ -29,7 +30,6 @@
 namespace zephon {
 namespace {
 
-constexpr int kProgEsoterico = 12;
 constexpr const char* kNoReturnMessage = "Non posso calcolare per questa data";
 
 struct GreenwichMoment {
@@ -130,7 +130,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   const SecondDayCount second = ComputeSecondDayCount(moment.date, moment.timeOfDay_h);
   const double t2 = second.dayCount2 / 36525;
-  if (!positions_ && state_.job.programCode == kProgEsoterico) {
+  if (!positions_ && TraitsOf(state_.job.programCode).lilithAndChiron) {
     chart_.lilithLongitude = ComputeLilith(second.dayCount2, t2);
     if (const std::optional<double> chiron =
             InterpolateChiron(second.julianDay0h, moment.timeOfDay_h / 24))

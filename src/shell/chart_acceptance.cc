@@ -55,8 +55,8 @@ bool PeriodMissing(Form4& w, int code) {
 
 void WriteLastSubject(ShellContext& shell, const Form4& w) {
   auto& job = shell.state.job;
-  const bool second_partner = job.programCode >= ProgramCode(P::ProgCoppia) &&
-                              job.programCode <= ProgramCode(P::ProgComposito) && job.currentRecord % 2 == 0;
+  const bool second_partner =
+      TraitsOf(job.programCode).countRows == CountRows::Couples && job.currentRecord % 2 == 0;
   // The window never clears timeUnknown once "N" has been typed, so a later chart with
   // a known time (no "N" flag) of the same run may still become the last subject.
   const bool time_unknown = shell.state.chart.timeUnknown == 1 && UpperCase1252(TrimBlanks(w.Label8.Caption())) == "N";
@@ -133,10 +133,8 @@ void AcceptChart(ShellContext& shell, Form4& w) {
   shell.run.acceptedLongitude = ReplaceCommaWithDot(w.Text7.Text());
   shell.run.acceptedReturnLongitude = ReplaceCommaWithDot(w.Text16.Text());
   job.suppressListing = 0;
-  job.chartsPerSubject = 1;
-  if (Is(job.programCode, P::Prog730Giorni) || Is(job.programCode, P::ProgScanner))
-    job.chartsPerSubject = shell.run.countDialogChartsPerSubject;
-  if (Is(job.programCode, P::Prog30Giorni)) job.chartsPerSubject = 4;
+  const int group = TraitsOf(job.programCode).chartsPerSubject;
+  job.chartsPerSubject = group == kChartsPerSubjectAsked ? shell.run.countDialogChartsPerSubject : group;
 
   if (FirstVisibleEmptyField(w)) {
     platform::MsgBox(kEmptyFieldRefusal);

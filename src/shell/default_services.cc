@@ -33,15 +33,15 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
-  services.showGeneralPreferences = [&state] {
+  services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
     window.ShowModal();
   };
-  services.showPlaceList = [&state] {
+  services.windows[ProgramRoutine::PlaceList] = [&state] {
     Form6 window(state);
     window.ShowModal();
   };
-  services.showSubjectList = [&state] {
+  services.windows[ProgramRoutine::SubjectList] = [&state] {
     Form5 window(state);
     window.ShowModal();
   };

@@ -14,15 +14,9 @@
 namespace zephon {
 namespace {
 
-using P = MenuProgram;
-
 constexpr platform::Color kMenuForeColour = 0x00FFFF80;
 constexpr platform::Color kPurple = 0x00C000C0;
 constexpr double kHelpWidth_tw = 9165, kHelpHeight_tw = 495, kHelpLeft_tw = 300;
-
-bool GoesThroughCountDialog(int code) {
-  return (code >= 1 && code <= 4) || (code >= 6 && code <= 22) || code == 24 || (code >= 29 && code <= 32);
-}
 
 }  // namespace
 
@@ -71,29 +65,22 @@ void form2::Command1_MouseMove(int index) {
 
 void form2::Command1_Click(int index) {
   const int code = index + 1;
-  if (code == ProgramCode(P::ProgEsci)) platform::EndProgram();
+  const ProgramTraits& program = TraitsOf(code);
+  if (program.menu == MenuAction::EndProgram) platform::EndProgram();
   auto& state = shell_.state;
-  auto& services = shell_.services;
   state.job.programCode = code;
-  if (GoesThroughCountDialog(code)) {
-    AskCountsThenEnterCharts(index);
-    return;
-  }
-  switch (static_cast<P>(code)) {
-    case P::ProgGeolinea:
+  switch (program.menu) {
+    case MenuAction::CountDialog: AskCountsThenEnterCharts(index); return;
+    case MenuAction::OneNatalChart:
       state.counts = {1, 0, 0, 1};
       state.job.currentRecord = 1;
       EnterCharts();
       return;
-    case P::ProgRicerca: services.showResearchWindow(); return;
-    case P::ProgPreferenze: services.showGeneralPreferences(); return;
-    case P::ProgPrefetra: services.showTransitPreferences(); return;
-    case P::ProgPrefetra2: services.showConditionPreferences(); return;
-    case P::ProgPrefecop: services.showCouplePreferences(); return;
-    case P::ProgToglcit: services.showPlaceList(); return;
-    case P::ProgToglnasc: services.showSubjectList(); return;
-    case P::ProgIstruzioni: ShowInstructions(); return;
-    default: return;
+    case MenuAction::OwnWindow:
+      if (const auto* window = FindRoutine(shell_.services.windows, program.routine)) (*window)();
+      return;
+    case MenuAction::Instructions: ShowInstructions(); return;
+    case MenuAction::EndProgram: return;
   }
 }
 
@@ -102,12 +89,12 @@ void form2::AskCountsThenEnterCharts(int index) {
   countDialog.ShowModal();
   const auto& counts = shell_.state.counts;
   if (counts.natalCount == 0 && counts.solarReturnCount == 0 && counts.lunarReturnCount == 0) return;
-  const int code = shell_.state.job.programCode;
   // The count dialog keeps only the product of subjects and charts per subject.
-  shell_.run.countDialogChartsPerSubject = 1;
-  if (IsProgram(code, P::ProgScanner)) shell_.run.countDialogChartsPerSubject = 3;
-  if (IsProgram(code, P::Prog730Giorni))
-    shell_.run.countDialogChartsPerSubject = static_cast<int>(ReadNumber(countDialog.Text1[1].Text())) + 2;
+  const ProgramTraits& program = TraitsOf(shell_.state.job.programCode);
+  shell_.run.countDialogChartsPerSubject =
+      program.chartsPerSubject == kChartsPerSubjectAsked
+          ? static_cast<int>(ReadNumber(countDialog.Text1[1].Text())) + 2
+          : program.chartsPerSubject;
   EnterCharts();
 }
 

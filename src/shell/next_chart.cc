@@ -24,10 +24,6 @@ using P = MenuProgram;
 
 bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
 
-bool IsGroupProgram(int code) {
-  return Is(code, P::Prog30Giorni) || Is(code, P::Prog730Giorni) || Is(code, P::ProgScanner);
-}
-
 // A number without blanks, right-aligned in `width` characters.
 std::string NumberRightAligned(int value, std::size_t width) { return RightAligned(PlainNumberText(value), width); }
 
@@ -100,7 +96,7 @@ bool PrepareNatalChart(ShellContext& shell, Form4& w) {
   const int n = job.currentRecord;
   const int g = job.chartsPerSubject;
   const int code = job.programCode;
-  const bool group = IsGroupProgram(code) && g > 1;
+  const bool group = TakesChartGroups(TraitsOf(code)) && g > 1;
   const bool group_start = !group || (n - 1) % g == 0;
   if (!group) {
     w.ClearInputFields();

@@ -12,8 +12,8 @@ namespace zephon {
 // shows it modally.
 void ShowSingleWheel(SystemState& state, const ChartWindowHooks& hooks);
 
-// For the record at currentRecord (which is dispatchIndex): programs 2 and 4 create
-// "LIST" anew on the report channel before each pass. A chart the engine cannot
+// For the record at currentRecord (which is dispatchIndex): the redrawn-wheel programs
+// (every one but ProgVideo) create "LIST" anew on the report channel before each pass. A chart the engine cannot
 // compute (it has told the operator why) is not drawn, and the step ends.
 void RunSingleWheelProgram(SystemState& state, const ChartWindowHooks& hooks);
 

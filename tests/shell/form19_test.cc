@@ -64,7 +64,7 @@ TEST_F(Form19Test, AForecastShowsItsReportInTheViewer) {
   state.job.currentRecord = state.job.dispatchIndex = 1;
   ForecastRoutines routines;
   routines.computeChart = [this] { state.files.PrintLine(7, "Soggetto: Rossi"); };
-  routines.writeAgenda = [this](ProgressDisplay& display) {
+  routines.generator = [this](ProgressDisplay& display) {
     state.files.PrintLine(7, "++Giorno importante");
     ReportProgress(display, 1, 1);
   };

@@ -31,19 +31,16 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.plotPlanetaryLinesMap = generator;
   s.showTransitWindow = window("Form11");
   s.showConditionWindow = window("Form15");
-  for (auto* report : {&s.writeCoupleReport, &s.writeEsotericReport, &s.writePortraitReport, &s.writeWorkReport,
-                       &s.writeAestheticReport, &s.writeMedicalReport, &s.writeChildReport, &s.writeOneDayReport})
-    *report = [] {};
-  for (auto* forecast : {&s.writeMonthForecast, &s.writeYearForecast, &s.writeAgenda, &s.writeWholeLife,
-                         &s.writeSolarReturnScore})
-    *forecast = generator;
-  s.showGeneralPreferences = window("Form7");
-  s.showTransitPreferences = window("Form12");
-  s.showConditionPreferences = window("form13");
-  s.showCouplePreferences = window("form14");
-  s.showResearchWindow = window("Form20");
-  s.showPlaceList = window("Form6");
-  s.showSubjectList = window("Form5");
+  using R = ProgramRoutine;
+  for (R report : {R::CoupleReport, R::EsotericReport, R::PortraitReport, R::WorkReport, R::AestheticReport,
+                   R::MedicalReport, R::ChildReport, R::OneDayReport})
+    s.reports[report] = [] {};
+  for (R forecast : {R::MonthForecast, R::YearForecast, R::Agenda, R::WholeLife, R::SolarReturnScore})
+    s.forecasts[forecast] = generator;
+  s.windows = {{R::GeneralPreferences, window("Form7")},  {R::TransitPreferences, window("Form12")},
+               {R::ConditionPreferences, window("form13")}, {R::CouplePreferences, window("form14")},
+               {R::ResearchWindow, window("Form20")},      {R::PlaceList, window("Form6")},
+               {R::SubjectList, window("Form5")}};
   return s;
 }
 

@@ -67,9 +67,9 @@ class JobTest : public testing::TempFolderTest {
     fakes.Install(shell, *session);
     auto& s = shell.services;
     s.showPlainWheel = [this] { ++chartWindows; };
-    s.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
-    s.writeYearForecast = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
-    s.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
+    s.reports[ProgramRoutine::PortraitReport] = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
+    s.forecasts[ProgramRoutine::YearForecast] = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
+    s.forecasts[ProgramRoutine::MonthForecast] = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
   }
   void TearDown() override {
     state.files.CloseAll();
