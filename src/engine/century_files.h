@@ -41,7 +41,8 @@ CenturyDay DecodeCenturyDay(std::string_view record);
 double InterpolateCenturyLongitude(double today_deg, double tomorrow_deg, double day_fraction);
 
 // The step on stage 1 of the chart points: reads the day of J and the next one,
-// overwrites slots 1-11, 16-23 (retrograde marks -1 or 0) and 40-43 when it can.
+// overwrites the longitudes of the Sun to the node, the motions of Mercury to Pluto
+// (retrograde marks -1 or 0) and the Sun's and Moon's arc-minutes and seconds when it can.
 // Returns latitudesWithheld.
 bool ReadCenturyPositions(double julian_day_0h, double greenwich_time_h, std::array<double, 46>& chartPoints);
 

@@ -147,31 +147,34 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   // Stage 1 of the chart points, listing order. The Sun and the Moon are kept in
   // [0, 360); their minutes and seconds come from the values before that.
+  using L = ListingPoint;
+  using namespace chart_points;
   points.fill(0);
   const ArcMinutesSeconds sun_parts = SplitArcMinutesSeconds(sm.sun.apparentLongitude_deg);
   const ArcMinutesSeconds moon_parts = SplitArcMinutesSeconds(sm.moon_deg);
-  points[1] = ReduceModulo(sm.sun.apparentLongitude_deg, 360);
-  points[2] = ReduceModulo(sm.moon_deg, 360);
+  points[LongitudeSlot(L::Sun)] = ReduceModulo(sm.sun.apparentLongitude_deg, 360);
+  points[LongitudeSlot(L::Moon)] = ReduceModulo(sm.moon_deg, 360);
   for (int p = 0; p < 8; ++p) {
-    points[3 + p] = planets[p].longitude_deg;
-    points[16 + p] = planets[p].motion_rad_per_day;
-    points[29 + p] = planets[p].latitude_deg;
+    const ListingPoint planet = ListingPointAt(PositionOf(L::Mercury) + p);  // Mercury .. Pluto
+    points[LongitudeSlot(planet)] = planets[p].longitude_deg;
+    points[MotionSlot(planet)] = planets[p].motion_rad_per_day;
+    points[LatitudeSlot(planet)] = planets[p].latitude_deg;
   }
-  points[11] = ReduceModuloBySubtraction(node.node_deg, 360);
-  points[12] = std::fabs(angles.midheaven_deg);
-  points[13] = std::fabs(angles.ascendant_deg);
-  points[28] = ComputeMoonLatitude(t, node.node_deg);
-  points[40] = sun_parts.minutes;
-  points[41] = sun_parts.seconds;
-  points[42] = moon_parts.minutes;
-  points[43] = moon_parts.seconds;
+  points[LongitudeSlot(L::Node)] = ReduceModuloBySubtraction(node.node_deg, 360);
+  points[LongitudeSlot(L::Midheaven)] = std::fabs(angles.midheaven_deg);
+  points[LongitudeSlot(L::Ascendant)] = std::fabs(angles.ascendant_deg);
+  points[LatitudeSlot(L::Moon)] = ComputeMoonLatitude(t, node.node_deg);
+  points[kSunArcMinutes] = sun_parts.minutes;
+  points[kSunArcSeconds] = sun_parts.seconds;
+  points[kMoonArcMinutes] = moon_parts.minutes;
+  points[kMoonArcSeconds] = moon_parts.seconds;
 
   bool latitudes_withheld = false;
   if (CenturyStepRuns(second.julianDay0h)) {
     latitudes_withheld = ReadCenturyPositions(second.julianDay0h, moment.timeOfDay_h, points);
     if (second.julianDay0h < 2305447) {
-      points[12] += kOldDateAngleCorrection_deg;
-      points[13] += kOldDateAngleCorrection_deg;
+      points[LongitudeSlot(L::Midheaven)] += kOldDateAngleCorrection_deg;
+      points[LongitudeSlot(L::Ascendant)] += kOldDateAngleCorrection_deg;
     }
   }
 
@@ -181,6 +184,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
     return;
   }
   ListPositions(output_, chart_, latitudes_withheld);
+  ReorderChartPoints(chart_);
   ListAspects(output_.listing, chart_, state_.preferences);
   ListHouseCusps(output_, chart_, cusps);
   ListBodiesInHouses(output_.listing, chart_, state_.preferences);

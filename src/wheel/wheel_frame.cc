@@ -16,11 +16,6 @@ constexpr double kDrawingWidth = 640;
 // The window leaves this much of the screen's height free below it, in twips.
 constexpr double kScreenHeightLeftFree_tw = 400;
 
-// Glyph slot -> position in the aspect order of chartPoints.
-constexpr int kSlotPositions[kWheelBodies + 1] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11};
-// Daily motions follow the glyph slots from here on.
-constexpr int kMotionBase = 13;
-
 // House h's cusp among houseCusps, which count from the Midheaven.
 int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
@@ -37,11 +32,14 @@ SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
   for (int house = 1; house <= 12; ++house)
     wheel.cuspsByHouse[house] =
         static_cast<int>(Fix(NormalisedLongitude(chart.houseCusps[CuspIndexOfHouse(house)])));
+  // The glyph slots follow the planet order.
   for (int slot = 1; slot <= kWheelBodies; ++slot) {
-    wheel.pointLongitudes[slot] = NormalisedLongitude(chart.chartPoints[kSlotPositions[slot]]);
-    wheel.retrograde[slot] = chart.chartPoints[kMotionBase + slot] < 0;
+    const AspectPoint body = kPlanetOrder[static_cast<std::size_t>(slot - 1)];
+    wheel.pointLongitudes[slot] = NormalisedLongitude(chart.Longitude(body));
+    wheel.retrograde[slot] = chart.Retrograde(body);
   }
-  for (int point = 1; point <= 13; ++point) wheel.aspectPoints[point] = NormalisedLongitude(chart.chartPoints[point]);
+  for (int position = 1; position <= kAspectPointCount; ++position)
+    wheel.aspectPoints[position] = NormalisedLongitude(chart.Longitude(AspectPointAt(position)));
   wheel.frame.rotation_deg = WheelRotation(wheel.cuspsByHouse[10], time_unknown);
   return wheel;
 }
