@@ -1,7 +1,7 @@
 #include "archives/input_archive_buttons.h"
 
 #include "archives/archive_files.h"
-#include "archives/place_archive.h"
+#include "archives/place_lookup.h"
 #include "archives/subject_archive.h"
 
 namespace zephon {

@@ -1,7 +1,7 @@
 #include "archives/new_place_window.h"
 
 #include "archives/new_place_layout.h"
-#include "archives/place_archive.h"
+#include "archives/place_lookup.h"
 #include "archives/world_places.h"
 #include "common/confirm_exit.h"
 #include "input/coordinate_entry.h"

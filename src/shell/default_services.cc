@@ -4,6 +4,7 @@
 #include "archives/place_list_window.h"
 #include "archives/subject_archive.h"
 #include "archives/subject_list_window.h"
+#include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "input/form4.h"
 #include "shell/chart_acceptance.h"
@@ -17,7 +18,7 @@ namespace zephon {
 
 ShellServices MakeDefaultServices(SystemState& state) {
   ShellServices services;
-  services.computeChart = [&state] { return ComputeChart(state); };
+  services.computeChart = [&state] { return TellOperator(ComputeChart(state)); };
   services.showReport = [&state] { ShowReportFile(state); };
   ChartWindowHooks chart_window;
   // "LIST1" holds the first chart of a pair: its printout is titled from that chart's record.

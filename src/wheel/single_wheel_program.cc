@@ -2,6 +2,7 @@
 
 #include "common/file_channels.h"
 #include "common/program_table.h"
+#include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
 #include "wheel/single_wheel.h"
@@ -17,14 +18,14 @@ void ShowSingleWheel(SystemState& state, const ChartWindowHooks& hooks) {
 void RunSingleWheelProgram(SystemState& state, const ChartWindowHooks& hooks) {
   ChartWindowState& view = state.chartWindow;
   if (IsProgram(state.job.programCode, MenuProgram::ProgVideo)) {
-    if (ComputeChart(state)) ShowSingleWheel(state, hooks);
+    if (TellOperator(ComputeChart(state))) ShowSingleWheel(state, hooks);
     return;
   }
   do {
     state.files.Close(kReportChannel);
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
     view.redrawRequest = 0;
-    if (!ComputeChart(state)) break;
+    if (!TellOperator(ComputeChart(state))) break;
     ShowSingleWheel(state, hooks);
   } while (view.redrawRequest == 1);
   view.redrawRequest = 0;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/archive_files.h"
-#include "archives/place_archive.h"
+#include "archives/place_lookup.h"
 #include "common/packed_number.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"
@@ -81,6 +81,15 @@ TEST_F(PlaceArchiveTest, SearchOffersEveryNameHoldingTheKeyInRecordOrder) {
   EXPECT_EQ(dialogs.script.shown[0].text,
             "Localit\xE0 trovata: ROMA" + std::string(26, ' ') +
                 "\r\n FUSO ORARIO : -1.00            LONGITUDINE : -0.50            LATITUDINE : 41.55");
+}
+
+TEST_F(PlaceArchiveTest, FindingPlacesGivesEveryMatchAndAsksNothing) {
+  for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA"}) Store({name, "-1,00", "-.5", "41.55"});
+  std::vector<std::string> names;
+  for (const CityRecord& place : FindPlaces(state, "ROMA")) names.push_back(TrimTrailingBlanks(place.name));
+  EXPECT_EQ(names, (std::vector<std::string>{"ROMA", "Roma", "ROMAGNANO SESIA"}));
+  EXPECT_TRUE(dialogs.script.shown.empty());
+  EXPECT_FALSE(state.files.IsOpen(kPlaceArchiveChannel));
 }
 
 TEST_F(PlaceArchiveTest, LeadingBlanksOfTheTypedPlaceStayInTheKey) {

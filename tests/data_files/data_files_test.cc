@@ -214,7 +214,7 @@ TEST(ShippedChironFile, HoldsLongitudesBelow360ThatFollowTheReference) {
   const std::string bytes = ShippedBytes("KKK.sys");
   std::vector<double> longitude_deg;
   for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-    longitude_deg.push_back(ConvertBytesToDouble(std::string_view(bytes).substr(at, 8)));
+    longitude_deg.push_back(ConvertBytesToDouble(std::string_view(bytes).substr(at, 8)).value());
     ASSERT_TRUE(longitude_deg.back() >= 0 && longitude_deg.back() < 360) << "record " << at / 8 + 1;
   }
   int checked = 0;

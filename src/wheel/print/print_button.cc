@@ -4,6 +4,7 @@
 
 #include "common/file_channels.h"
 #include "common/program_table.h"
+#include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -34,12 +35,12 @@ bool PrintPair(SystemState& state, const ViewerTitles& viewerTitles) {
   const int second_record = state.job.currentRecord;
   state.job.currentRecord = second_record - 1;
   RecreateReportFile(state.files, "LIST1");
-  const bool left_printed = ComputeChart(state) && print_side(1);
+  const bool left_printed = TellOperator(ComputeChart(state)) && print_side(1);
   state.job.currentRecord = second_record;
   RecreateReportFile(state.files, "LIST");
   // The second chart is computed whatever became of the first, so that its listing
   // and the chart on show are the window's again.
-  const bool second_computed = ComputeChart(state);
+  const bool second_computed = TellOperator(ComputeChart(state));
   return left_printed && second_computed && print_side(2);
 }
 
