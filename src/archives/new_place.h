@@ -18,6 +18,7 @@
 
 #include "archives/archive_files.h"
 #include "common/chart_record.h"
+#include "common/civil_date.h"
 #include "common/system_state.h"
 #include "input/chart_prompts.h"
 
@@ -70,17 +71,10 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
 // "-1", "-0.5", "41.55", "0": no blanks, no trailing zeros, a 0 before the point.
 std::string ShortNumberText(double x);
 
-struct RecordMoment {
-  int day = 0;
-  int month = 0;
-  int year = 0;
-  int hour = 0;
-  int minute = 0;
-};
-
 // The local birth moment in Greenwich time, for a zone in hours.minutes of time, west
-// positive. Every year divisible by 4 is a leap year.
-RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm);
+// positive, in the civil calendar (common/civil_date.h). The zone's minutes are added
+// rounded to a whole minute, a half upward.
+CivilMoment ToGreenwichTime(CivilMoment local, double zone_hm);
 
 // A period box that the mode needs and that is blank: the message and which box.
 enum class PeriodBox { Day, Year };

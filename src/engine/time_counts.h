@@ -23,6 +23,9 @@ struct EngineDate {
 };
 
 // The date `days` later (earlier when negative); the day given may be 0 or negative.
+// This is the engine's own proleptic Gregorian day formula, kept as it is because its
+// dates stand in every listing and return; the dates of job records follow the civil
+// calendar of common/civil_date.h, which agrees with it from 1582 on.
 EngineDate ShiftDateByDays(EngineDate date, double days);
 
 // Minutes with the seconds folded in as the program always has: seconds x 6 / 10000.

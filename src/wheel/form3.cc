@@ -176,7 +176,7 @@ void Form3::LayOutPairWheel(int pairSide) {
 
 void Form3::Command1_Click() { platform::EndProgram(); }
 
-void Form3::WriteMomentBack(int record_number, const ChartMoment& shifted) {
+void Form3::WriteMomentBack(int record_number, const CivilMoment& shifted) {
   std::optional<std::string> record = ReadChartRecord(state_.files, record_number);
   if (!record) return;
   WriteMomentIntoRecord(*record, shifted);

@@ -60,8 +60,8 @@ class Form3 : public platform::Form {
 
   // The moments of the chart shown (of the pair's first chart in the two-chart
   // program) and of the pair's second chart, read when the window loads.
-  ChartMoment moment;
-  ChartMoment moment2;
+  CivilMoment moment;
+  CivilMoment moment2;
 
   // Places the labels and buttons of the one-chart window and shows the buttons of
   // `program_code`, at fractions of the drawing area.
@@ -92,7 +92,7 @@ class Form3 : public platform::Form {
  private:
   void SetUpControls();
   void ShiftTime(TimeShift shift);
-  void WriteMomentBack(int record_number, const ChartMoment& shifted);
+  void WriteMomentBack(int record_number, const CivilMoment& shifted);
   bool Runs(MenuProgram program) const;
 
   SystemState& state_;

@@ -8,6 +8,7 @@
 #include "archives/new_place_window.h"
 #include "common/chart_record.h"
 #include "common/file_channels.h"
+#include "common/program_table.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
 #include "wheel/form3.h"
@@ -99,7 +100,7 @@ TEST_F(Form3Test, TimeButtonWritesTheShiftedMomentAndCloses) {
   EXPECT_FALSE(window.IsLoaded());
   EXPECT_EQ(state.chartWindow.redrawRequest, 1);
   const std::string written = testing::ReadJobRecord(1);
-  EXPECT_EQ(MomentOfRecord(written), (ChartMoment{1, 1, 1986, 0, 0}));
+  EXPECT_EQ(MomentOfRecord(written), (CivilMoment{1, 1, 1986, 0, 0}));
   EXPECT_EQ(written.substr(0, 66), record.substr(0, 66));
   EXPECT_EQ(written.substr(83), record.substr(83));
 }
@@ -190,6 +191,24 @@ TEST_F(Form3Test, EscapeAsksBeforeEnding) {
   session->CheckAllAnswered();
 }
 
+// Guards "+G" from 28 February 1900 writing 29/2/1900 into the job record, which the
+// engine read as 1 March, so that the next "+G" gave 1 March again.
+TEST_F(Form3Test, DayForwardFrom28February1900WritesADateTheInputWindowAccepts) {
+  std::string record = testing::FixedChartRecord(ProgramCode(MenuProgram::ProgPlanis));
+  SetField(record, f::kDay, "28");
+  SetField(record, f::kMonth, "2");
+  SetField(record, f::kYear, "1900");
+  testing::WriteJobFile({record});
+  state.job.programCode = ProgramCode(MenuProgram::ProgPlanis);
+  state.job.currentRecord = 1;
+  for (const CivilMoment expected : {CivilMoment{1, 3, 1900, 14, 5}, CivilMoment{2, 3, 1900, 14, 5}}) {
+    Form3 window(state, hooks);
+    window.Load();
+    window.Command11_Click();  // "+G"
+    EXPECT_EQ(MomentOfRecord(testing::ReadJobRecord(1)), expected);
+  }
+}
+
 TEST_F(Form3Test, PairSecondMomentComesFromTheNextRecordAfterANewReturnPlace) {
   // Guards the pair's second moment staying 0/0/0 once the first record carries a
   // return: a time shift then wrote 0/0/0 into the second record.
@@ -205,12 +224,12 @@ TEST_F(Form3Test, PairSecondMomentComesFromTheNextRecordAfterANewReturnPlace) {
   state.job.programCode = 10;
   Form3 window(state, hooks);
   window.Load();
-  EXPECT_EQ(window.moment2, (ChartMoment{28, 2, 1900, 23, 5}));
+  EXPECT_EQ(window.moment2, (CivilMoment{28, 2, 1900, 23, 5}));
   // While the window is open the pair's second record is current; "+H" moves both.
   state.job.currentRecord = 2;
   window.Command9_Click();
-  EXPECT_EQ(MomentOfRecord(testing::ReadJobRecord(1)), (ChartMoment{9, 5, 1985, 15, 5}));
-  EXPECT_EQ(MomentOfRecord(testing::ReadJobRecord(2)), (ChartMoment{29, 2, 1900, 0, 5}));
+  EXPECT_EQ(MomentOfRecord(testing::ReadJobRecord(1)), (CivilMoment{9, 5, 1985, 15, 5}));
+  EXPECT_EQ(MomentOfRecord(testing::ReadJobRecord(2)), (CivilMoment{1, 3, 1900, 0, 5}));
 }
 
 }  // namespace
