@@ -1,5 +1,5 @@
-// The archive files, their channels and the small text helpers that every archive
-// reader and writer shares.
+// The small text helpers that every archive reader and writer shares (the archive
+// files and their channels are in common/file_channels.h).
 #pragma once
 
 #include <string>
@@ -9,14 +9,6 @@
 #include "common/text_case.h"
 
 namespace zephon {
-
-inline constexpr std::string_view kPlaceArchiveName = "daticitt.crt";
-inline constexpr std::string_view kSubjectArchiveName = "DATINASCITA";
-inline constexpr std::string_view kLastSubjectName = "ultimo";
-
-inline constexpr int kPlaceArchiveChannel = 1;  // also the file being imported, the list being filled
-inline constexpr int kSubjectArchiveChannel = 2;
-inline constexpr int kLastSubjectChannel = 12;
 
 // `text` right-aligned in `width` characters: blanks added in front, or its first
 // characters cut.

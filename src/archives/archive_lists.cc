@@ -4,6 +4,7 @@
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -47,16 +48,16 @@ SubjectListFill::SubjectListFill(SystemState& state, std::vector<SubjectListEntr
                                  std::size_t width)
     : state_(state), entries_(entries), width_(width) {
   if (!platform::FileExists(kSubjectArchiveName)) return;
-  state_.files.Open(kPlaceArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
-  estimate_ = state_.files.Lof(kPlaceArchiveChannel) / kSubjectLineWithEnd;
+  state_.files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
+  estimate_ = state_.files.Lof(kSubjectArchiveChannel) / kSubjectLineWithEnd;
   open_ = true;
 }
 
 std::optional<int> SubjectListFill::Step() {
   if (!open_) return std::nullopt;
-  std::optional<std::string> line = state_.files.LineInput(kPlaceArchiveChannel);
+  std::optional<std::string> line = state_.files.LineInput(kSubjectArchiveChannel);
   if (!line) {
-    state_.files.Close(kPlaceArchiveChannel);
+    state_.files.Close(kSubjectArchiveChannel);
     open_ = false;
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #include "archives/subject_archive.h"
 
 #include "archives/archive_files.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "common/number_text.h"
 #include "common/numeric.h"

@@ -21,6 +21,7 @@
 //   152-159    8    second zone 160-167  8  second longitude  168-175  8  second latitude
 #pragma once
 
+#include "common/file_channels.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,6 @@ class FileChannels;
 namespace zephon {
 
 inline constexpr int kChartRecordLength = 175;
-inline constexpr std::string_view kJobFileName = "fileci";
 
 struct ChartRecordField {
   int firstColumn;  // 1-based

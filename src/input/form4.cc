@@ -18,7 +18,6 @@
 namespace zephon {
 namespace {
 
-constexpr std::string_view kJobFileName = "fileci";
 constexpr platform::Color kTitleBlue = platform::Rgb(0, 0, 255);
 constexpr platform::Color kSubtitleRed = platform::Rgb(192, 0, 0);
 

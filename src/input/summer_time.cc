@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "common/civil_date.h"
+#include "common/file_channels.h"
 #include "common/number_text.h"
 #include "platform/files.h"
 

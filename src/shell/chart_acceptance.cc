@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "archives/subject_archive.h"
 #include "archives/subject_line.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
@@ -61,11 +62,7 @@ void WriteLastSubject(ShellContext& shell, const Form4& w) {
   // a known time (no "N" flag) of the same run may still become the last subject.
   const bool time_unknown = shell.state.chart.timeUnknown == 1 && UpperCase1252(TrimBlanks(w.Label8.Caption())) == "N";
   if (second_partner || shell.run.lastSubjectWritten == 1 || time_unknown) return;
-  auto& files = shell.state.files;
-  files.Close(kLastSubjectChannel);
-  files.Open(kLastSubjectChannel, kLastSubjectFileName, platform::OpenMode::Output);
-  files.Print(kLastSubjectChannel, FormatLastSubjectRecord(SubjectOfWindow(w)));
-  files.Close(kLastSubjectChannel);
+  WriteLastSubject(shell.state, SubjectOfWindow(w));
   shell.run.lastSubjectWritten = 1;
 }
 

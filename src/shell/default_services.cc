@@ -4,6 +4,7 @@
 #include "archives/place_list_window.h"
 #include "archives/subject_archive.h"
 #include "archives/subject_list_window.h"
+#include "common/file_channels.h"
 #include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "input/form4.h"
@@ -24,7 +25,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
   // "LIST1" holds the first chart of a pair: its printout is titled from that chart's record.
   chart_window.showListing = [&state](std::string_view file_name) {
     std::optional<int> title_record;
-    if (file_name == "LIST1") title_record = state.job.currentRecord - 1;
+    if (file_name == kFirstChartListingName) title_record = state.job.currentRecord - 1;
     ShowReportFile(state, file_name, title_record);
   };
   // The viewer is made afresh for each report, so the printed pair's titles are not

@@ -33,7 +33,7 @@ void RedrawLoop(ShellContext& shell) {
   auto& s = shell.services;
   auto& window = shell.state.chartWindow;
   do {
-    OpenReportForOutput(shell.state);
+    OpenReportFile(shell.state.files);
     window.redrawRequest = 0;
     if (!Compute(shell)) break;
     s.showPlainWheel();
@@ -48,17 +48,17 @@ void PairLoop(ShellContext& shell) {
   for (;;) {
     window.redrawRequest = 0;
     const auto& draw = window.pairWheelStyle == 1 ? s.drawDoublePlainWheel : s.drawDoubleHouseBandWheel;
-    OpenReportForOutput(shell.state, kFirstChartListingName);
+    OpenReportFile(shell.state.files, kFirstChartListingName);
     if (!Compute(shell)) return;
     draw(1);
     ++job.currentRecord;
-    OpenReportForOutput(shell.state);
+    OpenReportFile(shell.state.files);
     if (!Compute(shell)) return;
     draw(2);
     job.dispatchIndex = job.currentRecord;
     shell.state.files.Close(kReportChannel);
     DiscardChartExchangeFile(shell.state.files);
-    OpenReportForOutput(shell.state);
+    OpenReportFile(shell.state.files);
     if (window.redrawRequest != 1) return;
     --job.currentRecord;
   }
@@ -123,11 +123,6 @@ void RunSequence(ShellContext& shell) {
 
 }  // namespace
 
-void OpenReportForOutput(SystemState& state, std::string_view name) {
-  state.files.Close(kReportChannel);
-  state.files.Open(kReportChannel, name, platform::OpenMode::Output);
-}
-
 void DispatchJob(ShellContext& shell) {
   auto& state = shell.state;
   auto& job = state.job;
@@ -138,7 +133,7 @@ void DispatchJob(ShellContext& shell) {
     const std::optional<std::string> record = ReadChartRecord(state.files, job.dispatchIndex);
     job.programCode = record ? static_cast<int>(FieldNumber(*record, chart_record::kProgramCode)) : 0;
     if (job.programCode != 0) RunSequence(shell);
-    OpenReportForOutput(state);
+    OpenReportFile(state.files);
   }
   state.files.Close(kJobChannel);
 }

@@ -69,15 +69,15 @@ void Form1::Form_Load() {
   auto& files = shell_.state.files;
   files.Close(kReportChannel);
   PreparePrinterChoices();
-  OpenReportForOutput(shell_.state);
+  OpenReportFile(shell_.state.files);
   MoveToFullScreen(*this);
   if (auto tile = platform::LoadPicture(kBackgroundTileName)) Image2.SetPicture(std::move(*tile));
   TileBackground(Image2);
   PlaceControls();
   ReadStartupSettings();
   LoadStartupPreferences();
-  if (!platform::FileExists(kSummerTimeTableName))
-    TellMissing(kSummerTimeTableName, "l'ora legale non sar\xE0 tolta dalle ore di nascita.");
+  if (!platform::FileExists(kSummerTimeFileName))
+    TellMissing(kSummerTimeFileName, "l'ora legale non sar\xE0 tolta dalle ore di nascita.");
 }
 
 void Form1::PlaceControls() {

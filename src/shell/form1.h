@@ -11,11 +11,8 @@
 
 namespace zephon {
 
-inline constexpr std::string_view kStartupSettingsName = "kzephon.ini";
 inline constexpr std::string_view kStartupPictureName = "800X600.bmp";
 inline constexpr std::string_view kBackgroundTileName = "SFONDO.BMP";
-inline constexpr std::string_view kSummerTimeTableName = "LEGALI.ITA";
-inline constexpr int kStartupSettingsChannel = 2;
 
 // Whether the first value of "kzephon.ini" keeps the notice: its last three characters
 // hold the digit 1.

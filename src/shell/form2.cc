@@ -1,6 +1,7 @@
 #include "shell/form2.h"
 
 #include "common/confirm_exit.h"
+#include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
 #include "common/text_case.h"
@@ -103,7 +104,8 @@ void form2::EnterCharts() {
   for (int row = 0; row < 3; ++row) countDialog.Text1[row].SetText("");
 }
 
-// The instructions are read on their own channel: "LIST" stays open for the reports.
+// The instructions take the report channel for the viewer; an empty "LIST" is open on
+// it again afterwards, as every job expects.
 void form2::ShowInstructions() {
   if (!platform::FileExists(kInstructionsFileName)) {
     platform::MsgBox("Il file " + std::string(kInstructionsFileName) +
@@ -111,7 +113,7 @@ void form2::ShowInstructions() {
     return;
   }
   ShowReportFile(shell_.state, kInstructionsFileName, std::nullopt, false);
-  OpenReportForOutput(shell_.state);
+  OpenReportFile(shell_.state.files);
 }
 
 void form2::Form_KeyPress(int& key) {

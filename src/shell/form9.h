@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/file_channels.h"
 #include "common/system_state.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -51,7 +52,7 @@ class Form9 : public platform::Form {
 // in a fresh viewer, modally; the file stays open for reading afterwards. With
 // `title_record` the printout's title comes from that job record. For the
 // instructions, `allow_saving` false disables FILE.
-void ShowReportFile(SystemState& state, std::string_view file_name = "LIST",
+void ShowReportFile(SystemState& state, std::string_view file_name = kReportFileName,
                     std::optional<int> title_record = {}, bool allow_saving = true);
 
 }  // namespace zephon

@@ -8,7 +8,6 @@
 namespace zephon {
 namespace {
 
-constexpr std::string_view kChartExchangeFileName = "grafo";
 constexpr int kYearForecastPasses = 4;
 
 // The steps share one copy of the routines, which may outlive the caller's.
@@ -79,13 +78,6 @@ LongJob SteppedJob(std::function<std::optional<int>()> step) {
 
 void RunLongJob(const LongJob& job, ProgressDisplay& display) {
   for (const LongJobStep& step : job) step(display);
-}
-
-void DiscardChartExchangeFile(platform::FileChannels& files) {
-  files.Close(kGrafoChannel);
-  files.Open(kGrafoChannel, kChartExchangeFileName, platform::OpenMode::Output);
-  files.Close(kGrafoChannel);
-  platform::DeleteFile(kChartExchangeFileName);
 }
 
 }  // namespace zephon

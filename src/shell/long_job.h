@@ -40,7 +40,4 @@ LongJob SteppedJob(std::function<std::optional<int>()> step);
 
 void RunLongJob(const LongJob& job, ProgressDisplay& display);
 
-// Closes the chart exchange file "grafo" if open, empties it and deletes it.
-void DiscardChartExchangeFile(platform::FileChannels& files);
-
 }  // namespace zephon

@@ -246,7 +246,7 @@ void Form3::Command5_Click(int index) {
 
 void Form3::Command12_Click(int index) {
   if (index != 0 && index != 1) return;
-  if (hooks_.showListing) hooks_.showListing(index == 0 ? "LIST" : "LIST1");
+  if (hooks_.showListing) hooks_.showListing(index == 0 ? kReportFileName : kFirstChartListingName);
 }
 
 void Form3::Form_KeyPress(int& key) {

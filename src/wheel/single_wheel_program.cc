@@ -22,8 +22,7 @@ void RunSingleWheelProgram(SystemState& state, const ChartWindowHooks& hooks) {
     return;
   }
   do {
-    state.files.Close(kReportChannel);
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    OpenReportFile(state.files);
     view.redrawRequest = 0;
     if (!TellOperator(ComputeChart(state))) break;
     ShowSingleWheel(state, hooks);

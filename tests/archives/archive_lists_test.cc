@@ -4,6 +4,7 @@
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/files.h"
 #include "scripted_dialogs.h"

@@ -4,6 +4,7 @@
 
 #include "archives/archive_files.h"
 #include "archives/place_lookup.h"
+#include "common/file_channels.h"
 #include "common/packed_number.h"
 #include "scripted_dialogs.h"
 #include "temp_folder.h"

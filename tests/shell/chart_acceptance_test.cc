@@ -8,6 +8,7 @@
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
+#include "common/file_rewrite.h"
 #include "input/birth_date.h"
 #include "input/form4.h"
 #include "platform/files.h"
@@ -102,6 +103,19 @@ TEST_F(ChartAcceptanceTest, HistoricalZoneQuestionsAtTheirBoundaries) {
     window.reset();
     state.files.CloseAll();
   }
+}
+
+// "ultimo" is replaced all or nothing: when the new one cannot be written, the last
+// subject stays whole and the chart is not queued.
+TEST_F(ChartAcceptanceTest, ALastSubjectThatCannotBeRewrittenStaysWhole) {
+  const std::string earlier(108, 'x');
+  testing::WriteBytes("ultimo", earlier);
+  std::filesystem::create_directory(RewriteTemporaryName("ultimo"));
+  Form4& w = Open(13);
+  Fill(w, "9", "7", "1950");
+  EXPECT_THROW(w.command7.ClickByUser(), platform::FileError);
+  EXPECT_EQ(testing::ReadBytes("ultimo"), earlier);
+  EXPECT_EQ(QueuedBytes(), 0);
 }
 
 // Fault guarded: "ultimo" used to be written before the field check, so an incomplete
