@@ -13,7 +13,6 @@ namespace zephon {
 // `text` right-aligned in `width` characters: blanks added in front, or its first
 // characters cut.
 std::string RightAligned(std::string_view text, std::size_t width);
-std::string TrimTrailingBlanks(std::string_view text);
 // Columns `first` to `last` (counted from 1) of `text`; what lies past its end is missing.
 std::string Columns(std::string_view text, std::size_t first, std::size_t last);
 

@@ -28,7 +28,7 @@ std::string ReadShownRecord(SystemState& state, PlaceMode mode) {
   std::string record = ReadJobRecord(state, current);
   if (state.job.programCode != static_cast<int>(MenuProgram::ProgDoubvis)) return record;
   const bool first_chart = mode == PlaceMode::OwnPlace ||
-                           (mode == PlaceMode::SolarReturns && ChartKindOf(record) == ChartKind::Natal);
+                           (mode == PlaceMode::SolarReturns && ChartKindOfRecord(record) == ChartKind::Natal);
   return first_chart ? ReadJobRecord(state, current - 1) : record;
 }
 
@@ -37,12 +37,6 @@ std::string RightAlignedNumber(int value, std::size_t width) {
 }
 
 }  // namespace
-
-ChartKind ChartKindOf(std::string_view record) {
-  if (FieldNumber(record, field::kSecondDay) != 0) return ChartKind::LunarReturn;
-  if (FieldNumber(record, field::kSecondYear) != 0) return ChartKind::SolarReturn;
-  return ChartKind::Natal;
-}
 
 std::string ShortNumberText(double x) {
   std::string text = PlainNumberText(std::fabs(x));
@@ -53,7 +47,7 @@ std::string ShortNumberText(double x) {
 NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayTexts& today) {
   const std::string record = ReadShownRecord(state, mode);
   NewPlaceOpening opening;
-  opening.kind = ChartKindOf(record);
+  opening.kind = ChartKindOfRecord(record);
   const auto number = [&](ChartRecordField f) { return ShortNumberText(FieldNumber(record, f)); };
   const auto own_place = [&] {
     opening.boxes.place = TrimBlanks(FieldText(record, field::kBirthplace));
@@ -124,7 +118,7 @@ std::string BuildNewPlaceRecord(std::string_view shown, PlaceMode mode, const Ne
                            WholeAt(record, field::kMinutes)};
   const CivilMoment greenwich = ToGreenwichTime(local, FieldNumber(record, field::kZone));
   // An unknown birth time stays unknown, so the moved chart gains no houses.
-  const bool time_unknown = UpperCase1252(TrimBlanks(FieldText(record, field::kTimeFlag))) == "N";
+  const bool time_unknown = TimeFlagOf(record) == "N";
   const std::string flag = time_unknown ? "N" : " ";
   const std::string seconds = PlainNumberText(std::fabs(FieldNumber(record, field::kSeconds)));
   return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag + RightAlignedNumber(greenwich.day, 3) +

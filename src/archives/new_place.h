@@ -20,15 +20,10 @@
 #include "common/chart_record.h"
 #include "common/civil_date.h"
 #include "common/system_state.h"
-#include "input/chart_prompts.h"
 
 namespace zephon {
 
 enum class PlaceMode { OwnPlace = 1, SolarReturns = 2, LunarReturn = 3 };
-
-// A record's kind: a lunar return when its second day is not 0, else a solar return
-// when its second year is not 0, else a natal chart.
-ChartKind ChartKindOf(std::string_view record);
 
 // The window's boxes: the period (Text8 0, 1, 2), the place (Text5) and its zone,
 // longitude and latitude (Text15, Text16, Text17).

@@ -53,8 +53,7 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
   files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
   while (auto line = files.LineInput(kSubjectArchiveChannel)) {
     const std::string aligned = AlignSubjectLine(*line);
-    const std::size_t begin = line->find_first_not_of(' ');
-    const std::string name_part = begin == std::string::npos ? std::string() : line->substr(begin, 32);
+    const std::string name_part = TrimLeadingBlanks(*line).substr(0, 32);
     if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
     const MessageAnswer answer =
         platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,

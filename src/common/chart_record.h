@@ -26,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/chart_kind.h"
+
 namespace zephon::platform {
 class FileChannels;
 }
@@ -73,6 +75,14 @@ void SetField(std::string& record, ChartRecordField field, std::string_view valu
 // Whether a number read from a field of this width is one the field can hold written
 // out plainly (below 10^width in size, finite): the exponent form "1e300" is refused.
 bool FitsField(double value, ChartRecordField field);
+
+// A lunar return when the second day is not 0, else a solar return when the second
+// year is not 0, else a natal chart.
+ChartKind ChartKindOfRecord(std::string_view record);
+
+// The time flag trimmed and in capitals: "S" summer time taken off, "N" birth time
+// unknown, "" for none.
+std::string TimeFlagOf(std::string_view record);
 
 // Record `number` of "fileci", read after the job channel is closed (so that what was
 // written on it is in the file); nothing when the file or the record is not there.

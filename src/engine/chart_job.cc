@@ -1,27 +1,16 @@
 #include "engine/chart_job.h"
 
-#include <cctype>
 
 #include "common/chart_record.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
+#include "common/text_case.h"
 
 namespace zephon {
-namespace {
-
-std::string TrimmedUpper(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
-
 bool IsMonthNumber(double month) { return month >= 1 && month <= 12 && month == static_cast<int>(month); }
 
-bool ChartJob::TimeUnknown() const { return TrimmedUpper(timeFlag) == "N"; }
-bool ChartJob::SummerTime() const { return TrimmedUpper(timeFlag) == "S"; }
+bool ChartJob::TimeUnknown() const { return UpperCase1252(TrimBlanks(timeFlag)) == "N"; }
+bool ChartJob::SummerTime() const { return UpperCase1252(TrimBlanks(timeFlag)) == "S"; }
 
 std::optional<ChartJob> ParseChartJob(std::string_view record) {
   namespace f = chart_record;

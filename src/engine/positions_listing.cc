@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "common/italian_names.h"
 #include "common/number_text.h"
+#include "common/text_case.h"
 #include "common/numeric.h"
 
 namespace zephon {
@@ -20,13 +22,8 @@ std::string LastTwo(const std::string& text) { return text.size() <= 2 ? text : 
 
 }  // namespace
 
-const std::string& SignText(int sign_number) {
-  static const std::array<std::string, 13> kSigns = {
-      "",
-      " in Ariete      ", " in Toro        ", " in Gemelli     ", " in Cancro      ",
-      " in Leone       ", " in Vergine     ", " in Bilancia    ", " in Scorpione   ",
-      " in Sagittario  ", " in Capricorno  ", " in Aquario     ", " in Pesci       "};
-  return kSigns[static_cast<std::size_t>(sign_number)];
+std::string SignText(int sign_number) {
+  return " in " + PadOrCut(kSignNames[static_cast<std::size_t>(sign_number)], 12);
 }
 
 AngleParts FormatAngleParts(double value, int k) {

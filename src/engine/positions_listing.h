@@ -22,7 +22,7 @@ struct AngleParts {
 AngleParts FormatAngleParts(double value_deg, int k);
 
 // Sign texts " in Ariete      " .. " in Pesci       ", 16 characters, index 1-12.
-const std::string& SignText(int sign_number);
+std::string SignText(int sign_number);
 
 void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld);
 

@@ -8,7 +8,7 @@
 
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
-#include "input/background_tile.h"
+#include "common/window_look.h"
 #include "input/chart_prompts.h"
 #include "input/input_layout.h"
 #include "platform/backend.h"
@@ -18,8 +18,6 @@
 namespace zephon {
 namespace {
 
-constexpr platform::Color kTitleBlue = platform::Rgb(0, 0, 255);
-constexpr platform::Color kSubtitleRed = platform::Rgb(192, 0, 0);
 
 int SystemYear() {
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
@@ -43,9 +41,9 @@ Form4::Form4(SystemState& state) : Form("Form4"), currentYear(SystemYear), state
 void Form4::Design() {
   SetCaption("INPUT");
   SetKeyPreview(true);
-  Label5.SetCaption("KALVIX ZEPHON");
+  Label5.SetCaption(platform::kApplicationTitle);
   Label5.SetFont({"Times New Roman", 36, true});
-  Label6.SetCaption("PROGRAMMI DI ASTROLOGIA PROFESSIONALE");
+  Label6.SetCaption(kProgramSubtitle);
   Label6.SetFont({"Times New Roman", 12, true});
   Label11.SetAutoSize(true);
   Label1.SetCaption("NOME E COGNOME DEL SOGGETTO (MAX. 32 CAR.)");
@@ -174,7 +172,7 @@ void Form4::ApplyLayout() {
                                  &Label19, &Label20})
     resize(*label);
   Label5.SetForeColor(kTitleBlue);
-  Label6.SetForeColor(kSubtitleRed);
+  Label6.SetForeColor(kSubtitleDarkRed);
 }
 
 // Opening the window starts a new job: the job file is emptied. When it cannot be, no
@@ -197,7 +195,8 @@ void Form4::SetChartTitle(std::string_view title) {
 
 void Form4::ShowFirstChart() {
   const int chart = state_.job.currentRecord;
-  const ChartKind kind = KindOfChart(state_.counts, chart);
+  // The window opens only for a job of at least one chart.
+  const ChartKind kind = KindOfChart(state_.counts, chart).value_or(ChartKind::Natal);
   const bool is_return = kind == ChartKind::SolarReturn || kind == ChartKind::LunarReturn;
   state_.input.housesRequired = is_return ? 1 : 0;
   ClearInputFields();

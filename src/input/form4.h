@@ -14,7 +14,7 @@
 #include <initializer_list>
 
 #include "common/system_state.h"
-#include "input/coordinate_entry.h"
+#include "common/coordinate_entry.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

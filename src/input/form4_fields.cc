@@ -3,7 +3,7 @@
 // birth time, the date check with Italian summer time, and the small buttons.
 #include <string>
 
-#include "input/coordinate_entry.h"
+#include "common/coordinate_entry.h"
 #include "input/form4.h"
 #include "input/period_list.h"
 #include "input/summer_time.h"

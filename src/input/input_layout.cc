@@ -133,7 +133,7 @@ Form4Layout ComputeForm4Layout(double screen_width, double screen_height) {
     layout.controls[size.name] = {0, 0, size.width, size.height};
   Placer p(layout);
 
-  if (screen_height >= kLargeScreenHeight && screen_width >= kLargeScreenWidth) {
+  if (IsLargeScreen(screen_width, screen_height)) {
     for (const char* button : kButtons) {
       p.At(button).width *= 2;
       p.At(button).height *= 1.5;

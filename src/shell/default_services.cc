@@ -1,6 +1,6 @@
 #include "shell/default_services.h"
 
-#include "archives/input_archive_buttons.h"
+#include "shell/input_archive_buttons.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_archive.h"
 #include "archives/subject_list_window.h"

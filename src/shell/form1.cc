@@ -4,13 +4,12 @@
 #include "common/file_channels.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
-#include "common/text_case.h"
+#include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "shell/dispatch_job.h"
 #include "shell/form2.h"
-#include "shell/window_layout.h"
 
 namespace zephon {
 namespace {
@@ -140,9 +139,8 @@ void Form1::Form_KeyPress(int& key) {
     ConfirmExit();
     return;
   }
-  const char typed = UpperCase1252(static_cast<char>(key));
   for (platform::CommandButton* button : {&Command1, &Command2}) {
-    if (button->IsUsable() && button->AcceleratorKey() == typed) {
+    if (button->IsUsable() && platform::IsAcceleratorKey(button->Caption(), key)) {
       key = 0;
       button->FireClick();
       return;

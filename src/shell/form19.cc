@@ -1,8 +1,8 @@
 #include "shell/form19.h"
 
 #include "common/confirm_exit.h"
+#include "common/window_look.h"
 #include "platform/backend.h"
-#include "shell/window_layout.h"
 
 namespace zephon {
 namespace {

@@ -5,12 +5,12 @@
 #include "common/number_text.h"
 #include "common/program_table.h"
 #include "common/text_case.h"
+#include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/chart_acceptance.h"
 #include "shell/dispatch_job.h"
 #include "shell/form9.h"
-#include "shell/window_layout.h"
 
 namespace zephon {
 namespace {
@@ -54,7 +54,7 @@ void form2::PlaceControls() {
   const int width = static_cast<int>(Width());
   const int height = static_cast<int>(Height());
   for (int i = 0; i < kMenuButtons; ++i) {
-    const TwipRect rect = MenuButtonRect(i, width, height);
+    const TwipsRect rect = MenuButtonRect(i, width, height);
     Command1[i].Move(rect.left, rect.top, rect.width, rect.height);
   }
   aiuto.Move(kHelpLeft_tw, Height() / 10 + Command1[kMenuButtons - 1].Top(), kHelpWidth_tw, kHelpHeight_tw);

@@ -5,10 +5,9 @@
 #include "common/confirm_exit.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
-#include "input/background_tile.h"
+#include "common/window_look.h"
 #include "platform/printer.h"
 #include "shell/preference_fields.h"
-#include "shell/window_layout.h"
 
 namespace zephon {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/form8.h"
 
 #include "common/confirm_exit.h"
+#include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "shell/chart_count_rules.h"
-#include "shell/window_layout.h"
 
 namespace zephon {
 namespace {

@@ -4,11 +4,10 @@
 
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
-#include "input/background_tile.h"
+#include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/printed_report.h"
-#include "shell/window_layout.h"
 
 namespace zephon {
 namespace {

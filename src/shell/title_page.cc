@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/chart_record.h"
+#include "common/italian_names.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/program_table.h"
@@ -11,10 +12,6 @@
 
 namespace zephon {
 namespace {
-
-constexpr std::array<std::string_view, 13> kMonthNames = {
-    "",       "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-    "luglio", "agosto",  "settembre", "ottobre", "novembre", "dicembre"};
 
 std::string Text(std::string_view record, ChartRecordField field) {
   return std::string(FieldText(record, field));
@@ -46,12 +43,13 @@ void AddSubjectBlock(std::vector<std::string>& lines, const TitleSubject& subjec
 std::string ChartTitle(const std::optional<TitleSubject>& subject) {
   if (!subject) return {};
   switch (subject->chartKind) {
-    case 1: return "Rivoluzione Solare " + Led(subject->secondYear);
-    case 2:
+    case ChartKind::SolarReturn: return "Rivoluzione Solare " + Led(subject->secondYear);
+    case ChartKind::LunarReturn:
       return "Rivoluzione Lunare del " + Led(subject->secondDay) + Led(subject->secondMonth) +
              Led(subject->secondYear);
-    default: return "Oroscopo di Nascita";
+    case ChartKind::Natal: break;
   }
+  return "Oroscopo di Nascita";
 }
 
 std::string ProgramTitle(const JobState& job, const std::optional<TitleSubject>& chart) {
@@ -106,10 +104,6 @@ std::optional<TitleSubject> ForecastSubject(const JobState& job, const ProgramTr
 
 }  // namespace
 
-std::string_view MonthName(int month) {
-  return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : "";
-}
-
 std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
   using namespace chart_record;
   if (record.size() != kChartRecordLength) return std::nullopt;
@@ -127,7 +121,9 @@ std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
   s.secondDay = Number(record, kSecondDay);
   s.secondMonth = Number(record, kSecondMonth);
   s.secondYear = Number(record, kSecondYear);
-  s.chartKind = s.secondDay != 0 ? 2 : (s.secondYear != 0 ? 1 : 0);
+  s.chartKind = s.secondDay != 0    ? ChartKind::LunarReturn
+                : s.secondYear != 0 ? ChartKind::SolarReturn
+                                    : ChartKind::Natal;
   return s;
 }
 

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "archives/new_place_window.h"
+#include "common/text_case.h"
 #include "common/chart_record.h"
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
 #include "common/program_table.h"
-#include "input/background_tile.h"
+#include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "wheel/single_wheel.h"
@@ -254,7 +255,7 @@ void Form3::Form_KeyPress(int& key) {
     ConfirmExit();
     return;
   }
-  const char letter = static_cast<char>(key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key);
+  const char letter = UpperCase1252(static_cast<char>(key));
   CommandButton* target = nullptr;
   switch (letter) {
     case 'E': target = &Command1; break;
@@ -267,7 +268,7 @@ void Form3::Form_KeyPress(int& key) {
     case 'M':
     case 'P':
       for (int index = 0; index <= 2; ++index)
-        if (platform::AcceleratorLetter(Command5[index].Caption()) == letter && Command5[index].IsUsable())
+        if (platform::IsAcceleratorKey(Command5[index].Caption(), letter) && Command5[index].IsUsable())
           target = &Command5[index];
       break;
     default: return;

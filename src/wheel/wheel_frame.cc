@@ -61,7 +61,7 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
   window.Scale(0, 0, kDrawingWidth, scaled_height);
   state.wheel.colourTable = ScreenPalette();
 
-  state.chart.timeUnknown = TimeFlag(record) == "N" ? 1 : 0;
+  state.chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
   SingleWheelChart wheel = ChartForWheel(state.chart, state.chart.timeUnknown == 1);
   wheel.scaledHeight = scaled_height;
   wheel.frame.centreX = kDrawingWidth / 2;

@@ -21,11 +21,11 @@ TEST(ChartPrompts, KindAndTitleOfEachChart) {
       {4, 10, ChartKind::LunarReturn, "OROSCOPO N. 4 5 (RIVOLUZIONE LUNARE)    "},
   };
   for (const Case& c : cases) {
-    const ChartKind kind = KindOfChart(counts, c.chart_number);
+    const ChartKind kind = KindOfChart(counts, c.chart_number).value();
     EXPECT_EQ(kind, c.kind) << c.chart_number;
     EXPECT_EQ(ChartTitle(kind, c.chart_number, c.program_code), c.title);
   }
-  EXPECT_EQ(KindOfChart(counts, 5), ChartKind::Beyond);
+  EXPECT_EQ(KindOfChart(counts, 5), std::nullopt);
   EXPECT_EQ(KindOfChart({0, 2, 0, 2}, 1), ChartKind::SolarReturn);
 }
 

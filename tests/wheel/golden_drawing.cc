@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/window_look.h"
 #include "platform/svg.h"
-#include "input/background_tile.h"
 
 namespace zephon::testing {
 

@@ -1,4 +1,4 @@
-#include "archives/input_archive_buttons.h"
+#include "shell/input_archive_buttons.h"
 
 #include <gtest/gtest.h>
 

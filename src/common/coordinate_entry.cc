@@ -1,24 +1,17 @@
-#include "input/coordinate_entry.h"
+#include "common/coordinate_entry.h"
 
 #include <cmath>
 #include <optional>
 
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/text_case.h"
 
 namespace zephon {
 namespace {
 
 // Commas made points, blanks trimmed at both ends, letters upper-cased.
-std::string Normalised(std::string_view typed) {
-  std::string s = ReplaceCommaWithDot(typed);
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  s = s.substr(first, s.find_last_not_of(' ') - first + 1);
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
+std::string Normalised(std::string_view typed) { return UpperCase1252(TrimBlanks(ReplaceCommaWithDot(typed))); }
 
 bool Holds(const std::string& s, char letter) { return s.find(letter) != std::string::npos; }
 

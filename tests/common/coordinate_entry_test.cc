@@ -1,4 +1,4 @@
-#include "input/coordinate_entry.h"
+#include "common/coordinate_entry.h"
 
 #include <gtest/gtest.h>
 

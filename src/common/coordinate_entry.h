@@ -1,6 +1,6 @@
-// The longitude and latitude boxes of the input window accept the program's own units
-// and the forms in which atlases print coordinates; these parsers turn the atlas forms
-// into the program's units.
+// The longitude and latitude boxes of the input and new-place windows accept the
+// program's own units and the forms in which atlases print coordinates; these parsers
+// turn the atlas forms into the program's units.
 //
 // Program units: longitude in hours.minutes(seconds) of time, east negative
 // (-.4956 = 0 h 49 m 56 s east); latitude in degrees.minutes, north positive.
