@@ -8,7 +8,7 @@
 
 #include "common/program_table.h"
 #include "common/system_state.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_backend.h"

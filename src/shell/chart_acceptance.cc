@@ -10,7 +10,7 @@
 #include "common/program_table.h"
 #include "common/text_case.h"
 #include "input/birth_date.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/dialogs.h"
 #include "shell/dispatch_job.h"
 #include "shell/next_chart.h"
@@ -23,12 +23,9 @@ using platform::TextBox;
 
 bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
 
-// The boxes in the order the check tests them; a hidden box is never required.
-bool FirstVisibleEmptyField(Form4& w) {
-  for (const TextBox* box :
-       {&w.Text1, &w.Text2[0], &w.Text2[1], &w.Text2[2], &w.Text3[0], &w.Text3[1], &w.Text4, &w.Text5,
-        &w.Text6, &w.Text7, &w.Text8[0], &w.Text8[1], &w.Text8[2], &w.Text9, &w.Text15, &w.Text16,
-        &w.Text17})
+// Whether a box of the chart is shown and empty; a hidden box is never required.
+bool AVisibleFieldIsEmpty(Form4& w) {
+  for (const TextBox* box : w.EntryBoxes())
     if (box->Visible() && box->Text().empty()) return true;
   return false;
 }
@@ -133,7 +130,7 @@ void AcceptChart(ShellContext& shell, Form4& w) {
   const int group = TraitsOf(job.programCode).chartsPerSubject;
   job.chartsPerSubject = group == kChartsPerSubjectAsked ? shell.run.countDialogChartsPerSubject : group;
 
-  if (FirstVisibleEmptyField(w)) {
+  if (AVisibleFieldIsEmpty(w)) {
     platform::MsgBox(kEmptyFieldRefusal);
     w.FocusFirstEmptyField();
     return;

@@ -4,8 +4,8 @@
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
-#include "shell/form18.h"
-#include "shell/form19.h"
+#include "shell/map_progress_window.h"
+#include "shell/progress_window.h"
 #include "shell/long_job.h"
 
 namespace zephon {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/system_state.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 
 namespace zephon {
 

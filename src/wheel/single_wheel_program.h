@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/system_state.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 
 namespace zephon {
 

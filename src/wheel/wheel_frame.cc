@@ -3,7 +3,7 @@
 #include "common/chart_record.h"
 #include "common/numeric.h"
 #include "platform/backend.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/glyph_tables.h"
 #include "wheel/wheel_header.h"

@@ -10,7 +10,7 @@
 #include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "input/birth_date.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/default_services.h"

@@ -10,7 +10,7 @@
 
 #include "platform/headless.h"
 #include "temp_folder.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/single_wheel.h"
 #include "golden_drawing.h"
 #include "wheel_fixture.h"

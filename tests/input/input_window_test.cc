@@ -1,4 +1,4 @@
-#include "input/form4.h"
+#include "input/input_window.h"
 
 #include <cmath>
 #include <filesystem>

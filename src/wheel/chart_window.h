@@ -34,28 +34,30 @@ class Form3 : public platform::Form {
  public:
   Form3(SystemState& state, ChartWindowHooks hooks = {});
 
-  platform::CommandButton Command1{*this, "Command1"};  // "&ESCI"
-  platform::CommandButton Command2{*this, "Command2"};  // "?", print
-  platform::CommandButton Command3{*this, "Command3"};  // "&CONT."
-  platform::CommandButton Command4{*this, "Command4"};  // "C&A.G."
-  platform::ControlArray<platform::CommandButton> Command5{*this, "Command5", 3};  // places
+  platform::CommandButton Command1{*this, "Command1"};  // "&ESCI": ends the program
+  platform::CommandButton Command2{*this, "Command2"};  // "?": prints the wheel
+  platform::CommandButton Command3{*this, "Command3"};  // "&CONT.": writes a shifted time back, closes
+  platform::CommandButton Command4{*this, "Command4"};  // "C&A.G.": the other drawing style
+  // The new-place window for the chart's own place, the solar and the lunar return.
+  platform::ControlArray<platform::CommandButton> Command5{*this, "Command5", 3};
   platform::CommandButton Command6{*this, "Command6"};  // "-M"
   platform::CommandButton command7{*this, "command7"};  // "+M"
   platform::CommandButton Command8{*this, "Command8"};  // "-H"
   platform::CommandButton Command9{*this, "Command9"};  // "+H"
   platform::CommandButton Command10{*this, "Command10"};  // "-G"
   platform::CommandButton Command11{*this, "Command11"};  // "+G"
-  platform::ControlArray<platform::CommandButton> Command12{*this, "Command12", 2};  // "&LONG."
+  // "&LONG.": the listing of the chart (0) or of the pair's first chart (1).
+  platform::ControlArray<platform::CommandButton> Command12{*this, "Command12", 2};
   platform::CommandButton Command13{*this, "Command13"};  // quarter hour back
   platform::CommandButton Command14{*this, "Command14"};  // quarter hour forward
   // "CO&NDITIO", "&TRANSITI" of the two-chart program: disabled until the transit
   // graph and the condition search are part of the program.
   platform::ControlArray<platform::CommandButton> Command15{*this, "Command15", 2};
-  platform::Label Label1{*this, "Label1"};
-  platform::Label Label2{*this, "Label2"};
-  platform::Label Label3{*this, "Label3"};
-  platform::Label Label4{*this, "Label4"};
-  platform::Label Label5{*this, "Label5"};
+  platform::Label Label1{*this, "Label1"};  // the subject, or the return (the left chart of a pair)
+  platform::Label Label2{*this, "Label2"};  // the birthplace, date and time (the left chart of a pair)
+  platform::Label Label3{*this, "Label3"};  // the right chart's subject
+  platform::Label Label4{*this, "Label4"};  // the right chart's birthplace, date and time
+  platform::Label Label5{*this, "Label5"};  // the right chart's return
   platform::Image Image1{*this, "Image1"};  // the background tile
 
   // The moments of the chart shown (of the pair's first chart in the two-chart

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/coordinate_entry.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "input/period_list.h"
 #include "input/summer_time.h"
 #include "input/unknown_time.h"
@@ -19,7 +19,7 @@ using platform::TextBox;
 
 bool Available(const Control& control) { return control.Visible() && control.Enabled(); }
 
-bool AllFilled(std::initializer_list<const TextBox*> boxes) {
+bool AllFilled(const std::vector<TextBox*>& boxes) {
   for (const TextBox* box : boxes)
     if (box->Text().empty()) return false;
   return true;
@@ -38,10 +38,23 @@ constexpr std::string_view kSampleName = "Soggetto di Prova";
 
 // --- Entry order, clearing and locking ---
 
+std::vector<TextBox*> Form4::BirthBoxes() {
+  return {&Text1, &Text2[0], &Text2[1], &Text2[2], &Text3[0], &Text3[1], &Text4, &Text6, &Text7, &Text9};
+}
+
+std::vector<TextBox*> Form4::PeriodBoxes() { return {&Text8[0], &Text8[1], &Text8[2]}; }
+
+std::vector<TextBox*> Form4::ReturnPlaceBoxes() { return {&Text5, &Text15, &Text16, &Text17}; }
+
+std::vector<TextBox*> Form4::EntryBoxes() {
+  std::vector<TextBox*> boxes = BirthBoxes();
+  for (const std::vector<TextBox*>& group : {PeriodBoxes(), ReturnPlaceBoxes()})
+    boxes.insert(boxes.end(), group.begin(), group.end());
+  return boxes;
+}
+
 void Form4::FocusFirstEmptyField() {
-  for (TextBox* box : {&Text1, &Text2[0], &Text2[1], &Text2[2], &Text3[0], &Text3[1], &Text4, &Text6,
-                       &Text7, &Text9, &Text8[0], &Text8[1], &Text8[2], &Text5, &Text15, &Text16,
-                       &Text17}) {
+  for (TextBox* box : EntryBoxes()) {
     if (Available(*box) && box->Text().empty()) {
       box->SetFocus();
       return;
@@ -61,40 +74,36 @@ bool Form4::FocusFirstAvailable(std::initializer_list<Control*> targets) {
 }
 
 void Form4::ClearInputFields() {
-  for (TextBox* box : {&Text1, &Text2[0], &Text2[1], &Text2[2], &Text3[0], &Text3[1], &Text4, &Text6,
-                       &Text7, &Text9, &Text8[0], &Text8[1], &Text8[2], &Text5, &Text15, &Text16,
-                       &Text17})
-    box->SetText("");
+  for (TextBox* box : EntryBoxes()) box->SetText("");
   Label8.SetCaption("");
   FocusFirstEmptyField();
 }
 
 void Form4::ClearReturnPlaceFields() {
-  for (TextBox* box : {&Text5, &Text15, &Text16, &Text17}) box->SetText("");
+  for (TextBox* box : ReturnPlaceBoxes()) box->SetText("");
 }
 
 void Form4::LockBirthFields() {
-  for (Control* control : std::initializer_list<Control*>{
-           &Command1, &Command2, &Command4, &Command5, &Text1, &Text2[0], &Text2[1], &Text2[2],
-           &Text3[0], &Text3[1], &Text4, &Text6, &Text7, &Text9, &Text8[0], &Text8[1], &Text8[2]})
-    control->SetEnabled(false);
+  SetBirthFieldsEnabled(false);
+  for (Control* store : {&Command4, &Command5}) store->SetEnabled(false);
   ShowReturnPlaceGroup(true);
+}
+
+void Form4::UnlockBirthFields() { SetBirthFieldsEnabled(true); }
+
+void Form4::SetBirthFieldsEnabled(bool enabled) {
+  for (TextBox* box : BirthBoxes()) box->SetEnabled(enabled);
+  for (TextBox* box : PeriodBoxes()) box->SetEnabled(enabled);
+  for (Control* find : {&Command1, &Command2}) find->SetEnabled(enabled);
 }
 
 // --- Store buttons ---
 
-void Form4::UpdateStoreSubjectButton() {
-  Command4.SetEnabled(AllFilled({&Text1, &Text2[0], &Text2[1], &Text2[2], &Text3[0], &Text3[1],
-                                 &Text4, &Text6, &Text7, &Text9}));
-}
+void Form4::UpdateStoreSubjectButton() { Command4.SetEnabled(AllFilled(BirthBoxes())); }
 
-void Form4::UpdateStoreBirthPlaceButton() {
-  Command5.SetEnabled(AllFilled({&Text4, &Text6, &Text7, &Text9}));
-}
+void Form4::UpdateStoreBirthPlaceButton() { Command5.SetEnabled(AllFilled({&Text4, &Text6, &Text7, &Text9})); }
 
-void Form4::UpdateStoreReturnPlaceButton() {
-  Command6.SetEnabled(AllFilled({&Text5, &Text15, &Text16, &Text17}));
-}
+void Form4::UpdateStoreReturnPlaceButton() { Command6.SetEnabled(AllFilled(ReturnPlaceBoxes())); }
 
 void Form4::ApplySubjectRule() {
   if (state_.chart.timeUnknown != 1) UpdateStoreSubjectButton();

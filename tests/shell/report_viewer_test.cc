@@ -1,4 +1,4 @@
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/form7.h"
+#include "shell/preferences_window.h"
 
 #include <gtest/gtest.h>
 

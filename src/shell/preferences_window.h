@@ -15,14 +15,16 @@ class Form7 : public platform::Form {
  public:
   explicit Form7(SystemState& state);
 
-  platform::Label Label5{*this, "Label5"};
-  platform::Label Label2{*this, "Label2"};
-  platform::Image Image2{*this, "Image2"};
+  platform::Label Label5{*this, "Label5"};  // the program's title
+  platform::Label Label2{*this, "Label2"};  // its subtitle
+  platform::Image Image2{*this, "Image2"};  // the background tile, not shown itself
+  // The prompts of the twelve boxes and of the two printer lists.
   platform::ControlArray<platform::Label> Label1{*this, "Label1", 14};
+  // The nine orbs, the house shift, the print spacing, then "COL" or "B/N".
   platform::ControlArray<platform::TextBox> Text1{*this, "Text1", 12};
-  platform::ControlArray<platform::ComboBox> Combo1{*this, "Combo1", 2};
-  platform::CommandButton Command1{*this, "Command1"};  // "&ESCI"
-  platform::CommandButton Command2{*this, "Command2"};  // "&RECUPERO VALORI DI DEFAULT"
+  platform::ControlArray<platform::ComboBox> Combo1{*this, "Combo1", 2};  // the chart and text printers
+  platform::CommandButton Command1{*this, "Command1"};  // "&ESCI": saves and closes
+  platform::CommandButton Command2{*this, "Command2"};  // "&RECUPERO VALORI DI DEFAULT": the factory values
 
   void Command1_Click();
   void Command2_Click();

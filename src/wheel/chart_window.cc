@@ -1,4 +1,4 @@
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 
 #include <utility>
 

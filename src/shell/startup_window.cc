@@ -1,4 +1,4 @@
-#include "shell/form1.h"
+#include "shell/startup_window.h"
 
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "shell/dispatch_job.h"
-#include "shell/form2.h"
+#include "shell/menu_window.h"
 
 namespace zephon {
 namespace {

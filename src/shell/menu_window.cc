@@ -1,4 +1,4 @@
-#include "shell/form2.h"
+#include "shell/menu_window.h"
 
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "shell/chart_acceptance.h"
 #include "shell/dispatch_job.h"
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 
 namespace zephon {
 namespace {

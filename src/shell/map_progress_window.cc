@@ -1,4 +1,4 @@
-#include "shell/form18.h"
+#include "shell/map_progress_window.h"
 
 #include "common/number_text.h"
 #include "common/window_look.h"

@@ -1,14 +1,14 @@
-#include "shell/form2.h"
+#include "shell/menu_window.h"
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "common/file_channels.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/files.h"
 #include "platform/headless.h"
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 #include "temp_folder.h"
 
 namespace zephon {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "common/system_state.h"
 #include "common/coordinate_entry.h"
@@ -48,11 +49,26 @@ class Form4 : public platform::Form {
   // The current year, for the five-year period list (the system clock's by default).
   std::function<int()> currentYear;
 
+  // The boxes of one chart, named once. The birth data: the subject's name, date, hour
+  // and minutes, birthplace, zone, longitude and latitude (never the seconds, which
+  // may stay empty). The period: day, month and year of a return or a forecast. The
+  // return place with its zone, longitude and latitude. EntryBoxes: the three groups
+  // in the order the entry takes them.
+  std::vector<platform::TextBox*> BirthBoxes();
+  std::vector<platform::TextBox*> PeriodBoxes();
+  std::vector<platform::TextBox*> ReturnPlaceBoxes();
+  std::vector<platform::TextBox*> EntryBoxes();
+
   // Procedures shared with the acceptance of a chart and the archive buttons.
   void FocusFirstEmptyField();
   void ClearInputFields();
   void ClearReturnPlaceFields();
+  // A group's return keeps the subject's birth data and period, with the archive
+  // buttons beside them, disabled (and shows the return place); its next subject gets
+  // them back. The two store buttons are not unlocked: they follow their own rules
+  // as the boxes are filled again.
   void LockBirthFields();
+  void UnlockBirthFields();
   void UpdateStoreSubjectButton();
   void UpdateStoreBirthPlaceButton();
   void UpdateStoreReturnPlaceButton();
@@ -66,46 +82,46 @@ class Form4 : public platform::Form {
   // The five-year period list of the whole-life forecast, from the birth-year box.
   void RebuildPeriodList();
 
-  platform::Label Label5{*this, "Label5"};
-  platform::Label Label6{*this, "Label6"};
-  platform::Label Label11{*this, "Label11"};
-  platform::Label Label1{*this, "Label1"};
-  platform::TextBox Text1{*this, "Text1"};
-  platform::CommandButton Command2{*this, "Command2"};
-  platform::CommandButton Command4{*this, "Command4"};
-  platform::Label Label2{*this, "Label2"};
-  platform::ControlArray<platform::TextBox> Text2{*this, "Text2", 3};
-  platform::Label Label3{*this, "Label3"};
-  platform::Label Label8{*this, "Label8"};
-  platform::ControlArray<platform::TextBox> Text3{*this, "Text3", 3};
-  platform::Label Label4{*this, "Label4"};
-  platform::TextBox Text4{*this, "Text4"};
-  platform::CommandButton Command1{*this, "Command1"};
-  platform::CommandButton Command5{*this, "Command5"};
-  platform::Label Label13{*this, "Label13"};
-  platform::TextBox Text6{*this, "Text6"};
-  platform::Label Label12{*this, "Label12"};
-  platform::TextBox Text7{*this, "Text7"};
-  platform::Label Label10{*this, "Label10"};
-  platform::TextBox Text9{*this, "Text9"};
-  platform::Label Label9{*this, "Label9"};
-  platform::ControlArray<platform::TextBox> Text8{*this, "Text8", 3};
-  platform::ComboBox Combo1{*this, "Combo1"};
-  platform::Label Label7{*this, "Label7"};
-  platform::TextBox Text5{*this, "Text5"};
-  platform::CommandButton Command3{*this, "Command3"};
-  platform::CommandButton Command6{*this, "Command6"};
-  platform::Label Label18{*this, "Label18"};
-  platform::TextBox Text15{*this, "Text15"};
-  platform::Label Label19{*this, "Label19"};
-  platform::TextBox Text16{*this, "Text16"};
-  platform::Label Label20{*this, "Label20"};
-  platform::TextBox Text17{*this, "Text17"};
-  platform::CommandButton Command8{*this, "Command8"};
-  platform::CommandButton Command9{*this, "Command9"};
-  platform::CommandButton command7{*this, "command7"};
-  platform::Label Label14{*this, "Label14"};
-  platform::Image Image1{*this, "Image1"};
+  platform::Label Label5{*this, "Label5"};    // the program's title
+  platform::Label Label6{*this, "Label6"};    // its subtitle
+  platform::Label Label11{*this, "Label11"};  // the chart's number and kind
+  platform::Label Label1{*this, "Label1"};    // prompt of the name
+  platform::TextBox Text1{*this, "Text1"};    // the subject's name
+  platform::CommandButton Command2{*this, "Command2"};  // "&R": the subject from the archive
+  platform::CommandButton Command4{*this, "Command4"};  // "&M": the subject into the archive
+  platform::Label Label2{*this, "Label2"};    // prompt of the birth date
+  platform::ControlArray<platform::TextBox> Text2{*this, "Text2", 3};  // birth day, month, year
+  platform::Label Label3{*this, "Label3"};    // prompt of the birth time
+  platform::Label Label8{*this, "Label8"};    // the time flag: "S" summer time taken off, "N" time unknown
+  platform::ControlArray<platform::TextBox> Text3{*this, "Text3", 3};  // birth hour, minutes, seconds
+  platform::Label Label4{*this, "Label4"};    // prompt of the birthplace
+  platform::TextBox Text4{*this, "Text4"};    // the birthplace
+  platform::CommandButton Command1{*this, "Command1"};  // "R": the birthplace from the archive
+  platform::CommandButton Command5{*this, "Command5"};  // "M": the birthplace into the archive
+  platform::Label Label13{*this, "Label13"};  // "FUSO ORARIO"
+  platform::TextBox Text6{*this, "Text6"};    // the birthplace's zone, hours.minutes, east negative
+  platform::Label Label12{*this, "Label12"};  // "LONGITUDINE"
+  platform::TextBox Text7{*this, "Text7"};    // its longitude, hours.minutes of time, east negative
+  platform::Label Label10{*this, "Label10"};  // "LATITUDINE"
+  platform::TextBox Text9{*this, "Text9"};    // its latitude, degrees.minutes, north positive
+  platform::Label Label9{*this, "Label9"};    // prompt of the period
+  platform::ControlArray<platform::TextBox> Text8{*this, "Text8", 3};  // period day, month, year
+  platform::ComboBox Combo1{*this, "Combo1"};  // the five-year periods of the whole-life forecast
+  platform::Label Label7{*this, "Label7"};    // prompt of the return place; a group return's date or year
+  platform::TextBox Text5{*this, "Text5"};    // the return place
+  platform::CommandButton Command3{*this, "Command3"};  // "R": the return place from the archive
+  platform::CommandButton Command6{*this, "Command6"};  // "M": the return place into the archive
+  platform::Label Label18{*this, "Label18"};  // "FUSO ORARIO"
+  platform::TextBox Text15{*this, "Text15"};  // the return place's zone
+  platform::Label Label19{*this, "Label19"};  // "LONGITUDINE"
+  platform::TextBox Text16{*this, "Text16"};  // its longitude
+  platform::Label Label20{*this, "Label20"};  // "LATITUDINE"
+  platform::TextBox Text17{*this, "Text17"};  // its latitude
+  platform::CommandButton Command8{*this, "Command8"};  // "&ESCI": ends the program
+  platform::CommandButton Command9{*this, "Command9"};  // "&TEST": fills a sample subject
+  platform::CommandButton command7{*this, "command7"};  // "&CONTINUA": accepts the chart
+  platform::Label Label14{*this, "Label14"};  // the status line
+  platform::Image Image1{*this, "Image1"};    // the background tile, not shown itself
 
  protected:
   void Form_Load() override;
@@ -152,6 +168,7 @@ class Form4 : public platform::Form {
   // focus moves on; false when the parser refused the text (its message is shown).
   using CoordinateParser = CoordinateEntry (*)(std::string_view);
   bool ConvertCoordinate(platform::TextBox& box, CoordinateParser parse);
+  void SetBirthFieldsEnabled(bool enabled);
   // Focuses the first available of `targets`; false when none is.
   bool FocusFirstAvailable(std::initializer_list<platform::Control*> targets);
 

@@ -19,12 +19,13 @@ class Form8 : public platform::Form {
   // without its "&") and the rows and questions of state.job.programCode.
   void SetUpForProgram(std::string_view menu_caption);
 
-  platform::Label Label2{*this, "Label2"};
+  platform::Label Label2{*this, "Label2"};  // the program's name
+  // The questions and answers: natal charts, solar returns, lunar returns.
   platform::ControlArray<platform::Label> Label1{*this, "Label1", 3};
   platform::ControlArray<platform::TextBox> Text1{*this, "Text1", 3};
-  platform::CommandButton Command1{*this, "Command1"};  // "&CONTINUA"
-  platform::CommandButton Command3{*this, "Command3"};  // "&MENU"
-  platform::CommandButton Command2{*this, "Command2"};  // "&ESCI"
+  platform::CommandButton Command1{*this, "Command1"};  // "&CONTINUA": sets the counts
+  platform::CommandButton Command3{*this, "Command3"};  // "&MENU": no charts, back to the menu
+  platform::CommandButton Command2{*this, "Command2"};  // "&ESCI": asks to end the program
 
   void Command1_Click();
   void Command3_Click();

@@ -1,4 +1,4 @@
-#include "shell/form18.h"
+#include "shell/map_progress_window.h"
 
 #include <gtest/gtest.h>
 

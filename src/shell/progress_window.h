@@ -16,11 +16,11 @@ class form19 : public platform::Form, public ProgressDisplay {
  public:
   explicit form19(LongJob job);
 
-  platform::Label Label1{*this, "Label1"};
-  platform::Label Label2{*this, "Label2"};
-  platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};
-  platform::CommandButton Command1{*this, "Command1"};  // "&ESCI"
-  platform::Timer Timer1{*this, "Timer1"};
+  platform::Label Label1{*this, "Label1"};  // "Elaborazione in corso"
+  platform::Label Label2{*this, "Label2"};  // the percentage done, "37% FATTO"
+  platform::ProgressBar ProgressBar1{*this, "ProgressBar1"};  // the same on a bar
+  platform::CommandButton Command1{*this, "Command1"};  // "&ESCI": asks to end the program
+  platform::Timer Timer1{*this, "Timer1"};  // fires once, 1 ms after opening: runs the job
 
   void Timer1_Timer();
   void Command1_Click();

@@ -22,14 +22,14 @@ class Form1 : public platform::Form {
  public:
   explicit Form1(ShellContext& shell);
 
-  platform::Image Image2{*this, "Image2"};
-  platform::Image Image1{*this, "Image1"};
-  platform::Label Label1{*this, "Label1"};
-  platform::Label Label2{*this, "Label2"};
-  platform::Label Label4{*this, "Label4"};
-  platform::Label Label3{*this, "Label3"};
-  platform::CommandButton Command1{*this, "Command1"};  // "&OK"
-  platform::CommandButton Command2{*this, "Command2"};  // "&ESCI"
+  platform::Image Image2{*this, "Image2"};  // the background tile, not shown itself
+  platform::Image Image1{*this, "Image1"};  // the start-up picture
+  platform::Label Label1{*this, "Label1"};  // the program's title
+  platform::Label Label2{*this, "Label2"};  // its subtitle
+  platform::Label Label4{*this, "Label4"};  // "A 32 BIT"
+  platform::Label Label3{*this, "Label3"};  // the notice, shown as "kzephon.ini" says
+  platform::CommandButton Command1{*this, "Command1"};  // "&OK": opens the menu
+  platform::CommandButton Command2{*this, "Command2"};  // "&ESCI": ends the program
 
   void Command1_Click();
   void Command2_Click();

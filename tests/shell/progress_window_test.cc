@@ -1,9 +1,9 @@
-#include "shell/form19.h"
+#include "shell/progress_window.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 #include "temp_folder.h"
 
 namespace zephon {

@@ -23,15 +23,15 @@ class Form9 : public platform::Form {
   // record (the first chart of a pair, listed from "LIST1").
   void SetTitleRecord(int record) { titleRecord_ = record; }
 
-  platform::Image Image1{*this, "Image1"};
-  platform::Label Label1{*this, "Label1"};
-  platform::Label Label2{*this, "Label2"};
-  platform::ListBox List1{*this, "List1"};
-  platform::CommandButton Command1{*this, "Command1"};  // "?" print
-  platform::CommandButton Command4{*this, "Command4"};  // "&TROVA"
-  platform::CommandButton Command5{*this, "Command5"};  // "&FILE"
-  platform::CommandButton Command2{*this, "Command2"};  // "&CONTINUA"
-  platform::CommandButton Command3{*this, "Command3"};  // "&ESCI"
+  platform::Image Image1{*this, "Image1"};  // the background tile, not shown itself
+  platform::Label Label1{*this, "Label1"};  // the program's title
+  platform::Label Label2{*this, "Label2"};  // its subtitle
+  platform::ListBox List1{*this, "List1"};  // the report, one line per entry
+  platform::CommandButton Command1{*this, "Command1"};  // "?": prints the report with a title page
+  platform::CommandButton Command4{*this, "Command4"};  // "&TROVA": finds a text
+  platform::CommandButton Command5{*this, "Command5"};  // "&FILE": saves the report as text
+  platform::CommandButton Command2{*this, "Command2"};  // "&CONTINUA": closes the viewer
+  platform::CommandButton Command3{*this, "Command3"};  // "&ESCI": ends the program
 
   void Command1_Click();
   void Command4_Click();

@@ -1,4 +1,4 @@
-#include "shell/form1.h"
+#include "shell/startup_window.h"
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@
 #include "common/preference_record.h"
 #include "platform/files.h"
 #include "platform/headless.h"
-#include "shell/form2.h"
+#include "shell/menu_window.h"
 #include "temp_folder.h"
 
 namespace zephon {

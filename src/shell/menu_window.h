@@ -5,7 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "shell/form8.h"
+#include "shell/chart_count_dialog.h"
 #include "shell/menu_table.h"
 #include "shell/shell_context.h"
 
@@ -17,11 +17,12 @@ class form2 : public platform::Form {
  public:
   explicit form2(ShellContext& shell);
 
-  platform::Image Image1{*this, "Image1"};
-  platform::Label Label1{*this, "Label1"};
-  platform::Label Label2{*this, "Label2"};
-  platform::Label Label4{*this, "Label4"};
-  platform::Label aiuto{*this, "aiuto"};
+  platform::Image Image1{*this, "Image1"};  // the background tile, not shown itself
+  platform::Label Label1{*this, "Label1"};  // the program's title
+  platform::Label Label2{*this, "Label2"};  // its subtitle
+  platform::Label Label4{*this, "Label4"};  // "A 32 BIT"
+  platform::Label aiuto{*this, "aiuto"};    // the help line of the button under the pointer
+  // The programs: button i starts the program of code i + 1 (common/program_table.h).
   platform::ControlArray<platform::CommandButton> Command1{*this, "Command1", kMenuButtons};
 
   // The count dialog, kept for the run: the dispatcher's end empties its boxes.

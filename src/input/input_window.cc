@@ -1,6 +1,6 @@
 // The input window: its design, its load and the first chart's prompts. The rules of
-// its boxes are in form4_fields.cc.
-#include "input/form4.h"
+// its boxes are in input_window_fields.cc.
+#include "input/input_window.h"
 
 #include <chrono>
 #include <memory>

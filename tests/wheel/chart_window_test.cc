@@ -11,7 +11,7 @@
 #include "common/program_table.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/single_wheel.h"
 #include "wheel_fixture.h"
 

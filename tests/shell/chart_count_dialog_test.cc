@@ -1,4 +1,4 @@
-#include "shell/form8.h"
+#include "shell/chart_count_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "shell/form19.h"
+#include "shell/progress_window.h"
 
 namespace zephon {
 

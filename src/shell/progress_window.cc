@@ -1,4 +1,4 @@
-#include "shell/form19.h"
+#include "shell/progress_window.h"
 
 #include "common/confirm_exit.h"
 #include "common/window_look.h"
