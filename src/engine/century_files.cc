@@ -37,7 +37,9 @@ std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number) {
   return std::nullopt;
 }
 
-bool CenturyStepRuns(double j) { return (j >= 2086306 && j < 2415021) || j > 2451545; }
+bool CenturyStepRuns(double j) {
+  return (j >= kCenturyStepFirstDay && j < kCenturyStepEndDay) || j > kCenturyStepResumesAfterDay;
+}
 
 CenturyDay DecodeCenturyDay(std::string_view record) {
   const auto byte = [&](int one_based) { return static_cast<unsigned char>(record[one_based - 1]); };

@@ -28,6 +28,14 @@ struct CenturyRecordChoice {
 // 2086306.
 std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number);
 
+// Julian days at 0 h (the engine's second count) that bound the century step: from
+// 31 December 999 (record 0 of "1000.dat") to the last day of 1899, and again after
+// 1 January 2000, where no file holds the day and the step only withholds the
+// latitudes of the listing, as the program always has.
+inline constexpr double kCenturyStepFirstDay = 2086306;
+inline constexpr double kCenturyStepEndDay = 2415021;
+inline constexpr double kCenturyStepResumesAfterDay = 2451545;
+
 // Whether the century step runs for the Julian day J at 0 h.
 bool CenturyStepRuns(double julian_day_0h);
 

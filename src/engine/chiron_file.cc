@@ -11,7 +11,7 @@ namespace zephon {
 namespace {
 
 constexpr const char* kChironFileName = "KKK.sys";
-constexpr double kDayBeforeFirstRecord = 2341969;
+constexpr double kDayBeforeFirstRecord = 2341969;  // record 1 holds the day after it
 
 }  // namespace
 

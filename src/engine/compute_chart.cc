@@ -140,6 +140,9 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
       notices_.push_back(chiron.error);
   }
 
+  // The sidereal angle goes to radians and back on purpose: with the program's pi the
+  // round trip changes its last digits, and the angles and houses of every listing were
+  // computed from the value it leaves. Without it a cusp can round to another degree.
   const double sidereal_deg =
       ConvertRadiansToDegrees(ConvertDegreesToRadians(ComputeSiderealAngle(t2, moment.timeOfDay_h, lonDeg)));
   const NodeAndNutation node = ComputeNodeAndNutation(t2);
@@ -175,7 +178,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
   bool latitudes_withheld = false;
   if (CenturyStepRuns(second.julianDay0h)) {
     latitudes_withheld = ReadCenturyPositions(second.julianDay0h, moment.timeOfDay_h, points);
-    if (second.julianDay0h < 2305447) {
+    if (second.julianDay0h < kOldDateCorrectionEndDay) {
       points[LongitudeSlot(L::Midheaven)] += kOldDateAngleCorrection_deg;
       points[LongitudeSlot(L::Ascendant)] += kOldDateAngleCorrection_deg;
     }

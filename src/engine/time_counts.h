@@ -49,6 +49,9 @@ DatedTime LocalMeanTime(EngineDate local_date, double hour, double minutes, doub
 // Greenwich time of the local clock in the zone.
 DatedTime GreenwichTime(EngineDate local_date, double hour, double minutes, double zone_hm);
 
+// The epoch of both day counts: 1900 January 0.5, Julian day 2415020.
+inline constexpr double kDayCountEpochJulianDay = 2415020;
+
 // Days of a common year before the first of each month, index 0 = January.
 using MonthStartDays = std::array<double, 12>;
 
