@@ -17,6 +17,7 @@
 #include "engine/return_search.h"
 #include "engine/solar_theory.h"
 #include "common/file_channels.h"
+#include "common/program_table.h"
 #include "common/numeric.h"
 #include "engine/time_counts.h"
 
@@ -194,23 +195,24 @@ TEST(ChartMode, ChoiceByRecordAndProgram) {
   struct Row {
     const char* what;
     const ChartJob* job;
-    int program, ordinal;
+    MenuProgram program;
+    int ordinal;
     ChartMode expected;
   } rows[] = {
-      {"plain natal", &natal, 1, 0, ChartModeNatal},
-      {"second year", &solar, 2, 0, ChartModeSolarReturn},
-      {"second day", &lunar, 3, 0, ChartModeLunarReturn},
-      {"agenda is natal", &lunar, 21, 0, ChartModeNatal},
-      {"life is natal", &solar, 22, 0, ChartModeNatal},
-      {"program 24 is natal", &lunar, 24, 0, ChartModeNatal},
-      {"19 first of group", &lunar, 19, 1, ChartModeNatal},
-      {"19 later", &natal, 19, 2, ChartModeLunarReturn},
-      {"20 later", &natal, 20, 3, ChartModeSolarReturn},
-      {"31 later", &lunar, 31, 2, ChartModeSolarReturn},
+      {"plain natal", &natal, MenuProgram::ProgVideo, 0, ChartModeNatal},
+      {"second year", &solar, MenuProgram::ProgMolriv, 0, ChartModeSolarReturn},
+      {"second day", &lunar, MenuProgram::ProgPlotter, 0, ChartModeLunarReturn},
+      {"agenda is natal", &lunar, MenuProgram::ProgAgenda, 0, ChartModeNatal},
+      {"life is natal", &solar, MenuProgram::ProgVita, 0, ChartModeNatal},
+      {"one day is natal", &lunar, MenuProgram::Prog144, 0, ChartModeNatal},
+      {"month forecast: first of group", &lunar, MenuProgram::Prog30Giorni, 1, ChartModeNatal},
+      {"month forecast, later", &natal, MenuProgram::Prog30Giorni, 2, ChartModeLunarReturn},
+      {"year forecast, later", &natal, MenuProgram::Prog730Giorni, 3, ChartModeSolarReturn},
+      {"score, later", &lunar, MenuProgram::ProgScanner, 2, ChartModeSolarReturn},
   };
   for (const Row& r : rows) {
     JobState job;
-    job.programCode = r.program;
+    job.programCode = ProgramCode(r.program);
     job.chartOrdinal = r.ordinal;
     EXPECT_EQ(ChooseChartMode(*r.job, job), r.expected) << r.what;
   }

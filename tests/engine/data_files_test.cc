@@ -9,16 +9,14 @@
 #include "engine/chiron_file.h"
 #include "platform/files.h"
 #include "temp_folder.h"
+#include "expect_near.h"
 
 namespace zephon {
 namespace {
 
-using testing::TempFolderTest;
+using testing::ExpectNear;
 
-void ExpectNear(const std::string& what, double expected, double actual, double tolerance) {
-  EXPECT_NEAR(actual, expected, tolerance)
-      << what << ": expected " << expected << ", actual " << actual << ", difference " << actual - expected;
-}
+using testing::TempFolderTest;
 
 // A record with every body at `deg_min` (degrees.minutes, whole minutes) and the Sun's
 // seconds and the retrograde byte given.

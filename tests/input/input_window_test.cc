@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "input_window_fixture.h"
 #include "platform/headless.h"
-#include "temp_folder.h"
 
 namespace zephon {
 namespace {
@@ -17,33 +17,14 @@ using platform::kKeyEscape;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-constexpr int kPersonality = 13;  // a natal report: no period, "N" only in minutes/seconds
+// A natal report: no period, "N" only in minutes/seconds.
+constexpr MenuProgram kPersonality = MenuProgram::ProgChisei;
 
-class Form4Test : public testing::TempFolderTest {
+class Form4Test : public testing::InputWindowTest {
  protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    backend_ = std::make_shared<platform::HeadlessBackend>();
-    previous_ = platform::InstallBackend(backend_);
-    backend_->SetScreenSize(12000, 9000);
-    // The program folder holds the summer-time table that comes with the program.
-    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "LEGALI.ITA", "LEGALI.ITA");
-  }
-  void TearDown() override {
-    form_.reset();
-    state_.files.CloseAll();
-    platform::InstallBackend(previous_);
-    TempFolderTest::TearDown();
-  }
-
-  Form4& Open(int program_code, ChartCounts counts) {
-    state_.job.programCode = program_code;
-    state_.counts = counts;
-    state_.counts.totalCharts = counts.natalCount + counts.solarReturnCount + counts.lunarReturnCount;
-    form_ = std::make_unique<Form4>(state_);
-    form_->currentYear = [] { return 2026; };
-    form_->Show();
-    return *form_;
+  // The window for `program`, in a year that the five-year periods can count on.
+  Form4& Open(MenuProgram program, ChartCounts counts) {
+    return OpenInputWindow(program, counts, [](Form4& w) { w.currentYear = [] { return 2026; }; });
   }
 
   // Types into `box` and presses Enter there.
@@ -53,22 +34,17 @@ class Form4Test : public testing::TempFolderTest {
     box.PressKeyByUser(kKeyEnter);
   }
 
-  const platform::Control* Focused() const { return form_->ActiveControl(); }
-
-  std::shared_ptr<platform::HeadlessBackend> backend_;
-  std::shared_ptr<platform::Backend> previous_;
-  SystemState state_;
-  std::unique_ptr<Form4> form_;
+  const platform::Control* Focused() const { return window->ActiveControl(); }
 };
 
 TEST_F(Form4Test, LoadEmptiesTheJobFileAndAsksANatalChart) {
   WriteBytes("fileci", std::string(175, 'x'));
-  state_.job.currentRecord = 7;
+  state.job.currentRecord = 7;
   Form4& f = Open(kPersonality, {1, 0, 0});
   EXPECT_EQ(ReadBytes("fileci"), "");
-  EXPECT_EQ(state_.job.currentRecord, 1);
-  EXPECT_EQ(state_.job.chartOrdinal, 0);
-  EXPECT_EQ(state_.input.housesRequired, 0);
+  EXPECT_EQ(state.job.currentRecord, 1);
+  EXPECT_EQ(state.job.chartOrdinal, 0);
+  EXPECT_EQ(state.input.housesRequired, 0);
   EXPECT_EQ(f.Label11.Caption(), "OROSCOPO N. 1 (OROSCOPO NATALE)                    ");
   EXPECT_FALSE(f.Label9.Visible());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(f.Text8[i].Visible()) << i;
@@ -85,8 +61,8 @@ TEST_F(Form4Test, LoadEmptiesTheJobFileAndAsksANatalChart) {
 }
 
 TEST_F(Form4Test, AFirstSolarReturnAsksItsYearAndPlaceAtOnce) {
-  Form4& f = Open(2, {0, 2, 0});
-  EXPECT_EQ(state_.input.housesRequired, 1);
+  Form4& f = Open(MenuProgram::ProgMolriv, {0, 2, 0});
+  EXPECT_EQ(state.input.housesRequired, 1);
   EXPECT_EQ(f.Label11.Caption(), "OROSCOPO N. 1 (RIVOLUZIONE SOLARE)    ");
   EXPECT_TRUE(f.Label9.Visible());
   EXPECT_EQ(f.Label9.Caption(), "ANNO DELLA RIVOLUZIONE SOLARE  (AAAA)");
@@ -101,23 +77,24 @@ TEST_F(Form4Test, AFirstSolarReturnAsksItsYearAndPlaceAtOnce) {
 }
 
 TEST_F(Form4Test, TheTwoChartProgramShowsTwoNumbersOnItsReturns) {
-  EXPECT_EQ(Open(10, {0, 1, 0}).Label11.Caption(), "OROSCOPO N. 1 2 (RIVOLUZIONE SOLARE)    ");
-  EXPECT_EQ(Open(10, {0, 0, 1}).Label11.Caption(), "OROSCOPO N. 1 2 (RIVOLUZIONE LUNARE)    ");
-  Form4& lunar = Open(2, {0, 0, 1});
+  EXPECT_EQ(Open(MenuProgram::ProgDoubvis, {0, 1, 0}).Label11.Caption(), "OROSCOPO N. 1 2 (RIVOLUZIONE SOLARE)    ");
+  EXPECT_EQ(Open(MenuProgram::ProgDoubvis, {0, 0, 1}).Label11.Caption(), "OROSCOPO N. 1 2 (RIVOLUZIONE LUNARE)    ");
+  Form4& lunar = Open(MenuProgram::ProgMolriv, {0, 0, 1});
   EXPECT_EQ(lunar.Label9.Caption(), "RICERCA PERIODO DELLA RIVOLUZIONE LUNARE DAL (GG,MM,AAAA)");
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(lunar.Text8[i].Visible()) << i;
-  EXPECT_EQ(Open(10, {1, 0, 0}).Label11.Caption(), "OROSCOPO N. 1 (OROSCOPO NATALE)                    ");
+  EXPECT_EQ(Open(MenuProgram::ProgDoubvis, {1, 0, 0}).Label11.Caption(),
+            "OROSCOPO N. 1 (OROSCOPO NATALE)                    ");
 }
 
 TEST_F(Form4Test, PeriodPromptsOfTheForecastPrograms) {
-  Form4& month = Open(19, {1, 0, 0});
+  Form4& month = Open(MenuProgram::Prog30Giorni, {1, 0, 0});
   EXPECT_EQ(month.Label9.Caption(), "Per quale mese vuoi l'analisi (MM AAAA)");
   EXPECT_TRUE(month.Label9.Visible());
   EXPECT_FALSE(month.Text8[0].Visible());
   EXPECT_TRUE(month.Text8[1].Visible() && month.Text8[2].Visible());
   EXPECT_FALSE(month.Combo1.Visible());
 
-  Form4& life = Open(22, {1, 0, 0});
+  Form4& life = Open(MenuProgram::ProgVita, {1, 0, 0});
   EXPECT_TRUE(life.Combo1.Visible());
   EXPECT_FALSE(life.Combo1.Enabled());
   life.Text2[2].TypeByUser("1950");
@@ -187,7 +164,7 @@ TEST_F(Form4Test, TestButtonFillsASampleSubjectAndEnablesBothStores) {
 }
 
 TEST_F(Form4Test, SolarReturnOrderAndReturnPlaceStoreButton) {
-  Form4& f = Open(2, {0, 1, 0});
+  Form4& f = Open(MenuProgram::ProgMolriv, {0, 1, 0});
   f.Command9.ClickByUser();
   f.FocusFirstEmptyField();
   EXPECT_EQ(Focused(), &f.Text8[2]);
@@ -207,7 +184,7 @@ TEST_F(Form4Test, SolarReturnOrderAndReturnPlaceStoreButton) {
 }
 
 TEST_F(Form4Test, LunarReturnChainsAndLockedBirthFields) {
-  Form4& f = Open(2, {0, 0, 1});
+  Form4& f = Open(MenuProgram::ProgMolriv, {0, 0, 1});
   Enter(f.Text8[0], "1");
   EXPECT_EQ(Focused(), &f.Text8[1]);
   Enter(f.Text8[1], "3");
@@ -226,9 +203,9 @@ TEST_F(Form4Test, LunarReturnChainsAndLockedBirthFields) {
   // Enter in the return longitude does nothing while the latitude is unavailable: no
   // message (an unexpected one would fail the test), no focus move.
   f.Text17.SetVisible(false);
-  backend_->ExpectMessage("latitudine nella casellina delle Longitudini");
+  session->ExpectMessage("latitudine nella casellina delle Longitudini");
   f.Text16.SetText("41N");
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
   f.Text16.FocusByUser();
   f.Text16.PressKeyByUser(kKeyEnter);
   EXPECT_EQ(Focused(), &f.Text16);
@@ -242,27 +219,27 @@ TEST_F(Form4Test, CoordinateNotationsInTheBirthplaceBoxes) {
   EXPECT_EQ(f.Text7.Text(), "-.5");
   EXPECT_EQ(Focused(), &f.Text1);  // the first empty box
 
-  backend_->ExpectMessage("Si sta immettendo dei valori di longitudine nella casellina delle Latitudini");
+  session->ExpectMessage("Si sta immettendo dei valori di longitudine nella casellina delle Latitudini");
   f.Text9.TypeByUser("4W");
   EXPECT_EQ(f.Text9.Text(), "4W");
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
   f.Text9.SetText("");
   f.Text9.TypeByUser("41n55");
   EXPECT_EQ(f.Text9.Text(), "41.55");
 
-  backend_->ExpectMessage(std::string(kArcOutOfRange));
+  session->ExpectMessage(std::string(kArcOutOfRange));
   f.Text7.SetText("1e400G");
   EXPECT_EQ(f.Text7.Text(), "1e400G");
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
 }
 
 TEST_F(Form4Test, UnknownBirthTimeOfANatalChart) {
   Form4& f = Open(kPersonality, {1, 0, 0});
   f.Text3[0].TypeByUser("N");  // the hour box does not count for this program
   EXPECT_EQ(f.Text3[0].Text(), "N");
-  EXPECT_EQ(state_.chart.timeUnknown, 0);
+  EXPECT_EQ(state.chart.timeUnknown, 0);
   f.Text3[1].TypeByUser("n");
-  EXPECT_EQ(state_.chart.timeUnknown, 1);
+  EXPECT_EQ(state.chart.timeUnknown, 1);
   EXPECT_EQ(f.Text3[0].Text(), "12");
   EXPECT_EQ(f.Text3[1].Text(), "00");
   EXPECT_EQ(f.Text3[2].Text(), "00");
@@ -280,17 +257,17 @@ TEST_F(Form4Test, UnknownBirthTimeOfANatalChart) {
 
   f.Label8.ClickByUser();
   EXPECT_EQ(f.Label8.Caption(), "");
-  EXPECT_EQ(state_.chart.timeUnknown, 1);
+  EXPECT_EQ(state.chart.timeUnknown, 1);
 }
 
 TEST_F(Form4Test, UnknownBirthTimeIsRefusedForAReturn) {
-  Form4& f = Open(1, {0, 1, 0});
-  backend_->ExpectMessage("Non \xE8 possibile generare un grafico non domificato");
+  Form4& f = Open(MenuProgram::ProgVideo, {0, 1, 0});
+  session->ExpectMessage("Non \xE8 possibile generare un grafico non domificato");
   f.Text3[0].TypeByUser("N");
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_EQ(f.Text3[0].Text(), "N");
   EXPECT_EQ(f.Text4.Text(), "");
-  EXPECT_EQ(state_.chart.timeUnknown, 0);
+  EXPECT_EQ(state.chart.timeUnknown, 0);
 }
 
 TEST_F(Form4Test, LeavingTheMinutesTakesSummerTimeOffOnce) {
@@ -315,18 +292,18 @@ TEST_F(Form4Test, AnImpossibleDateSendsTheFocusBackToItsField) {
   f.Text2[1].TypeByUser("4");
   f.Text2[2].TypeByUser("1980");
   f.Text3[0].TypeByUser("10");
-  backend_->ExpectMessage("Non posso calcolare per questa data");
+  session->ExpectMessage("Non posso calcolare per questa data");
   Enter(f.Text3[1], "15");
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_EQ(Focused(), &f.Text2[0]);
   EXPECT_EQ(f.Text2[0].Text(), "31");
 }
 
 TEST_F(Form4Test, EscapeAsksBeforeEndingAndEsciEndsAtOnce) {
   Form4& f = Open(kPersonality, {1, 0, 0});
-  backend_->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Cancel);
+  session->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Cancel);
   f.PressKeyByUser(kKeyEscape);
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_TRUE(f.IsLoaded());
   EXPECT_THROW(f.Command8.ClickByUser(), platform::ProgramEnded);
 }
@@ -344,9 +321,9 @@ TEST_F(Form4Test, ButtonsOfOtherPartsGoThroughTheirHooks) {
 // charts: the operator is told and CONTINUA stays off.
 TEST_F(Form4Test, AJobFileThatCannotBeEmptiedStopsTheEntry) {
   std::filesystem::create_directory("fileci");
-  backend_->ExpectMessage("fileci");
+  session->ExpectMessage("fileci");
   Form4& f = Open(kPersonality, {1, 0, 0});
-  backend_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_FALSE(f.command7.Enabled());
   EXPECT_NE(f.Label14.Caption().find("fileci"), std::string::npos);
 }

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
+#include "input_window_fixture.h"
 #include "platform/headless.h"
-#include "temp_folder.h"
 
 namespace zephon {
 namespace {
@@ -14,32 +11,14 @@ namespace {
 using platform::MessageAnswer;
 using testing::ReadBytes;
 
-constexpr int kPersonality = 13;
-constexpr int kSolarReturns = 2;
+constexpr MenuProgram kPersonality = MenuProgram::ProgChisei;
+constexpr MenuProgram kSolarReturns = MenuProgram::ProgMolriv;
 
-class InputArchiveButtonsTest : public testing::TempFolderTest {
+class InputArchiveButtonsTest : public testing::InputWindowTest {
  protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "LEGALI.ITA", "LEGALI.ITA");
+  Form4& Open(MenuProgram program, ChartCounts counts) {
+    return OpenInputWindow(program, counts, [this](Form4& w) { ConnectArchiveButtons(w, state); });
   }
-  void TearDown() override {
-    form_.reset();
-    state_.files.CloseAll();
-    TempFolderTest::TearDown();
-  }
-  Form4& Open(int program_code, ChartCounts counts) {
-    state_.job.programCode = program_code;
-    state_.counts = counts;
-    state_.counts.totalCharts = counts.natalCount + counts.solarReturnCount + counts.lunarReturnCount;
-    form_ = std::make_unique<Form4>(state_);
-    ConnectArchiveButtons(*form_, state_);
-    form_->Show();
-    return *form_;
-  }
-  platform::HeadlessSession session_;
-  SystemState state_;
-  std::unique_ptr<Form4> form_;
 };
 
 TEST_F(InputArchiveButtonsTest, APlaceStoredBesideTheBirthplaceIsFoundAgain) {
@@ -55,9 +34,9 @@ TEST_F(InputArchiveButtonsTest, APlaceStoredBesideTheBirthplaceIsFoundAgain) {
 
   for (platform::TextBox* box : {&f.Text4, &f.Text6, &f.Text7, &f.Text9}) box->SetText("");
   f.Text4.SetText("rom");
-  session_->ExpectMessage("Localit\xE0 trovata: Roma", MessageAnswer::Yes);
+  session->ExpectMessage("Localit\xE0 trovata: Roma", MessageAnswer::Yes);
   f.Command1.ClickByUser();
-  session_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_EQ(f.Text4.Text() + " " + f.Text6.Text() + " " + f.Text7.Text() + " " + f.Text9.Text(),
             "Roma -01.00 -00.50 41.55");
   EXPECT_TRUE(f.Command5.Enabled());
@@ -72,9 +51,9 @@ TEST_F(InputArchiveButtonsTest, TheReturnPlaceIsLookedUpAndStoredOnItsOwn) {
   f.Command6.ClickByUser();
   EXPECT_TRUE(f.Command6.Enabled());
   f.Text5.SetText("MIL");
-  session_->ExpectMessage("Localit\xE0 trovata: Milano", MessageAnswer::Yes);
+  session->ExpectMessage("Localit\xE0 trovata: Milano", MessageAnswer::Yes);
   f.Command3.ClickByUser();
-  session_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_EQ(f.Text5.Text() + " " + f.Text16.Text(), "Milano -00.37");
 }
 
@@ -97,9 +76,9 @@ TEST_F(InputArchiveButtonsTest, ASubjectStoredByNameIsFoundAgainOrReportedMissin
 
   f.Text1.SetText("rossi");
   f.Text3[2].SetText("");
-  session_->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
+  session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
   f.Command2.ClickByUser();
-  session_->CheckAllAnswered();
+  session->CheckAllAnswered();
   EXPECT_EQ(f.Text1.Text(), "Mario Rossi");
   EXPECT_EQ(f.Text3[2].Text(), "07");
   EXPECT_EQ(f.Text6.Text(), "-01.00");

@@ -36,8 +36,8 @@ class Form3Test : public zephon::testing::TempFolderTest {
 
   // Draws program `program_code`'s wheel for record 1 and shows the window, where
   // `operate` acts as the operator.
-  void Run(int program_code, std::function<void(Form3&)> operate) {
-    testing::WriteJobFile({testing::FixedChartRecord(program_code)});
+  void Run(MenuProgram program, std::function<void(Form3&)> operate) {
+    testing::WriteJobFile({testing::FixedChartRecord(ProgramCode(program))});
     Form3 window(state, hooks);
     DrawPlainWheel(state, window);
     session->OnModal<Form3>("Form3", std::move(operate));
@@ -63,26 +63,27 @@ std::vector<std::string> VisibleButtons(const Form3& window) {
 TEST_F(Form3Test, EachProgramShowsItsButtons) {
   const std::vector<std::string> common = {"Command1", "Command12(0)", "Command2", "Command3", "Command4"};
   struct Row {
-    int program;
+    MenuProgram program;
     std::vector<std::string> extra;
   };
   const Row rows[] = {
-      {1, {}},
-      {2, {"Command5(1)", "Command5(2)"}},
-      {4, {"Command10", "Command11", "Command13", "Command14", "Command5(0)", "Command6", "Command8", "Command9",
-           "command7"}},
+      {MenuProgram::ProgVideo, {}},
+      {MenuProgram::ProgMolriv, {"Command5(1)", "Command5(2)"}},
+      {MenuProgram::ProgPlanis,
+       {"Command10", "Command11", "Command13", "Command14", "Command5(0)", "Command6", "Command8", "Command9",
+        "command7"}},
   };
   for (const Row& row : rows) {
     std::vector<std::string> expected = common;
     expected.insert(expected.end(), row.extra.begin(), row.extra.end());
     std::sort(expected.begin(), expected.end());
     Run(row.program, [&](Form3& window) {
-      EXPECT_EQ(VisibleButtons(window), expected) << "program " << row.program;
+      EXPECT_EQ(VisibleButtons(window), expected) << "program " << ProgramCode(row.program);
       EXPECT_EQ(window.Caption(), "GRAFICO");
       EXPECT_EQ(window.Command5[2].Caption(), "&RIV. L.");
       window.Command3.ClickByUser();
     });
-    EXPECT_EQ(state.job.programCode, row.program);
+    EXPECT_EQ(state.job.programCode, ProgramCode(row.program));
   }
 }
 
@@ -106,29 +107,30 @@ TEST_F(Form3Test, TimeButtonWritesTheShiftedMomentAndCloses) {
 }
 
 TEST_F(Form3Test, ContinueWithoutShiftWritesNothing) {
-  for (int program : {1, 2, 4}) {
+  for (MenuProgram program : {MenuProgram::ProgVideo, MenuProgram::ProgMolriv, MenuProgram::ProgPlanis}) {
     state.chartWindow.redrawRequest = 0;
     Run(program, [](Form3& window) { window.PressKeyByUser('c'); });
-    EXPECT_EQ(testing::ReadJobRecord(1), testing::FixedChartRecord(program)) << "program " << program;
+    EXPECT_EQ(testing::ReadJobRecord(1), testing::FixedChartRecord(ProgramCode(program)))
+        << "program " << ProgramCode(program);
     EXPECT_EQ(state.chartWindow.redrawRequest, 0);
   }
 }
 
 TEST_F(Form3Test, KeysReachOnlyVisibleButtons) {
-  Run(1, [](Form3& window) {
+  Run(MenuProgram::ProgVideo, [](Form3& window) {
     for (int key : {'m', 'P', 't', 'N', 's'}) window.PressKeyByUser(key);
     EXPECT_TRUE(window.IsLoaded());
     window.CloseByUser();
   });
   EXPECT_TRUE(places_asked.empty());
   // "M" is the solar return's button in program 2, nothing in program 4.
-  Run(4, [](Form3& window) {
+  Run(MenuProgram::ProgPlanis, [](Form3& window) {
     window.PressKeyByUser('M');
     window.PressKeyByUser('p');
     window.CloseByUser();
   });
   EXPECT_EQ(places_asked, std::vector<int>{1});
-  Run(2, [](Form3& window) {
+  Run(MenuProgram::ProgMolriv, [](Form3& window) {
     window.PressKeyByUser('m');
     window.Command5[2].ClickByUser();
     window.CloseByUser();
@@ -137,7 +139,7 @@ TEST_F(Form3Test, KeysReachOnlyVisibleButtons) {
 }
 
 TEST_F(Form3Test, ConfirmedNewPlaceClosesACancelledOneLeavesItOpen) {
-  Run(4, [](Form3& window) {
+  Run(MenuProgram::ProgPlanis, [](Form3& window) {
     window.Command5[0].ClickByUser();
     EXPECT_TRUE(window.IsLoaded()) << "cancelled: the window stays";
     window.CloseByUser();
@@ -149,7 +151,7 @@ TEST_F(Form3Test, ConfirmedNewPlaceClosesACancelledOneLeavesItOpen) {
     window.Text17.SetText("45.04");
     window.command7.ClickByUser();
   });
-  Run(4, [](Form3& window) {
+  Run(MenuProgram::ProgPlanis, [](Form3& window) {
     window.Command5[0].ClickByUser();
     EXPECT_FALSE(window.IsLoaded()) << "confirmed: the chart window closes for a redraw";
   });
@@ -159,7 +161,7 @@ TEST_F(Form3Test, ConfirmedNewPlaceClosesACancelledOneLeavesItOpen) {
 }
 
 TEST_F(Form3Test, StyleButtonSwitchesWithoutRecomputing) {
-  Run(1, [this](Form3& window) {
+  Run(MenuProgram::ProgVideo, [this](Form3& window) {
     window.PressKeyByUser('A');
     EXPECT_EQ(state.chartWindow.singleWheelStyle, 1);
     const auto& drawn = window.Drawing().primitives;
@@ -174,7 +176,7 @@ TEST_F(Form3Test, StyleButtonSwitchesWithoutRecomputing) {
 }
 
 TEST_F(Form3Test, ListingGoesToTheViewer) {
-  Run(1, [](Form3& window) {
+  Run(MenuProgram::ProgVideo, [](Form3& window) {
     window.PressKeyByUser('l');
     window.Command12[1].FireClick();
     window.CloseByUser();
@@ -184,7 +186,7 @@ TEST_F(Form3Test, ListingGoesToTheViewer) {
 
 TEST_F(Form3Test, EscapeAsksBeforeEnding) {
   session->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Cancel);
-  Run(1, [](Form3& window) {
+  Run(MenuProgram::ProgVideo, [](Form3& window) {
     window.PressKeyByUser(platform::kKeyEscape);
     window.CloseByUser();
   });
