@@ -121,7 +121,7 @@ enum class ProgramRoutine {
 };
 
 // When the chart engine appends a chart's block to the chart exchange file "grafo".
-enum class ExchangeBlock {
+enum class ExchangeBlockRule {
   Never,
   Always,
   OddRecords,  // the first chart of each pair
@@ -150,7 +150,7 @@ struct ProgramTraits {
   int chartsPerSubject = 1;
   DispatchKind dispatch = DispatchKind::None;
   ProgramRoutine routine = ProgramRoutine::None;
-  ExchangeBlock exchangeBlock = ExchangeBlock::Never;
+  ExchangeBlockRule exchangeBlock = ExchangeBlockRule::Never;
   ReturnFields returnFields = ReturnFields::Read;
   // The chart is the program's output (a wheel or a plot): its printout is the chart
   // listing alone, titled by the chart's kind, and an "N" in the birth hour alone
@@ -168,7 +168,7 @@ using M = MenuAction;
 using C = CountRows;
 using D = DispatchKind;
 using R = ProgramRoutine;
-using E = ExchangeBlock;
+using E = ExchangeBlockRule;
 using F = ReturnFields;
 }  // namespace program_table_detail
 

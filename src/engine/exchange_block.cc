@@ -14,9 +14,9 @@ std::string PrintedNumber(double value) { return NumberText(value) + " "; }
 
 bool ExchangeBlockDue(const JobState& job) {
   switch (TraitsOf(job.programCode).exchangeBlock) {
-    case ExchangeBlock::Always: return true;
-    case ExchangeBlock::OddRecords: return job.currentRecord % 2 != 0;
-    case ExchangeBlock::Never: return false;
+    case ExchangeBlockRule::Always: return true;
+    case ExchangeBlockRule::OddRecords: return job.currentRecord % 2 != 0;
+    case ExchangeBlockRule::Never: return false;
   }
   return false;
 }

@@ -8,6 +8,8 @@
 #include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "input/input_window.h"
+#include "reports/forecast/one_day_report.h"
+#include "reports/forecast/solar_return_score.h"
 #include "shell/chart_acceptance.h"
 #include "shell/preferences_window.h"
 #include "shell/report_viewer.h"
@@ -35,6 +37,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
+  services.reports[ProgramRoutine::OneDayReport] = [&state] { WriteOneDayReport(state); };
+  services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
+    WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
     window.ShowModal();

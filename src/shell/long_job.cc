@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/chart_exchange_set.h"
 #include "common/file_channels.h"
 #include "common/program_table.h"
 
