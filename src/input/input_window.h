@@ -55,6 +55,7 @@ class Form4 : public platform::Form {
   // return place with its zone, longitude and latitude. EntryBoxes: the three groups
   // in the order the entry takes them.
   std::vector<platform::TextBox*> BirthBoxes();
+  std::vector<platform::TextBox*> BirthPlaceBoxes();  // the birthplace, zone, longitude, latitude
   std::vector<platform::TextBox*> PeriodBoxes();
   std::vector<platform::TextBox*> ReturnPlaceBoxes();
   std::vector<platform::TextBox*> EntryBoxes();

@@ -42,6 +42,8 @@ std::vector<TextBox*> Form4::BirthBoxes() {
   return {&Text1, &Text2[0], &Text2[1], &Text2[2], &Text3[0], &Text3[1], &Text4, &Text6, &Text7, &Text9};
 }
 
+std::vector<TextBox*> Form4::BirthPlaceBoxes() { return {&Text4, &Text6, &Text7, &Text9}; }
+
 std::vector<TextBox*> Form4::PeriodBoxes() { return {&Text8[0], &Text8[1], &Text8[2]}; }
 
 std::vector<TextBox*> Form4::ReturnPlaceBoxes() { return {&Text5, &Text15, &Text16, &Text17}; }
@@ -101,7 +103,7 @@ void Form4::SetBirthFieldsEnabled(bool enabled) {
 
 void Form4::UpdateStoreSubjectButton() { Command4.SetEnabled(AllFilled(BirthBoxes())); }
 
-void Form4::UpdateStoreBirthPlaceButton() { Command5.SetEnabled(AllFilled({&Text4, &Text6, &Text7, &Text9})); }
+void Form4::UpdateStoreBirthPlaceButton() { Command5.SetEnabled(AllFilled(BirthPlaceBoxes())); }
 
 void Form4::UpdateStoreReturnPlaceButton() { Command6.SetEnabled(AllFilled(ReturnPlaceBoxes())); }
 

@@ -3,6 +3,7 @@
 #include "archives/archive_files.h"
 #include "archives/place_lookup.h"
 #include "archives/subject_archive.h"
+#include "shell/chart_acceptance.h"
 
 namespace zephon {
 namespace {
@@ -19,20 +20,25 @@ void FillPeriodWithToday(Form4& form) {
   SetIfUsable(form.Text8[2], today.year);
 }
 
-// The return-place boxes shown and enabled take the same place as the birthplace.
-void FillReturnPlaceWhereShown(Form4& form, const PlaceBoxes& place) {
-  SetIfUsable(form.Text5, place.place);
-  SetIfUsable(form.Text15, place.zone);
-  SetIfUsable(form.Text16, place.longitude);
-  SetIfUsable(form.Text17, place.latitude);
+// Puts a place into its four boxes (name, zone, longitude, latitude); with
+// `where_usable`, only into those shown and enabled.
+void PutPlace(const std::vector<platform::TextBox*>& boxes, const PlaceBoxes& place, bool where_usable = false) {
+  const std::string* texts[] = {&place.place, &place.zone, &place.longitude, &place.latitude};
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    if (!where_usable || boxes[i]->IsUsable()) boxes[i]->SetText(*texts[i]);
 }
+
+// The place its four boxes hold.
+PlaceBoxes PlaceIn(const std::vector<platform::TextBox*>& boxes) {
+  return {boxes[0]->Text(), boxes[1]->Text(), boxes[2]->Text(), boxes[3]->Text()};
+}
+
+// The return-place boxes shown and enabled take the same place as the birthplace.
+void FillReturnPlaceWhereShown(Form4& form, const PlaceBoxes& place) { PutPlace(form.ReturnPlaceBoxes(), place, true); }
 
 void FindBirthPlace(Form4& form, SystemState& state) {
   if (const auto found = LookUpPlace(state, form.Text4.Text(), LocaleDecimalSeparator())) {
-    form.Text4.SetText(found->place);
-    form.Text6.SetText(found->zone);
-    form.Text7.SetText(found->longitude);
-    form.Text9.SetText(found->latitude);
+    PutPlace(form.BirthPlaceBoxes(), *found);
     FillPeriodWithToday(form);
     FillReturnPlaceWhereShown(form, *found);
   }
@@ -40,12 +46,8 @@ void FindBirthPlace(Form4& form, SystemState& state) {
 }
 
 void FindReturnPlace(Form4& form, SystemState& state) {
-  if (const auto found = LookUpPlace(state, form.Text5.Text(), LocaleDecimalSeparator())) {
-    form.Text5.SetText(found->place);
-    form.Text15.SetText(found->zone);
-    form.Text16.SetText(found->longitude);
-    form.Text17.SetText(found->latitude);
-  }
+  if (const auto found = LookUpPlace(state, form.Text5.Text(), LocaleDecimalSeparator()))
+    PutPlace(form.ReturnPlaceBoxes(), *found);
   form.FocusFirstEmptyField();
 }
 
@@ -58,12 +60,10 @@ void FillSubject(Form4& form, const SubjectBoxes& subject) {
   form.Text3[1].SetText(subject.minutes);
   form.Text3[2].SetText(subject.seconds);
   form.Label8.SetCaption(subject.timeFlag);
-  form.Text4.SetText(subject.place);
-  form.Text6.SetText(subject.zone);
-  form.Text7.SetText(subject.longitude);
-  form.Text9.SetText(subject.latitude);
+  const PlaceBoxes birthplace{subject.place, subject.zone, subject.longitude, subject.latitude};
+  PutPlace(form.BirthPlaceBoxes(), birthplace);
   FillPeriodWithToday(form);
-  FillReturnPlaceWhereShown(form, {subject.place, subject.zone, subject.longitude, subject.latitude});
+  FillReturnPlaceWhereShown(form, birthplace);
 }
 
 // Nothing accepted: the birth boxes are emptied (the seconds kept) and the
@@ -74,7 +74,7 @@ void ClearSubject(Form4& form) {
   form.Text3[0].SetText("");
   form.Text3[1].SetText("");
   form.Label8.SetCaption("");
-  for (platform::TextBox* box : {&form.Text4, &form.Text6, &form.Text7, &form.Text9}) box->SetText("");
+  for (platform::TextBox* box : form.BirthPlaceBoxes()) box->SetText("");
   form.Command1.SetEnabled(true);
 }
 
@@ -96,10 +96,7 @@ void FindSubject(Form4& form, SystemState& state) {
 }
 
 void StoreSubject(Form4& form, SystemState& state) {
-  SubjectBoxes subject{form.Text1.Text(),    form.Text2[0].Text(),  form.Text2[1].Text(),
-                       form.Text2[2].Text(), form.Text3[0].Text(),  form.Text3[1].Text(),
-                       form.Text3[2].Text(), form.Label8.Caption(), form.Text4.Text(),
-                       form.Text6.Text(),    form.Text7.Text(),     form.Text9.Text()};
+  SubjectBoxes subject = SubjectOfWindow(form);
   if (const auto zone = OfferHistoricalZoneCorrection(subject)) {
     form.Text6.SetText(*zone);
     subject.zone = *zone;
@@ -114,11 +111,11 @@ void ConnectArchiveButtons(Form4& form, SystemState& state) {
   form.hooks.findBirthPlace = [&form, &state] { FindBirthPlace(form, state); };
   form.hooks.findReturnPlace = [&form, &state] { FindReturnPlace(form, state); };
   form.hooks.storeBirthPlace = [&form, &state] {
-    AppendPlaceRecord(state, {form.Text4.Text(), form.Text6.Text(), form.Text7.Text(), form.Text9.Text()});
+    AppendPlaceRecord(state, PlaceIn(form.BirthPlaceBoxes()));
     form.Command5.SetEnabled(false);
   };
   form.hooks.storeReturnPlace = [&form, &state] {
-    AppendPlaceRecord(state, {form.Text5.Text(), form.Text15.Text(), form.Text16.Text(), form.Text17.Text()});
+    AppendPlaceRecord(state, PlaceIn(form.ReturnPlaceBoxes()));
   };
   form.hooks.findSubject = [&form, &state] { FindSubject(form, state); };
   form.hooks.storeSubject = [&form, &state] { StoreSubject(form, state); };
