@@ -4,13 +4,13 @@
 // record per subject as the input window writes it for CODE (second date included).
 // Preferences are loaded as at start-up. Each subject goes through the input window's
 // date check, gets the returns the input window would add (at the birthplace, in the
-// years next_chart.h picks), and runs as the menu runs it: program 24 by the
+// years next_chart.h picks), and runs as the menu runs it: the one-day forecast by the
 // dispatcher, the others as the progress window's long job with the real engine and
 // generator. Every message box is answered OK.
 //
 // Leaves, for subject n (from 1): "LIST.n", the report the viewer receives; "grafo.n",
-// "grafo" as the generator found it (programs 19, 20, 21, 31). A subject the input
-// window refuses leaves none. Prints "MSG n: text" for each message box, "soggetto n:
+// "grafo" as the generator found it (the forecasts run in the progress window). A
+// subject the input window refuses leaves none. Prints "MSG n: text" for each message box, "soggetto n:
 // X ms" (generator time) and last "N soggetti, media X ms, massimo Y ms". The input
 // "fileci" is put back at the end. Exit status 2 for a program not built yet.
 #include <algorithm>

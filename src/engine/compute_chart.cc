@@ -230,7 +230,8 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
   try {
     files.Open(kGrafoChannel, kChartExchangeFileName, platform::OpenMode::Append);
     const bool listing_on = state.job.suppressListing == 0;
-    if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, kReportFileName, platform::OpenMode::Append);
+    if (listing_on && !files.IsOpen(kReportChannel))
+      files.Open(kReportChannel, kReportFileName, platform::OpenMode::Append);
     const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
                              OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
     if (prepared->mode == ChartModeNatal)
