@@ -103,6 +103,10 @@ struct ChartState {
   double Longitude(AspectPoint point) const { return chartPoints[chart_points::LongitudeSlot(point)]; }
   double Motion(AspectPoint point) const { return chartPoints[chart_points::MotionSlot(ListingPointOf(point))]; }
   bool Retrograde(AspectPoint point) const { return Motion(point) < 0; }
+  // The cusp of house 1 to 12 (houseCusps counts from the Midheaven).
+  double HouseCusp(int house) const {
+    return houseCusps[static_cast<std::size_t>(house >= 10 ? house - 9 : house + 3)];
+  }
 
   std::array<double, 46> chartPoints{};
   std::array<double, 16> houseCusps{};

@@ -16,9 +16,6 @@ constexpr double kDrawingWidth = 640;
 // The window leaves this much of the screen's height free below it, in twips.
 constexpr double kScreenHeightLeftFree_tw = 400;
 
-// House h's cusp among houseCusps, which count from the Midheaven.
-int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
-
 }  // namespace
 
 void TileWheelBackground(Form3& window) {
@@ -31,7 +28,7 @@ SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
   wheel.timeUnknown = time_unknown;
   for (int house = 1; house <= 12; ++house)
     wheel.cuspsByHouse[house] =
-        static_cast<int>(Fix(NormalisedLongitude(chart.houseCusps[CuspIndexOfHouse(house)])));
+        static_cast<int>(Fix(NormalisedLongitude(chart.HouseCusp(house))));
   // The glyph slots follow the planet order.
   for (int slot = 1; slot <= kWheelBodies; ++slot) {
     const AspectPoint body = kPlanetOrder[static_cast<std::size_t>(slot - 1)];
