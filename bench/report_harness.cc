@@ -36,22 +36,20 @@ std::optional<int> WholeNumber(const char* text) {
 
 // The programs whose every step ends with its report in the viewer.
 bool EndsInViewer(int code) {
-  using P = MenuProgram;
-  for (P program : {P::ProgCoppia, P::ProgSinastria, P::ProgEsoterico, P::ProgChisei, P::ProgChisei2, P::ProgLavoro,
-                    P::ProgEstetica, P::ProgMedicina, P::ProgBambino, P::Prog30Giorni, P::Prog730Giorni,
-                    P::ProgAgenda, P::ProgVita, P::Prog144, P::ProgScanner}) {
-    if (IsProgram(code, program)) return true;
+  switch (TraitsOf(code).dispatch) {
+    case DispatchKind::Report:
+    case DispatchKind::CoupleReport:
+    case DispatchKind::Forecast: return true;
+    default: return false;
   }
-  return false;
 }
 
-// Channel of the files the harness itself writes.
-constexpr int kHarnessChannel = 1;
-
-void WriteFile(platform::FileChannels& files, std::string_view name, std::string_view bytes) {
-  files.Open(kHarnessChannel, name, platform::OpenMode::Output);
-  files.Print(kHarnessChannel, bytes);
-  files.Close(kHarnessChannel);
+// Writes a file of the channel table whole, on its own channel.
+void WriteFile(platform::FileChannels& files, int channel, std::string_view name, std::string_view bytes) {
+  files.Close(channel);
+  files.Open(channel, name, platform::OpenMode::Output);
+  files.Print(channel, bytes);
+  files.Close(channel);
 }
 
 bool RewriteProgramCodes(platform::FileChannels& files, int code) {
@@ -62,7 +60,7 @@ bool RewriteProgramCodes(platform::FileChannels& files, int code) {
     SetField(record, chart_record::kProgramCode, ProgramCodeText(code));
     job->replace(start, kChartRecordLength, record);
   }
-  WriteFile(files, kJobFileName, *job);
+  WriteFile(files, kJobChannel, kJobFileName, *job);
   return true;
 }
 
@@ -103,7 +101,7 @@ int main(int argc, char** argv) {
   DispatchJob(shell);
   const double elapsed_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   state.files.CloseAll();
-  WriteFile(state.files, kReportFileName, kept);
+  WriteFile(state.files, kReportChannel, kReportFileName, kept);
   std::printf("%d reports, %.1f ms per report\n", reports, reports > 0 ? elapsed_ms / reports : 0.0);
   return 0;
 }

@@ -1,23 +1,10 @@
 #include "reports/natal/natal_analysis.h"
 
-#include <cmath>
-
+#include "common/italian_names.h"
 #include "common/numeric.h"
 
 namespace zephon {
 namespace {
-
-constexpr std::array<std::string_view, 13> kSignNames = {
-    "",       "Ariete",   "Toro",     "Gemelli",    "Cancro",   "Leone", "Vergine",
-    "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
-
-// Report order -> place in chartPoints, which the engine leaves in aspect order (Sun,
-// Moon, Mercury, Venus, Mars, Ascendant, Midheaven, Jupiter, Saturn, Uranus, node,
-// Neptune, Pluto).
-constexpr std::array<int, 14> kChartPointOfReportPoint = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11, 6, 7};
-
-// houseCusps count from the Midheaven: house h is at h + 3, houses 10 to 12 at h - 9.
-int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
 // The engine raises a cusp of 359.x to 360: it stands at the start of Ariete.
 int SignOfCusp(int cusp_deg) { return SignOfLongitude(cusp_deg == 360 ? 0 : cusp_deg); }
@@ -38,7 +25,7 @@ int HouseOf(double longitude_deg, const std::array<int, 13>& cusps) {
 }
 
 double LongitudeForHouseTest(double longitude_deg, const Preferences& preferences, bool house_shift) {
-  if (house_shift) return ReduceModulo(longitude_deg + preferences.aspectOrbs[10], 360);
+  if (house_shift) return ReduceModulo(longitude_deg + preferences.HouseShift(), 360);
   return longitude_deg >= 360 ? longitude_deg - 360 : longitude_deg;
 }
 
@@ -87,7 +74,7 @@ void SearchAspects(NatalAnalysis& analysis, const Preferences& preferences) {
 }  // namespace
 
 std::string_view SignName(int sign) {
-  return sign >= 1 && sign <= 12 ? kSignNames[static_cast<std::size_t>(sign)] : std::string_view();
+  return sign >= 1 && sign <= 12 ? kReportSignNames[static_cast<std::size_t>(sign)] : std::string_view();
 }
 
 int SignOfLongitude(double longitude_deg) {
@@ -101,10 +88,12 @@ int PlanetOfAngleContact(int angle_paragraph) { return (angle_paragraph - 1) % 1
 
 NatalAnalysis AnalyseNatalChart(const ChartState& chart, const Preferences& preferences, AnalysisOptions options) {
   NatalAnalysis analysis;
-  for (int point = 1; point <= 13; ++point)
-    analysis.reportPoints[point] = chart.chartPoints[kChartPointOfReportPoint[point]];
-  for (int house = 1; house <= 12; ++house)
-    analysis.cuspsByHouse[house] = static_cast<int>(Fix(chart.houseCusps[CuspIndexOfHouse(house)]));
+  // Report order: the planet order (Sun .. Pluto, node), then the two angles.
+  for (int point = 1; point <= report_point::kNode; ++point)
+    analysis.reportPoints[point] = chart.Longitude(kPlanetOrder[static_cast<std::size_t>(point - 1)]);
+  analysis.reportPoints[report_point::kAscendant] = chart.Longitude(AspectPoint::Ascendant);
+  analysis.reportPoints[report_point::kMidheaven] = chart.Longitude(AspectPoint::Midheaven);
+  for (int house = 1; house <= 12; ++house) analysis.cuspsByHouse[house] = static_cast<int>(Fix(chart.HouseCusp(house)));
 
   for (int point = 1; point <= 12; ++point) analysis.pointSigns[point] = SignOfLongitude(analysis.reportPoints[point]);
   for (int planet = 1; planet <= kPlanets; ++planet) {

@@ -14,7 +14,7 @@ using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
 
-using AestheticReportTest = testing::ReportTest<testing::kAestheticLibraries, 16>;
+using AestheticReportTest = testing::ReportTest<testing::kAestheticLibraries, MenuProgram::ProgEstetica>;
 
 std::string E(std::string_view library, int paragraph) {
   return Marked(std::string(library) + ".es1", paragraph);

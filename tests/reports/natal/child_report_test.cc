@@ -15,7 +15,7 @@ using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
 
-using ChildReportTest = testing::ReportTest<testing::kChildLibraries, 18>;
+using ChildReportTest = testing::ReportTest<testing::kChildLibraries, MenuProgram::ProgBambino>;
 
 std::string C(std::string_view library, int paragraph) {
   return testing::Marked(std::string(library) + ".12", paragraph);

@@ -15,7 +15,7 @@ using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
 
-using MedicalReportTest = testing::ReportTest<testing::kMedicalLibraries, 17>;
+using MedicalReportTest = testing::ReportTest<testing::kMedicalLibraries, MenuProgram::ProgMedicina>;
 
 std::string M(std::string_view library, int paragraph) {
   return testing::Marked(std::string(library) + ".MED", paragraph);

@@ -2,15 +2,20 @@
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
+#include "common/program_table.h"
 #include "natal_fixture.h"
 #include "shell/default_services.h"
 #include "shell/dispatch_job.h"
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 
 namespace zephon {
 namespace {
 
 using testing::Marked;
+using P = MenuProgram;
+
+constexpr MenuProgram kNatalReportPrograms[] = {P::ProgChisei, P::ProgChisei2, P::ProgLavoro,
+                                                P::ProgEstetica, P::ProgMedicina, P::ProgBambino};
 
 // Two charts in one job through the dispatcher: the first with three planets in the
 // sixth house and Mars on the Ascendant, the second with neither. Each report counts
@@ -35,11 +40,11 @@ class NatalDispatchTest : public testing::NatalReportTest {
     });
   }
 
-  void RunJob(int program_code) {
+  void RunJob(MenuProgram program) {
     std::string job;
     for (int n = 1; n <= 2; ++n) {
       std::string record(kChartRecordLength, ' ');
-      SetField(record, chart_record::kProgramCode, " " + std::to_string(program_code));
+      SetField(record, chart_record::kProgramCode, " " + std::to_string(ProgramCode(program)));
       SetField(record, chart_record::kName, "Soggetto " + std::to_string(n));
       job += record;
     }
@@ -61,29 +66,31 @@ class NatalDispatchTest : public testing::NatalReportTest {
 TEST(NatalReportServices, TheSixProgramsAreEnabled) {
   SystemState state;
   const ShellServices services = MakeDefaultServices(state);
-  for (int code = 13; code <= 18; ++code) EXPECT_TRUE(ProgramAvailable(code, services)) << code;
+  for (MenuProgram program : kNatalReportPrograms)
+    EXPECT_TRUE(ProgramAvailable(ProgramCode(program), services)) << ProgramCode(program);
 }
 
 TEST_F(NatalDispatchTest, TheSecondReportCountsOnlyItsOwnChart) {
   struct Case {
-    int programCode;
+    MenuProgram program;
     std::vector<std::string> markers;  // in the first report only
   };
   const Case cases[] = {
-      {13, {Marked("casegnfo.CHI", 6), Marked("cuspid.CHI", 5)}},
-      {15, {Marked("dominant.la1", 5)}},
-      {16, {Marked("DOMINANT.es1", 8)}},
-      {17, {"STELLIUM IN SESTA CASA", Marked("AMEDDOMI.MED", 5)}},
-      {18, {Marked("BCASAFOR.12", 6), Marked("BPIANANG.12", 6)}},
+      {P::ProgChisei, {Marked("casegnfo.CHI", 6), Marked("cuspid.CHI", 5)}},
+      {P::ProgLavoro, {Marked("dominant.la1", 5)}},
+      {P::ProgEstetica, {Marked("DOMINANT.es1", 8)}},
+      {P::ProgMedicina, {"STELLIUM IN SESTA CASA", Marked("AMEDDOMI.MED", 5)}},
+      {P::ProgBambino, {Marked("BCASAFOR.12", 6), Marked("BPIANANG.12", 6)}},
   };
   for (const Case& c : cases) {
-    RunJob(c.programCode);
-    ASSERT_EQ(viewers_.size(), 2u) << c.programCode;
+    const int code = ProgramCode(c.program);
+    RunJob(c.program);
+    ASSERT_EQ(viewers_.size(), 2u) << code;
     EXPECT_EQ(viewers_[0].front(), "Carta 1");
     EXPECT_EQ(viewers_[1].front(), "Carta 2");
     for (const std::string& marker : c.markers) {
-      EXPECT_TRUE(testing::ContainsLine(viewers_[0], marker)) << c.programCode << ": " << marker;
-      EXPECT_FALSE(testing::ContainsLine(viewers_[1], marker)) << c.programCode << ": " << marker;
+      EXPECT_TRUE(testing::ContainsLine(viewers_[0], marker)) << code << ": " << marker;
+      EXPECT_FALSE(testing::ContainsLine(viewers_[1], marker)) << code << ": " << marker;
     }
   }
 }

@@ -11,12 +11,6 @@
 #include "common/preferences.h"
 
 namespace zephon::testing {
-namespace {
-
-// Aspect order of chartPoints -> the chart's point in planet order (0: an angle).
-constexpr std::array<int, 14> kPlanetOfChartPoint = {0, 1, 2, 3, 4, 5, 0, 0, 6, 7, 8, 11, 9, 10};
-
-}  // namespace
 
 std::array<double, 13> EqualHouses(double first_cusp_deg) {
   std::array<double, 13> houses{};
@@ -41,13 +35,12 @@ TestChart GoldenChart() {
 Orbs OrdinaryOrbs() { return {0, 8, 2, 2, 5, 7, 7, 2, 3, 8, 0, kNotUsed}; }
 
 ChartState MakeChartState(const TestChart& chart) {
+  using chart_points::LongitudeSlot;
   ChartState state;
-  for (int k = 1; k <= 13; ++k) {
-    if (kPlanetOfChartPoint[k] != 0) state.chartPoints[k] = chart.points[kPlanetOfChartPoint[k]];
-  }
-  state.chartPoints[6] = chart.houses[1];
-  state.chartPoints[7] = chart.houses[10];
-  for (int h = 1; h <= 12; ++h) state.houseCusps[h >= 10 ? h - 9 : h + 3] = chart.houses[h];
+  for (std::size_t k = 1; k <= kPlanetOrder.size(); ++k) state.chartPoints[LongitudeSlot(kPlanetOrder[k - 1])] = chart.points[k];
+  state.chartPoints[LongitudeSlot(AspectPoint::Ascendant)] = chart.houses[1];
+  state.chartPoints[LongitudeSlot(AspectPoint::Midheaven)] = chart.houses[10];
+  for (int h = 1; h <= 12; ++h) state.houseCusps[chart_points::HouseCuspSlot(h)] = chart.houses[static_cast<std::size_t>(h)];
   return state;
 }
 
@@ -137,9 +130,9 @@ void NatalReportTest::TearDown() {
   TempFolderTest::TearDown();
 }
 
-void NatalReportTest::WriteJob(int program_code) {
+void NatalReportTest::WriteJob(MenuProgram program) {
   std::string record(kChartRecordLength, ' ');
-  SetField(record, chart_record::kProgramCode, " " + std::to_string(program_code));
+  SetField(record, chart_record::kProgramCode, " " + std::to_string(ProgramCode(program)));
   SetField(record, chart_record::kName, "  Mario Rossi");
   WriteBytes("fileci", record);
   state.job.currentRecord = 1;

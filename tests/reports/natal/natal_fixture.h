@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/program_table.h"
 #include "common/system_state.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
@@ -74,14 +75,14 @@ using ReportWriter = std::function<void(SystemState&)>;
 std::function<void(TestChart&, Orbs&)> Moved(int point, double longitude_deg);
 std::function<void(TestChart&, Orbs&)> MovedWithOrb(int point, double longitude_deg, int orb_index, double orb_deg);
 
-// A job file of one record of `program_code` for "  Mario Rossi  ", "LIST" open on
+// A job file of one record of a program for "  Mario Rossi  ", "LIST" open on
 // the report channel, a headless back end that fails the test on any unexpected box.
 class NatalReportTest : public TempFolderTest {
  protected:
   void SetUp() override;
   void TearDown() override;
   void SetChart(const TestChart& chart) { state.chart = MakeChartState(chart); }
-  void WriteJob(int program_code);
+  void WriteJob(MenuProgram program);
   // Closes the report channel and reads "LIST" line by line.
   std::vector<std::string> ReportLines();
   // The report of `chart` with `orbs` in a fresh "LIST", read back.
@@ -93,15 +94,15 @@ class NatalReportTest : public TempFolderTest {
   SystemState state;
 };
 
-// A test of one report: its libraries in the folder, a job record of `kProgramCode`,
-// and a clock that seeds the variants always alike.
-template <const std::vector<LibraryLayout>& kLibraries, int kProgramCode>
+// A test of one report: its libraries in the folder, a job record of `kProgram`, and a
+// clock that seeds the variants always alike.
+template <const std::vector<LibraryLayout>& kLibraries, MenuProgram kProgram>
 class ReportTest : public NatalReportTest {
  protected:
   void SetUp() override {
     NatalReportTest::SetUp();
     WriteLibraries(kLibraries);
-    WriteJob(kProgramCode);
+    WriteJob(kProgram);
     state.variants.SetClock([] { return 43210; });
   }
 };

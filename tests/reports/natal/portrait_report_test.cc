@@ -15,8 +15,8 @@ using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
 
-constexpr int kLongForm = 13;
-constexpr int kShortForm = 14;
+constexpr MenuProgram kLongForm = MenuProgram::ProgChisei;
+constexpr MenuProgram kShortForm = MenuProgram::ProgChisei2;
 
 class PortraitReportTest : public testing::ReportTest<testing::kPortraitLibraries, kLongForm> {
  protected:
@@ -86,7 +86,7 @@ TEST_F(PortraitReportTest, TheShortFormStopsAfterTheMoon) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), Chi("SOLUSEG", 14));
   EXPECT_EQ(lines.size(), 14u);
-  EXPECT_EQ(state.job.programCode, kShortForm);
+  EXPECT_EQ(state.job.programCode, ProgramCode(kShortForm));
 }
 
 TEST_F(PortraitReportTest, WithoutAspectsOrContactsRandom4IsFollowedByFinale) {

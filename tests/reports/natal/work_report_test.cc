@@ -15,7 +15,7 @@ using testing::ReportCase;
 using testing::TestChart;
 using testing::Orbs;
 
-using WorkReportTest = testing::ReportTest<testing::kWorkLibraries, 15>;
+using WorkReportTest = testing::ReportTest<testing::kWorkLibraries, MenuProgram::ProgLavoro>;
 
 TEST_F(WorkReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {
