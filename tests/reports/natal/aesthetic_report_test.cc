@@ -10,15 +10,13 @@ namespace {
 using testing::EqualHouses;
 using testing::Marked;
 using testing::MovedWithOrb;
+using testing::Orbs;
 using testing::ReportCase;
 using testing::TestChart;
-using testing::Orbs;
 
 using AestheticReportTest = testing::ReportTest<testing::kAestheticLibraries, MenuProgram::ProgEstetica>;
 
-std::string E(std::string_view library, int paragraph) {
-  return Marked(std::string(library) + ".es1", paragraph);
-}
+constexpr testing::MarkedIn E{".es1"};
 
 TEST_F(AestheticReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {

@@ -11,15 +11,13 @@ namespace {
 using testing::EqualHouses;
 using testing::Moved;
 using testing::MovedWithOrb;
+using testing::Orbs;
 using testing::ReportCase;
 using testing::TestChart;
-using testing::Orbs;
 
 using ChildReportTest = testing::ReportTest<testing::kChildLibraries, MenuProgram::ProgBambino>;
 
-std::string C(std::string_view library, int paragraph) {
-  return testing::Marked(std::string(library) + ".12", paragraph);
-}
+constexpr testing::MarkedIn C{".12"};
 
 TEST_F(ChildReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {

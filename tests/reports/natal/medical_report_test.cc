@@ -11,15 +11,13 @@ namespace {
 using testing::EqualHouses;
 using testing::Moved;
 using testing::MovedWithOrb;
+using testing::Orbs;
 using testing::ReportCase;
 using testing::TestChart;
-using testing::Orbs;
 
 using MedicalReportTest = testing::ReportTest<testing::kMedicalLibraries, MenuProgram::ProgMedicina>;
 
-std::string M(std::string_view library, int paragraph) {
-  return testing::Marked(std::string(library) + ".MED", paragraph);
-}
+constexpr testing::MarkedIn M{".MED"};
 
 TEST_F(MedicalReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {

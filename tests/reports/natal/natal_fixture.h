@@ -54,6 +54,13 @@ extern const std::vector<LibraryLayout> kAestheticLibraries;
 
 // Paragraph n of `file_name` reads "<file_name> <n>": the line that marks its printing.
 std::string Marked(std::string_view file_name, int paragraph);
+// The same for the libraries whose file names end in `suffix` (".CHI"), named without it.
+struct MarkedIn {
+  std::string_view suffix;
+  std::string operator()(std::string_view library, int paragraph) const {
+    return Marked(std::string(library) + std::string(suffix), paragraph);
+  }
+};
 void WriteLibraries(std::span<const LibraryLayout> layouts);
 
 // Whether `run` stands in `lines` as consecutive lines.

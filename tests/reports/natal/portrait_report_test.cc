@@ -11,9 +11,9 @@ namespace {
 using testing::EqualHouses;
 using testing::Marked;
 using testing::Moved;
+using testing::Orbs;
 using testing::ReportCase;
 using testing::TestChart;
-using testing::Orbs;
 
 constexpr MenuProgram kLongForm = MenuProgram::ProgChisei;
 constexpr MenuProgram kShortForm = MenuProgram::ProgChisei2;
@@ -25,7 +25,7 @@ class PortraitReportTest : public testing::ReportTest<testing::kPortraitLibrarie
   }
 };
 
-std::string Chi(std::string_view library, int paragraph) { return Marked(std::string(library) + ".CHI", paragraph); }
+constexpr testing::MarkedIn Chi{".CHI"};
 
 TEST_F(PortraitReportTest, SectionsChosenByTheChart) {
   const ReportCase cases[] = {

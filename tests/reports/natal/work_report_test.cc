@@ -11,9 +11,9 @@ using testing::EqualHouses;
 using testing::Marked;
 using testing::Moved;
 using testing::MovedWithOrb;
+using testing::Orbs;
 using testing::ReportCase;
 using testing::TestChart;
-using testing::Orbs;
 
 using WorkReportTest = testing::ReportTest<testing::kWorkLibraries, MenuProgram::ProgLavoro>;
 
