@@ -6,6 +6,7 @@
 #include "archives/subject_list_window.h"
 #include "engine/compute_chart.h"
 #include "input/form4.h"
+#include "plotter/plot_chart.h"
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
@@ -33,6 +34,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
+  services.plotChartHpgl = [&state](int) { PlotChartHpgl(state); };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();

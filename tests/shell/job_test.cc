@@ -225,5 +225,20 @@ TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
   EXPECT_EQ(maps, 1);
 }
 
+TEST_F(JobTest, PlotterWritesOneFilePerChartAndShowsNothing) {
+  for (const char* name : {"dati.sys", "dati3.sys", "dati4.sys"})
+    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / name, name);
+  shell.services.computeChart = MakeDefaultServices(state).computeChart;
+  AnswerCounts({"2", "", ""});
+  EnterCharts([](Form4& w, int) { FillBirthData(w, Subject{}); });
+  menu.Show();
+  EXPECT_TRUE(menu.Command1[2].Enabled());
+  Press(3);
+  EXPECT_EQ(testing::ReadBytes("Mario Ro.plt").substr(0, 7), "IN;SP2;");
+  EXPECT_EQ(testing::ReadBytes("Mario Ro_2.plt"), testing::ReadBytes("Mario Ro.plt"));
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form8", "Form4"}));
+  EXPECT_TRUE(session->ShownMessages().empty());
+}
+
 }  // namespace
 }  // namespace zephon

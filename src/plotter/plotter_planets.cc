@@ -1,0 +1,109 @@
+#include "plotter/plotter_planets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "plotter/plot_directions.h"
+#include "wheel/aspect_lines.h"
+
+namespace zephon {
+namespace {
+
+constexpr double kRadius = 1000;
+// Glyphs closer than this, in degrees, go on different rings.
+constexpr double kCrowded_deg = 5;
+// A ring that no glyph has used yet lies this far from any direction.
+constexpr double kUnusedRing_deg = -400;
+
+double BodyDirection(double midheaven_deg, double longitude_deg) { return midheaven_deg + 361 - longitude_deg; }
+
+void PlotChord(HpglText& out, double midheaven_deg, const AspectPair& pair) {
+  out.Put("PU;PA");
+  PutPoint(out, PointOfDirection(BodyDirection(midheaven_deg, pair.aspectLonB), kRadius)).Put(";PD;PA");
+  PutPoint(out, PointOfDirection(BodyDirection(midheaven_deg, pair.aspectLonA), kRadius)).EndLine();
+}
+
+}  // namespace
+
+void PlotAspectLines(HpglText& out, const PenTable& pens, const ChartState& chart,
+                     const std::array<double, 12>& aspectOrbs) {
+  const double mc = chart.houseCusps[1];
+  out.Line("SC-5044,5044,-3658,3658");
+  out.Put(pens.Pen(3)).Line(";LT");
+  std::array<double, 14> points{};
+  std::copy_n(chart.chartPoints.begin(), points.size(), points.begin());
+  const AspectLine lines = FindAspectLines(points, aspectOrbs, chart.timeUnknown == 1, OrbRule::PositiveOrbsOnly);
+  for (const AspectPair& pair : lines)
+    if (pair.aspectKind == AspectKind::Soft) PlotChord(out, mc, pair);
+  out.Put(pens.Pen(1)).Line(";LT4");
+  for (const AspectPair& pair : lines)
+    if (pair.aspectKind != AspectKind::Soft) PlotChord(out, mc, pair);
+  out.Line("LT");
+}
+
+std::array<int, 12> PlanetGlyphRings(const std::array<double, 12>& angles) {
+  std::array<int, 12> rings{};
+  std::array<double, 24> last_on_ring;  // glyphLevelMemory: by ring counter, from 2 up
+  last_on_ring.fill(kUnusedRing_deg);
+  rings[1] = 1;
+  int k = 1;
+  for (int i = 2; i <= 11; ++i) {
+    if (i == 11 && std::fabs(angles[1] + 360 - angles[11]) <= kCrowded_deg) {
+      rings[11] = 3;
+      continue;
+    }
+    // After a run of glyphs each one ring further out, position i - k is the run's first.
+    if (std::fabs(angles[i] - angles[std::max(1, i - k)]) > kCrowded_deg) {
+      rings[i] = 1;
+      k = 1;
+      continue;
+    }
+    ++k;
+    while (k + 1 < static_cast<int>(last_on_ring.size()) && std::fabs(last_on_ring[k] - angles[i]) <= kCrowded_deg)
+      ++k;
+    // Counter 6 uses ring 1; beyond it the previous glyph's ring stays.
+    rings[i] = k <= 5 ? k : (k == 6 ? 1 : rings[i - 1]);
+    last_on_ring[k] = angles[i];
+    if (k == 6) k = 1;
+  }
+  return rings;
+}
+
+void PlotPlanets(HpglText& out, const PenTable& pens, ChartState& chart, platform::FileChannels& files) {
+  auto& p = chart.chartPoints;
+  const double mc = chart.houseCusps[1];
+  // From aspect order to the order of the body codes: Jupiter, Saturn, Uranus, Neptune
+  // and Pluto move down over the Ascendant and the Midheaven.
+  p[6] = p[8];
+  p[7] = p[9];
+  p[8] = p[10];
+  p[9] = p[12];
+  p[10] = p[13];
+  out.Put(pens.Pen(2)).Line(";");
+  for (int k = 1; k <= 11; ++k) p[k] = BodyDirection(mc, p[k]);
+  out.Line("SC-2830,2830,-2060,2060");
+  for (int k = 1; k <= 11; ++k) {
+    const double direction = p[k];
+    out.Put("PU;PA");
+    PutPoint(out, PointOfDirection(direction, kRadius)).Put(";PD;PR");
+    PutPoint(out, StepOfDirection(direction, 25)).Line(";");
+  }
+  // Ascending by direction, the codes moving with their bodies; equal directions keep
+  // their order.
+  std::string codes(kPlotBodyCodes);
+  for (int last = 11; last >= 1; --last)
+    for (int i = 1; i < last; ++i)
+      if (p[i] > p[i + 1]) {
+        std::swap(p[i], p[i + 1]);
+        std::swap_ranges(codes.begin() + 2 * (i - 1), codes.begin() + 2 * i, codes.begin() + 2 * i);
+      }
+  std::array<double, 12> sorted{};
+  std::copy_n(p.begin(), sorted.size(), sorted.begin());
+  const std::array<int, 12> rings = PlanetGlyphRings(sorted);
+  for (int i = 1; i <= 11; ++i)
+    PlotPlanetGlyph(out, files, pens, std::string_view(codes).substr(2 * (i - 1), 2), sorted[i],
+                    kGlyphLevels[rings[i]]);
+}
+
+}  // namespace zephon
