@@ -9,6 +9,7 @@
 #include "common/orbital_elements_table.h"
 #include "common/preferences.h"
 #include "common/save_file_name.h"
+#include "common/variant_generator.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -24,6 +25,7 @@ struct SystemState {
   InputState input;
   ElementFileMemo elementFile;  // the engine reads "dati.sys" for every chart
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
+  VariantGenerator variants;  // the reports' variant paragraphs
 };
 
 }  // namespace zephon
