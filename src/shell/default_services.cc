@@ -7,6 +7,7 @@
 #include "engine/compute_chart.h"
 #include "input/form4.h"
 #include "plotter/plot_chart.h"
+#include "plotter/world_map.h"
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
@@ -35,6 +36,9 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
   services.plotChartHpgl = [&state](int) { PlotChartHpgl(state); };
+  services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
+    PlotPlanetaryLinesMap(state, progress, boxes);
+  };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();
