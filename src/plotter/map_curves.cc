@@ -12,7 +12,6 @@ constexpr double kTraceTolerance_deg = 0.5;
 constexpr double kTraceRadius_deg = 2.5;
 constexpr double kAngleStep_rad = 0.0025;
 constexpr double kFullTurn_rad = 6.2831853086;
-constexpr double kLeftEdge = 160, kRightEdge = -180, kBottomEdge = -58, kTopEdge = 62;
 // Steps this close to a side edge are its crossing.
 constexpr double kNearSideEdge_deg = 2;
 
@@ -24,24 +23,24 @@ struct CurveStep {
   bool top = false;   // ... the top edge
 };
 
-bool Outside(MapPoint p) { return p.x < kRightEdge || p.x > kLeftEdge || p.latitude < kBottomEdge || p.latitude > kTopEdge; }
+bool Outside(MapPoint p) { return p.x < kMapRightEdge || p.x > kMapLeftEdge || p.latitude < kMapBottomEdge || p.latitude > kMapTopEdge; }
 
 CurveStep HeldInside(MapPoint to, double direction_rad) {
   CurveStep step{to, direction_rad};
-  if (step.to.x < kRightEdge) {
-    step.to.x = kRightEdge;
+  if (step.to.x < kMapRightEdge) {
+    step.to.x = kMapRightEdge;
     step.stop = true;
   }
-  if (step.to.x > kLeftEdge) {
-    step.to.x = kLeftEdge;
+  if (step.to.x > kMapLeftEdge) {
+    step.to.x = kMapLeftEdge;
     step.stop = true;
   }
-  if (step.to.latitude < kBottomEdge) {
-    step.to.latitude = kBottomEdge;
+  if (step.to.latitude < kMapBottomEdge) {
+    step.to.latitude = kMapBottomEdge;
     step.stop = true;
   }
-  if (step.to.latitude > kTopEdge) {
-    step.to.latitude = kTopEdge;
+  if (step.to.latitude > kMapTopEdge) {
+    step.to.latitude = kMapTopEdge;
     step.stop = step.top = true;
   }
   return step;
@@ -60,7 +59,7 @@ void PutMapPoint(HpglText& plot, MapPoint p, double shift_units) {
 // The move of one step, after the top crossing when it reaches latitude 62.
 void WriteStepMove(MapRun& run, int slot, MapPoint from, const CurveStep& step, double shift_units) {
   double crossing = from.x;
-  if (step.to.latitude == kTopEdge) crossing = FinishCurveAtTop(run, from, step.to, step.direction_rad);
+  if (step.to.latitude == kMapTopEdge) crossing = FinishCurveAtTop(run, from, step.to, step.direction_rad);
   run.plot.Put(";PD;PA");
   PutMapPoint(run.plot, step.to, shift_units);
   run.plot.Line(";");
@@ -70,8 +69,8 @@ void WriteStepMove(MapRun& run, int slot, MapPoint from, const CurveStep& step, 
 // A step of a curve from the bottom: it records where it comes near a side edge and
 // carries the curve's shift.
 void StepCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
-  if (step.to.x <= kRightEdge + kNearSideEdge_deg) run.labels.rightEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
-  if (step.to.x >= kLeftEdge - kNearSideEdge_deg) run.labels.leftEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
+  if (step.to.x <= kMapRightEdge + kNearSideEdge_deg) run.labels.rightEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
+  if (step.to.x >= kMapLeftEdge - kNearSideEdge_deg) run.labels.leftEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
   WriteStepMove(run, slot, from, step, run.curveShift_units);
 }
 
@@ -147,9 +146,9 @@ CurveHitTest BodyCurveHitTest(const MapRun& run, int body) {
 double FinishCurveAtTop(MapRun& run, MapPoint from, MapPoint to, double direction_rad) {
   double crossing = from.x;
   const double sine = std::sin(direction_rad);
-  if (to.x != from.x && sine != 0) crossing = from.x + std::cos(direction_rad) * (kTopEdge - from.latitude) / sine;
+  if (to.x != from.x && sine != 0) crossing = from.x + std::cos(direction_rad) * (kMapTopEdge - from.latitude) / sine;
   run.plot.Put(";PD;PA");
-  PutMapPoint(run.plot, {crossing, kTopEdge}, 0);
+  PutMapPoint(run.plot, {crossing, kMapTopEdge}, 0);
   run.plot.Line(";");
   return crossing;
 }
@@ -161,7 +160,7 @@ void FollowCurveFromBottom(MapRun& run, int slot, MapPoint start, const CurveHit
 }
 
 void FollowCurveFromEdge(MapRun& run, int slot, MapPoint start, const CurveHitTest& on_curve) {
-  const bool left_edge = start.x == kLeftEdge;
+  const bool left_edge = start.x == kMapLeftEdge;
   run.edgeCurveStarted[slot] = FollowCurve(run, slot, start, {kPi, left_edge, false}, on_curve) ? 1 : 0;
 }
 

@@ -12,7 +12,6 @@ constexpr double kAxisTolerance_deg = 0.5;
 constexpr double kScanTolerance_deg = 1.3;
 constexpr double kScanStep_deg = 0.2;
 constexpr double kEdgeScanStep_deg = 0.5;
-constexpr double kLeftEdge = 160, kRightEdge = -180, kBottomEdge = -58, kTopEdge = 62;
 constexpr double kBandLatitudes[] = {0, 38, 46};  // rows 1 and 2
 constexpr double kAxisScanLatitude = 40;
 // A curve met further apart than this between the two band latitudes gets the larger shift.
@@ -31,9 +30,9 @@ bool Matches(const MapRun& run, int slot, double angle_deg, double tolerance_deg
 }
 
 void ScanMidheaven(MapRun& run) {
-  const int steps = StepsBetween(kRightEdge, kLeftEdge, kScanStep_deg);
+  const int steps = StepsBetween(kMapRightEdge, kMapLeftEdge, kScanStep_deg);
   for (int i = 0; i <= steps; ++i) {
-    const double x = kRightEdge + i * kScanStep_deg;
+    const double x = kMapRightEdge + i * kScanStep_deg;
     const double mc = EvaluateMapPoint(run.positions, kAxisScanLatitude, x, true).midheaven_deg;
     for (int body = 1; body <= 10; ++body) {
       if (Matches(run, body, mc, kAxisTolerance_deg)) DrawAxisLine(run, body, 0, x);
@@ -80,26 +79,26 @@ void BandPass(MapRun& run) {
 }
 
 void ScanBottomEdge(MapRun& run) {
-  const int steps = StepsBetween(kRightEdge, kLeftEdge, kScanStep_deg);
+  const int steps = StepsBetween(kMapRightEdge, kMapLeftEdge, kScanStep_deg);
   for (int i = 0; i <= steps; ++i) {
-    const double x = kLeftEdge - i * kScanStep_deg;
+    const double x = kMapLeftEdge - i * kScanStep_deg;
     ShowScanProgress(run, x);
-    const double asc = EvaluateMapPoint(run.positions, kBottomEdge, x, false).ascendant_deg;
+    const double asc = EvaluateMapPoint(run.positions, kMapBottomEdge, x, false).ascendant_deg;
     for (int body = 1; body <= 10; ++body)
       for (int kind : {0, 10})
         if (run.curveTraced[body + kind] != 1 && Matches(run, body + kind, asc, kScanTolerance_deg))
-          TraceCurveFromBottom(run, body, kind, x, kBottomEdge);
+          TraceCurveFromBottom(run, body, kind, x, kMapBottomEdge);
   }
 }
 
 void ScanSideEdges(MapRun& run) {
-  const int steps = StepsBetween(kBottomEdge, kTopEdge, kEdgeScanStep_deg);
-  for (const double x : {kLeftEdge, kRightEdge}) {
+  const int steps = StepsBetween(kMapBottomEdge, kMapTopEdge, kEdgeScanStep_deg);
+  for (const double x : {kMapLeftEdge, kMapRightEdge}) {
     // A curve that reached this edge while traced from the bottom is not started again.
-    const SlotTable& reached = x == kLeftEdge ? run.labels.leftEdgeCrossings : run.labels.rightEdgeCrossings;
-    if (x == kRightEdge) run.edgeCurveStarted.fill(0);
+    const SlotTable& reached = x == kMapLeftEdge ? run.labels.leftEdgeCrossings : run.labels.rightEdgeCrossings;
+    if (x == kMapRightEdge) run.edgeCurveStarted.fill(0);
     for (int i = 0; i <= steps; ++i) {
-      const double latitude = kBottomEdge + i * kEdgeScanStep_deg;
+      const double latitude = kMapBottomEdge + i * kEdgeScanStep_deg;
       const double asc = EvaluateMapPoint(run.positions, latitude, x, false).ascendant_deg;
       for (int body = 1; body <= 10; ++body)
         for (int kind : {0, 10}) {
@@ -156,8 +155,8 @@ void DrawAxisLine(MapRun& run, int body, int kind, double longitude_deg) {
   const int whole = static_cast<int>(Int(longitude_deg + 180));
   run.labels.axisLineLongitudes[body + kind] = whole == 0 ? 1 : whole;
   const double x = ProjectLongitudeToMapX(longitude_deg);
-  run.plot.Put("PU;PA").Number(x).Put(",").Number(ProjectLatitudeToMapY(kTopEdge));
-  run.plot.Put(";PD;PA").Number(x).Put(",").Number(ProjectLatitudeToMapY(kBottomEdge)).Line(";");
+  run.plot.Put("PU;PA").Number(x).Put(",").Number(ProjectLatitudeToMapY(kMapTopEdge));
+  run.plot.Put(";PD;PA").Number(x).Put(",").Number(ProjectLatitudeToMapY(kMapBottomEdge)).Line(";");
 }
 
 void DrawMapLines(MapRun& run) {

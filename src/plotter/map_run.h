@@ -19,6 +19,9 @@
 
 namespace zephon {
 
+// The edges of the map.
+inline constexpr double kMapLeftEdge = 160, kMapRightEdge = -180, kMapBottomEdge = -58, kMapTopEdge = 62;
+
 using SlotTable = std::array<int, 21>;  // by slot 1 to 20; 0 means nothing recorded
 
 struct MapLabelTables {

@@ -15,7 +15,9 @@
 // short "dati1.sys" or a map that cannot be written is told to the operator.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "archives/subject_line.h"
 #include "common/progress_display.h"

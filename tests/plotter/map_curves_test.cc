@@ -6,21 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "plot_fixture.h"
+
 #include "common/numeric.h"
 #include "plotter/map_lines.h"
 
 namespace zephon {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
 
 // The meridian at `longitude`, northwards.
 CurveHitTest Meridian(double longitude) {
@@ -42,7 +34,7 @@ TEST(MapCurvesTest, AShiftedCurveAndItsUnshiftedTopCrossing) {
     MapRun run;
     run.curveOffsetClass[4] = c.offsetClass;
     FollowCurveFromBottom(run, 4, {100, -58}, Meridian(100));
-    const std::vector<std::string> lines = Lines(run.plot.Text());
+    const std::vector<std::string> lines = testing::PlotLines(run.plot.Text());
     const double x = ProjectLongitudeToMapX(100);
     ASSERT_GT(lines.size(), 3u);
     EXPECT_EQ(lines.front(), MoveTo("PU;PA", x + c.shift, -58)) << c.offsetClass;
@@ -62,7 +54,7 @@ TEST(MapCurvesTest, TheTopCrossing) {
   EXPECT_EQ(FinishCurveAtTop(run, {-180, 62}, {-177.5, 62}, 0), -180);
   // At 45 degrees, one degree below the top: one degree further on.
   EXPECT_NEAR(FinishCurveAtTop(run, {100, 61}, {101.77, 62}, std::acos(-1.0) / 4), 101, 1e-9);
-  const std::vector<std::string> lines = Lines(run.plot.Text());
+  const std::vector<std::string> lines = testing::PlotLines(run.plot.Text());
   EXPECT_EQ(lines[1], ";PD;PA 10300, 5069;");
   for (const std::string& line : lines) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
 }
@@ -72,14 +64,14 @@ TEST(MapCurvesTest, TheFirstDirectionOnEachEdgeIsInwards) {
   MapRun left;
   FollowCurveFromEdge(left, 2, {160, 0}, anywhere);
   // Due east with the program's pi, a hair below the latitude.
-  EXPECT_EQ(Lines(left.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(157.5), 2.5 * std::sin(kPi)) + ";");
+  EXPECT_EQ(testing::PlotLines(left.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(157.5), 2.5 * std::sin(kPi)) + ";");
   MapRun right;
   FollowCurveFromEdge(right, 2, {-180, 0}, anywhere);
-  EXPECT_EQ(Lines(right.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(-177.5), 0) + ";");
+  EXPECT_EQ(testing::PlotLines(right.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(-177.5), 0) + ";");
   // From the bottom the search starts due west, towards the left of the map.
   MapRun bottom;
   FollowCurveFromBottom(bottom, 2, {0, -58}, anywhere);
-  EXPECT_EQ(Lines(bottom.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(2.5), -58) + ";");
+  EXPECT_EQ(testing::PlotLines(bottom.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(2.5), -58) + ";");
 }
 
 // Fault guarded: a curve found just outside an edge was started there, held on the edge
@@ -118,7 +110,7 @@ TEST(MapCurvesTest, ACurveEndsAfterAThousandSteps) {
   // A ring of radius 5 about a point well inside the map: the tracer never meets an edge.
   const auto ring = [](MapPoint p) { return std::fabs(std::hypot(p.x - 50, p.latitude) - 5) <= 0.01; };
   FollowCurveFromBottom(run, 9, {55, 0}, ring);
-  const std::vector<std::string> lines = Lines(run.plot.Text());
+  const std::vector<std::string> lines = testing::PlotLines(run.plot.Text());
   EXPECT_EQ(static_cast<int>(lines.size()), 1 + kMaxCurveSteps);
 }
 

@@ -5,23 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "plot_fixture.h"
+
 namespace zephon {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
 
 std::vector<std::string> Labels(const MapLabelTables& tables) {
   HpglText plot;
   WriteMapLabels(plot, tables);
-  return Lines(plot.Text());
+  return testing::PlotLines(plot.Text());
 }
 
 // The X of every "pu;pa" line, in order.

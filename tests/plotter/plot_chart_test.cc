@@ -63,16 +63,6 @@ TEST(PlotTimeTextTest, MinutesInTwoDigitsAndAWholeHourBare) {
   for (const auto& c : cases) EXPECT_EQ(PlotTimeText(c.hour, c.minutes), c.expected) << c.hour << " " << c.minutes;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 class PlotChartTest : public testing::PlotterTest {
  protected:
   void SetUp() override {
@@ -82,11 +72,11 @@ class PlotChartTest : public testing::PlotterTest {
   }
 
   // The plot of `fields` written in memory, as lines.
-  std::vector<std::string> PlotLines(const PlotRecord& fields) {
+  std::vector<std::string> WrittenLines(const PlotRecord& fields) {
     testing::LoadPlotChart(state.chart);
     HpglText plot;
     WriteChartPlot(state, MakePlotRecord(fields), plot);
-    return Lines(plot.Text());
+    return testing::PlotLines(plot.Text());
   }
 
   // Runs program 3 over "fileci" as the dispatcher does: the chart, then the plot.
@@ -121,7 +111,7 @@ TEST_F(PlotChartTest, HeaderTitlesAndTimes) {
     state.chart.returnMoment = c.moment;
     HpglText plot;
     WriteChartPlot(state, MakePlotRecord(c.fields), plot);
-    const std::vector<std::string> lines = Lines(plot.Text());
+    const std::vector<std::string> lines = testing::PlotLines(plot.Text());
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[2], "SC-15,15,-15,15;PU;PA-15,13;LB" + c.title + "\x03;PU;PA-15,-13") << c.what;
     EXPECT_EQ(lines[3], "LBMilano, 5/ 3/ 1960\x03") << c.what;
@@ -131,13 +121,13 @@ TEST_F(PlotChartTest, HeaderTitlesAndTimes) {
 }
 
 TEST_F(PlotChartTest, SummerTimeLineForAnyCaseOfS) {
-  const std::vector<std::string> lines = PlotLines({"Rossi", 's'});
+  const std::vector<std::string> lines = WrittenLines({"Rossi", 's'});
   EXPECT_EQ(lines[6], "SC-15,15,-15,15;PU;PA-10,-14;LB(ora corretta estiva)\x03");
   EXPECT_EQ(lines.back(), "PU;");
 }
 
 TEST_F(PlotChartTest, UnknownTimeLeavesOutTheAxisAndTheHouses) {
-  const std::vector<std::string> lines = PlotLines({"Rossi", 'N'});
+  const std::vector<std::string> lines = WrittenLines({"Rossi", 'N'});
   EXPECT_EQ(state.chart.timeUnknown, 1);
   int in_lines = 0;
   for (const std::string& line : lines) {

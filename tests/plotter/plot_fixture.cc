@@ -66,6 +66,16 @@ std::string MakePlotRecord(const PlotRecord& fields) {
   return record;
 }
 
+std::vector<std::string> PlotLines(const std::string& plot) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < plot.size();) {
+    const std::size_t end = plot.find("\r\n", at);
+    lines.push_back(plot.substr(at, end - at));
+    at = end == std::string::npos ? plot.size() : end + 2;
+  }
+  return lines;
+}
+
 void WritePlotJob(const std::vector<std::string>& records) {
   std::string bytes;
   for (const std::string& record : records) bytes += record;

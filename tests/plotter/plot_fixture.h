@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/system_state.h"
 #include "platform/headless.h"
@@ -39,6 +40,9 @@ struct PlotRecord {
   std::string secondYear;
 };
 std::string MakePlotRecord(const PlotRecord& fields);
+
+// The lines of a plot, without their CR LF.
+std::vector<std::string> PlotLines(const std::string& plot);
 
 // Writes `records` as "fileci".
 void WritePlotJob(const std::vector<std::string>& records);

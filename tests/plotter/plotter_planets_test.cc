@@ -9,16 +9,6 @@
 namespace zephon {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = text.find("\r\n", at);
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
 constexpr int kSun = 1, kMoon = 2, kMars = 5, kAscendant = 6, kMidheaven = 7, kJupiter = 8, kPluto = 13;
 
 struct AspectCase {
@@ -70,7 +60,7 @@ TEST(PlotAspectLinesTest, TheAspectRuleOfTheWheel) {
     for (const auto& [entry, orb] : c.orbs) orbs[entry] = orb;
     HpglText out;
     PlotAspectLines(out, MakePenTable(0), chart, orbs);
-    const std::vector<std::string> lines = Lines(out.Text());
+    const std::vector<std::string> lines = testing::PlotLines(out.Text());
     EXPECT_EQ(CountChords(lines), std::make_pair(c.softLines, c.hardLines)) << c.what;
     EXPECT_EQ(lines.front(), "SC-5044,5044,-3658,3658") << c.what;
     EXPECT_EQ(lines[1], "SP1;LT") << c.what;
@@ -90,7 +80,7 @@ TEST(PlotAspectLinesTest, ChordEndsOneDegreePastTheScale) {
   HpglText out;
   PlotAspectLines(out, MakePenTable(1), chart, orbs);
   // From the Moon at 100 + 361 - 130 to the Sun at 100 + 361 - 10.
-  EXPECT_EQ(Lines(out.Text())[2], "PU;PA-485 , 874 ;PD;PA 999 ,-18 ");
+  EXPECT_EQ(testing::PlotLines(out.Text())[2], "PU;PA-485 , 874 ;PD;PA 999 ,-18 ");
 }
 
 struct RingCase {
@@ -124,7 +114,7 @@ class PlotPlanetsTest : public testing::PlotterTest {
         {"SC-8450 , 8450 ,-5650 , 5650 ;SP2", 3},   {"SC-6800 , 6800 ,-4785 , 4785 ;SP2", 4},
         {"SC-5995 , 5995 ,-4180 , 4180 ;SP2", 5}};
     std::vector<std::pair<int, int>> glyphs;
-    for (const std::string& line : Lines(plot)) {
+    for (const std::string& line : testing::PlotLines(plot)) {
       if (const auto ring = kRingOfWindow.find(line); ring != kRingOfWindow.end()) glyphs.push_back({ring->second, 0});
       if (line.rfind("PU;PA", 0) == 0 && !glyphs.empty()) glyphs.back().second += 1;  // the LU record runs twice
       if (line.rfind("PD;PR", 0) == 0 && !glyphs.empty()) glyphs.back().second += 1;
@@ -149,7 +139,7 @@ TEST_F(PlotPlanetsTest, SortedByDirectionWithTheCodesAndTheSlotsOverwritten) {
   EXPECT_EQ(DrawnGlyphs(out.Text()), expected);
   EXPECT_EQ(chart.chartPoints[1], 2);
   EXPECT_EQ(chart.chartPoints[11], 359);
-  const std::vector<std::string> lines = Lines(out.Text());
+  const std::vector<std::string> lines = testing::PlotLines(out.Text());
   EXPECT_EQ(lines[0], "SP2;");
   EXPECT_EQ(lines[1], "SC-2830,2830,-2060,2060");
   EXPECT_EQ(lines[2], "PU;PA-18 , 999 ;PD;PR-1 , 39 ;");  // the Sun's tick at 359
