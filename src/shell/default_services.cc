@@ -8,6 +8,8 @@
 #include "input/form4.h"
 #include "plotter/plot_chart.h"
 #include "plotter/world_map.h"
+#include "reports/forecast/one_day_report.h"
+#include "reports/forecast/solar_return_score.h"
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
@@ -38,6 +40,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.plotChartHpgl = [&state](int) { PlotChartHpgl(state); };
   services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
     PlotPlanetaryLinesMap(state, progress, boxes);
+  };
+  services.writeOneDayReport = [&state] { WriteOneDayReport(state); };
+  services.writeSolarReturnScore = [&state](ProgressDisplay& display) {
+    WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);

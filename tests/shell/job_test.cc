@@ -8,6 +8,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/julian_day.h"
+#include "common/program_table.h"
 #include "input/form4.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -267,6 +268,13 @@ TEST_F(JobTest, GeolineaWithoutItsElementFileTellsAndGoesOn) {
   EXPECT_FALSE(platform::FileExists("PLANISF.PLT"));
   EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "form19"}));
   EXPECT_TRUE(state.files.IsOpen(kReportChannel));  // the dispatcher went on to its next step
+}
+
+TEST(DefaultServices, TheOneDayForecastAndTheScoreAreBuiltIn) {
+  SystemState state;
+  const ShellServices services = MakeDefaultServices(state);
+  EXPECT_TRUE(ProgramAvailable(ProgramCode(MenuProgram::Prog144), services));
+  EXPECT_TRUE(ProgramAvailable(ProgramCode(MenuProgram::ProgScanner), services));
 }
 
 }  // namespace
