@@ -1,5 +1,5 @@
-// The headless back end of the harnesses: every message box is printed on stderr as
-// "messaggio: <text>" and answered OK (or with its first button when it has no OK).
+// The headless back end of the plotter harnesses: every message box is printed on stderr
+// as "messaggio: <text>" and answered with its first button (OK, Yes or Retry).
 #pragma once
 
 #include <cstdio>
@@ -12,15 +12,8 @@ namespace zephon::bench {
 class PrintingBackend : public platform::HeadlessBackend {
  public:
   platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
-    using platform::MessageAnswer;
-    using platform::MessageButtons;
     std::fprintf(stderr, "messaggio: %s\n", platform::Utf8FromWindows1252(request.text).c_str());
-    switch (request.buttons) {
-      case MessageButtons::YesNo:
-      case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
-      case MessageButtons::RetryCancel: return MessageAnswer::Retry;
-      default: return MessageAnswer::Ok;
-    }
+    return platform::FirstButtonAnswer(request.buttons);
   }
 };
 

@@ -28,9 +28,9 @@ class HpglText {
  public:
   // Appends to the current line.
   HpglText& Put(std::string_view literal);
-  HpglText& Item(double whole_number);    // print-item form
-  HpglText& Number(double whole_number);  // built-in form
-  HpglText& Label(std::string_view text); // LabelText(text), then ETX
+  HpglText& Item(double whole_number);     // print-item form
+  HpglText& Number(double whole_number);   // built-in form
+  HpglText& Label(std::string_view text);  // LabelText(text), then ETX
   // Ends the current line with CR LF.
   void EndLine();
   // Put(literal), then EndLine().

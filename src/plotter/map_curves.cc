@@ -23,7 +23,9 @@ struct CurveStep {
   bool top = false;   // ... the top edge
 };
 
-bool Outside(MapPoint p) { return p.x < kMapRightEdge || p.x > kMapLeftEdge || p.latitude < kMapBottomEdge || p.latitude > kMapTopEdge; }
+bool Outside(MapPoint p) {
+  return p.x < kMapRightEdge || p.x > kMapLeftEdge || p.latitude < kMapBottomEdge || p.latitude > kMapTopEdge;
+}
 
 CurveStep HeldInside(MapPoint to, double direction_rad) {
   CurveStep step{to, direction_rad};
@@ -69,8 +71,10 @@ void WriteStepMove(MapRun& run, int slot, MapPoint from, const CurveStep& step, 
 // A step of a curve from the bottom: it records where it comes near a side edge and
 // carries the curve's shift.
 void StepCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
-  if (step.to.x <= kMapRightEdge + kNearSideEdge_deg) run.labels.rightEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
-  if (step.to.x >= kMapLeftEdge - kNearSideEdge_deg) run.labels.leftEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
+  if (step.to.x <= kMapRightEdge + kNearSideEdge_deg)
+    run.labels.rightEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
+  if (step.to.x >= kMapLeftEdge - kNearSideEdge_deg)
+    run.labels.leftEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
   WriteStepMove(run, slot, from, step, run.curveShift_units);
 }
 

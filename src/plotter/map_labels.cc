@@ -67,10 +67,16 @@ void WriteTopLabels(HpglText& plot, const SlotTable& crossings) {
   for (int p = kSlots; p >= 1; --p) {
     if (keys[p] == 0) continue;
     const int s = slots[p];
-    plot.Put("PU;PA").Number(ProjectLongitudeToMapX(keys[p] - 180)).Put(",").Number(ProjectLatitudeToMapY(kMapTopEdge)).EndLine();
+    plot.Put("PU;PA")
+        .Number(ProjectLongitudeToMapX(keys[p] - 180))
+        .Put(",")
+        .Number(ProjectLatitudeToMapY(kMapTopEdge))
+        .EndLine();
     plot.Put(";PD;PA").Number(label_x).Put(",").Number(6350).Line(";");
     plot.Put("PU;PA").Number(label_x - 100).Put(",").Number(6400);
-    plot.Put(";SI.12,.25;LB").Label(std::string(kHorizonLineLabels[KindIndex(s)]) + std::string(BodyLetter(s))).EndLine();
+    plot.Put(";SI.12,.25;LB")
+        .Label(std::string(kHorizonLineLabels[KindIndex(s)]) + std::string(BodyLetter(s)))
+        .EndLine();
     label_x += spacing;
   }
 }

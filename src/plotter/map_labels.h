@@ -17,8 +17,7 @@ namespace zephon {
 
 // The letters of the map's own: bodies 1 to 10 (Sun, Mercury, Venus, Mars, Jupiter,
 // Saturn, Uranus, Neptune, Pluto, Moon), then the lines.
-inline constexpr std::array<std::string_view, 11> kMapBodyLetters{"", "S", "M", "V", "R", "G",
-                                                                  "T", "U", "N", "P", "L"};
+inline constexpr std::array<std::string_view, 11> kMapBodyLetters{"", "S", "M", "V", "R", "G", "T", "U", "N", "P", "L"};
 inline constexpr std::array<std::string_view, 3> kAxisLineLabels{"", "M", "F"};     // MC, IC line
 inline constexpr std::array<std::string_view, 3> kHorizonLineLabels{"", "A", "D"};  // rising, setting
 

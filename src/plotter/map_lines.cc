@@ -47,7 +47,8 @@ void RecordBandCrossing(MapRun& run, int row, int slot, double x, double asc) {
   band[row][slot] = x;
   if (row == 2 && band[2][slot] > band[1][slot] && run.curveOffsetClass[slot] == 0) {
     run.curveOffsetClass[slot] = 1;
-    if (std::fabs(ProjectLongitudeToMapX(band[1][slot]) - ProjectLongitudeToMapX(band[2][slot])) > kWideBandCrossing_units)
+    if (std::fabs(ProjectLongitudeToMapX(band[1][slot]) - ProjectLongitudeToMapX(band[2][slot])) >
+        kWideBandCrossing_units)
       run.curveOffsetClass[slot] = 2;
   }
 }
@@ -137,8 +138,8 @@ MapAngles AnglesOfMeridian(double ramc_rad, double obliquity_rad, double latitud
 MapAngles EvaluateMapPoint(const MapPositions& positions, double latitude_deg, double longitude_deg,
                            bool with_midheaven) {
   const double t = positions.t_centuries;
-  const double ramc_deg =
-      ReduceModuloBySubtraction(15 * (6.6460656 + 2400.0513 * t + 0.0000258 * t * t + positions.ut_h) - longitude_deg, 360);
+  const double ramc_deg = ReduceModuloBySubtraction(
+      15 * (6.6460656 + 2400.0513 * t + 0.0000258 * t * t + positions.ut_h) - longitude_deg, 360);
   return AnglesOfMeridian(ConvertDegreesToRadians(ramc_deg), positions.obliquity_rad, latitude_deg, with_midheaven);
 }
 

@@ -25,7 +25,8 @@ constexpr LunarTerm kLunarTerms[] = {
 
 // The heliocentric ecliptic position (x, y) of the body whose block is next in `elements`.
 RectPoint HeliocentricPosition(MapElementReader& elements, double t) {
-  const double mean_anomaly = ConvertDegreesToRadians(ReduceModuloBySubtraction(elements.ReadElementPolynomial(t), 360));
+  const double mean_anomaly =
+      ConvertDegreesToRadians(ReduceModuloBySubtraction(elements.ReadElementPolynomial(t), 360));
   const double e = elements.ReadElementPolynomial(t);
   double eccentric_anomaly = mean_anomaly;
   for (int round = 0; round < 5; ++round) eccentric_anomaly = mean_anomaly + e * std::sin(eccentric_anomaly);
@@ -108,7 +109,8 @@ MapPositions ComputeMapPositions(const std::vector<double>& element_lines, const
   p.obliquity_rad = ConvertDegreesToRadians(23.452294 - 0.0130125 * p.t_centuries);
   MapElementReader elements(element_lines);
   const RectPoint earth = HeliocentricPosition(elements, p.t_centuries);
-  const double heliocentric = ReduceModuloBySubtraction(ConvertRadiansToDegrees(RectToPolar(earth.x, earth.y).angle_rad), 360);
+  const double heliocentric =
+      ReduceModuloBySubtraction(ConvertRadiansToDegrees(RectToPolar(earth.x, earth.y).angle_rad), 360);
   p.slotLongitudes[1] = RoundToHundredths(ReduceModuloBySubtraction(heliocentric + 180, 360));
   for (int body = 2; body <= 9; ++body) {
     const RectPoint planet = HeliocentricPosition(elements, p.t_centuries);

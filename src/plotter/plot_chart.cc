@@ -108,8 +108,7 @@ void PlotChartHpgl(SystemState& state) {
     state.files.CloseAll();
     return;
   }
-  const std::string file_name =
-      PlotFileName(PlotFileStem(FieldText(*record, f::kName)), EarlierStems(record_number));
+  const std::string file_name = PlotFileName(PlotFileStem(FieldText(*record, f::kName)), EarlierStems(record_number));
   const auto not_written = [&](const std::string& reason) {
     platform::MsgBox(reason + ": il grafico per plotter " + SubjectOfMessage(*record, record_number) +
                      " non \xE8 stato scritto.");

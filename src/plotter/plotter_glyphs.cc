@@ -48,7 +48,8 @@ class RecordItems {
   double NextNumber() {
     const std::string item = Next();
     const std::optional<double> value = ItemNumber(item);
-    if (!value) throw GlyphFileError(InRecord(file_name_, record_number_) + " ha un numero illeggibile (" + Quoted(item) + ")");
+    if (!value)
+      throw GlyphFileError(InRecord(file_name_, record_number_) + " ha un numero illeggibile (" + Quoted(item) + ")");
     return *value;
   }
 
@@ -56,7 +57,8 @@ class RecordItems {
     const std::string item = Next();
     const std::optional<double> value = ItemNumber(item);
     if (!value || *value != std::floor(*value) || *value < 1)
-      throw GlyphFileError(InRecord(file_name_, record_number_) + " ha un numero di punti non valido (" + Quoted(item) + ")");
+      throw GlyphFileError(InRecord(file_name_, record_number_) + " ha un numero di punti non valido (" + Quoted(item) +
+                           ")");
     if (*value > kMaxGlyphStrokePoints)
       throw GlyphFileError(InRecord(file_name_, record_number_) + " ha " + item + " punti (al massimo " +
                            std::to_string(kMaxGlyphStrokePoints) + ")");
@@ -84,8 +86,8 @@ void OpenGlyphFile(platform::FileChannels& files, int channel, std::string_view 
   }
 }
 
-std::optional<PlotterGlyph> ReadPlotterGlyph(platform::FileChannels& files, int channel,
-                                             std::string_view file_name, int& record_number) {
+std::optional<PlotterGlyph> ReadPlotterGlyph(platform::FileChannels& files, int channel, std::string_view file_name,
+                                             int& record_number) {
   std::optional<std::string> id = files.InputItem(channel);
   if (!id) return std::nullopt;
   ++record_number;
@@ -137,8 +139,7 @@ void PlotPlanetGlyph(HpglText& out, platform::FileChannels& files, const PenTabl
     const std::optional<PlotterGlyph> record =
         ReadPlotterGlyph(files, kBodyGlyphChannel, kBodyGlyphFileName, records_read);
     if (!record && found) throw GlyphFileError(EndsEarly(kBodyGlyphFileName));
-    if (!record)
-      throw GlyphFileError("Nel file " + Quoted(kBodyGlyphFileName) + " manca il simbolo " + Quoted(code));
+    if (!record) throw GlyphFileError("Nel file " + Quoted(kBodyGlyphFileName) + " manca il simbolo " + Quoted(code));
     if (record->id != code) continue;
     found = true;
     out.Line("PU");

@@ -63,8 +63,8 @@ void OpenGlyphFile(platform::FileChannels& files, int channel, std::string_view 
 
 // The next record of the glyph file open on `channel`; nothing at the end of the file.
 // `record_number` counts the records read so far, for the messages.
-std::optional<PlotterGlyph> ReadPlotterGlyph(platform::FileChannels& files, int channel,
-                                             std::string_view file_name, int& record_number);
+std::optional<PlotterGlyph> ReadPlotterGlyph(platform::FileChannels& files, int channel, std::string_view file_name,
+                                             int& record_number);
 
 // A ring of `window` half-width and height, level of a body glyph: the glyph's offsets
 // are scaled by 5000 / strokeDivisor.

@@ -44,8 +44,8 @@ void PlotAspectLines(HpglText& out, const PenTable& pens, const ChartState& char
 
 std::array<int, 12> PlanetGlyphRings(const std::array<double, 12>& angles) {
   std::array<int, 12> rings{};
-  std::array<double, 24> last_on_ring;  // glyphLevelMemory: by ring counter, from 2 up
-  last_on_ring.fill(kUnusedRing_deg);
+  std::array<double, 24> glyphLevelMemory;  // the last direction placed with each ring counter, from 2 up
+  glyphLevelMemory.fill(kUnusedRing_deg);
   rings[1] = 1;
   int k = 1;
   for (int i = 2; i <= 11; ++i) {
@@ -60,11 +60,12 @@ std::array<int, 12> PlanetGlyphRings(const std::array<double, 12>& angles) {
       continue;
     }
     ++k;
-    while (k + 1 < static_cast<int>(last_on_ring.size()) && std::fabs(last_on_ring[k] - angles[i]) <= kCrowded_deg)
+    while (k + 1 < static_cast<int>(glyphLevelMemory.size()) &&
+           std::fabs(glyphLevelMemory[k] - angles[i]) <= kCrowded_deg)
       ++k;
     // Counter 6 uses ring 1; beyond it the previous glyph's ring stays.
     rings[i] = k <= 5 ? k : (k == 6 ? 1 : rings[i - 1]);
-    last_on_ring[k] = angles[i];
+    glyphLevelMemory[k] = angles[i];
     if (k == 6) k = 1;
   }
   return rings;
@@ -91,18 +92,19 @@ void PlotPlanets(HpglText& out, const PenTable& pens, ChartState& chart, platfor
   }
   // Ascending by direction, the codes moving with their bodies; equal directions keep
   // their order.
-  std::string codes(kPlotBodyCodes);
+  std::string plotBodyCodes(kPlotBodyCodes);
   for (int last = 11; last >= 1; --last)
     for (int i = 1; i < last; ++i)
       if (p[i] > p[i + 1]) {
         std::swap(p[i], p[i + 1]);
-        std::swap_ranges(codes.begin() + 2 * (i - 1), codes.begin() + 2 * i, codes.begin() + 2 * i);
+        std::swap_ranges(plotBodyCodes.begin() + 2 * (i - 1), plotBodyCodes.begin() + 2 * i,
+                         plotBodyCodes.begin() + 2 * i);
       }
   std::array<double, 12> sorted{};
   std::copy_n(p.begin(), sorted.size(), sorted.begin());
   const std::array<int, 12> rings = PlanetGlyphRings(sorted);
   for (int i = 1; i <= 11; ++i)
-    PlotPlanetGlyph(out, files, pens, std::string_view(codes).substr(2 * (i - 1), 2), sorted[i],
+    PlotPlanetGlyph(out, files, pens, std::string_view(plotBodyCodes).substr(2 * (i - 1), 2), sorted[i],
                     kGlyphLevels[rings[i]]);
 }
 

@@ -82,7 +82,8 @@ void PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress, const 
         writer.Write(MakeWorldMap(*elements, ReadMapBirthData(boxes), &progress));
       });
     } catch (const platform::FileError&) {
-      platform::MsgBox("Impossibile scrivere il file \"" + std::string(kWorldMapFileName) + "\"" + std::string(kNotDrawn));
+      platform::MsgBox("Impossibile scrivere il file \"" + std::string(kWorldMapFileName) + "\"" +
+                       std::string(kNotDrawn));
     }
   }
   state.files.CloseAll();

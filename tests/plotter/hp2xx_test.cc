@@ -32,7 +32,8 @@ Conversion ConvertToPng(const std::filesystem::path& plot, const std::filesystem
 }
 
 TEST(Hp2xxTest, EveryGoldenPlotConvertsWithNothingIgnored) {
-  if (std::system("command -v hp2xx >/dev/null 2>&1") != 0) GTEST_SKIP() << "hp2xx is not installed (scripts/install-deps)";
+  if (std::system("command -v hp2xx >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "hp2xx is not installed (scripts/install-deps)";
   int converted = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ZEPHON_PLOTTER_GOLDEN_DIR)) {
     if (entry.path().extension() != ".plt") continue;

@@ -32,14 +32,15 @@ struct DirectionCase {
 
 TEST(PlotDirectionsTest, PointsAndStepsRoundDown) {
   const DirectionCase cases[] = {
-      {0, 1000, false, {0, 1000}},      {90, 1000, false, {1000, -1}},  {180, 1000, false, {-1, -1000}},
-      {270, 1000, false, {-1000, 0}},   {360, 1000, false, {0, 1000}},  {3, 1000, false, {52, 998}},
-      {0, 7, true, {0, 142}},           {90, 20, true, {50, -1}},       {181, 7, true, {-3, -143}},
-      {415.5, 5000, false, {4120, 2832}},
+      {0, 1000, false, {0, 1000}},     {90, 1000, false, {1000, -1}},
+      {180, 1000, false, {-1, -1000}}, {270, 1000, false, {-1000, 0}},
+      {360, 1000, false, {0, 1000}},   {3, 1000, false, {52, 998}},
+      {0, 7, true, {0, 142}},          {90, 20, true, {50, -1}},
+      {181, 7, true, {-3, -143}},      {415.5, 5000, false, {4120, 2832}},
   };
   for (const DirectionCase& c : cases) {
-    const PlotPoint got = c.step ? StepOfDirection(c.angle_deg, c.radius_or_divisor)
-                                 : PointOfDirection(c.angle_deg, c.radius_or_divisor);
+    const PlotPoint got =
+        c.step ? StepOfDirection(c.angle_deg, c.radius_or_divisor) : PointOfDirection(c.angle_deg, c.radius_or_divisor);
     EXPECT_EQ(got.x, c.expected.x) << c.angle_deg << (c.step ? " step" : " point");
     EXPECT_EQ(got.y, c.expected.y) << c.angle_deg << (c.step ? " step" : " point");
   }

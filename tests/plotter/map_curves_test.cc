@@ -64,7 +64,8 @@ TEST(MapCurvesTest, TheFirstDirectionOnEachEdgeIsInwards) {
   MapRun left;
   FollowCurveFromEdge(left, 2, {160, 0}, anywhere);
   // Due east with the program's pi, a hair below the latitude.
-  EXPECT_EQ(testing::PlotLines(left.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(157.5), 2.5 * std::sin(kPi)) + ";");
+  EXPECT_EQ(testing::PlotLines(left.plot.Text())[1],
+            MoveTo(";PD;PA", ProjectLongitudeToMapX(157.5), 2.5 * std::sin(kPi)) + ";");
   MapRun right;
   FollowCurveFromEdge(right, 2, {-180, 0}, anywhere);
   EXPECT_EQ(testing::PlotLines(right.plot.Text())[1], MoveTo(";PD;PA", ProjectLongitudeToMapX(-177.5), 0) + ";");

@@ -24,9 +24,7 @@ std::vector<std::string> EdgeLabelMoves(const std::vector<std::string>& lines) {
   return moves;
 }
 
-TEST(MapLabelsTest, NothingRecordedWritesOnlyTheEnd) {
-  EXPECT_EQ(Labels({}), std::vector<std::string>{"PU;"});
-}
+TEST(MapLabelsTest, NothingRecordedWritesOnlyTheEnd) { EXPECT_EQ(Labels({}), std::vector<std::string>{"PU;"}); }
 
 TEST(MapLabelsTest, ARightEdgeLabel) {
   MapLabelTables tables;
@@ -42,11 +40,17 @@ TEST(MapLabelsTest, EdgeLabelsMoveApartInOneSweep) {
     std::vector<std::pair<int, int>> left;
     std::vector<std::string> moves;
   } cases[] = {
-      {"three close on the right", {{2, 60}, {5, 61}, {9, 62}}, {}, {" 10200", " 10200", " 10080", " 10080", " 9960", " 9960"}},
+      {"three close on the right",
+       {{2, 60}, {5, 61}, {9, 62}},
+       {},
+       {" 10200", " 10200", " 10080", " 10080", " 9960", " 9960"}},
       {"three close on the left", {}, {{2, 60}, {5, 61}, {9, 62}}, {" 100", " 100", " 220", " 220", " 340", " 340"}},
       {"261 apart", {{1, 29}, {2, 37}}, {}, {" 10200", " 10200", " 10200", " 10200"}},
       {"260 apart", {{1, 42}, {2, 51}}, {}, {" 10200", " 10200", " 10080", " 10080"}},
-      {"a chain shares a column", {{1, 10}, {2, 15}, {3, 20}}, {}, {" 10200", " 10200", " 10080", " 10080", " 10080", " 10080"}},
+      {"a chain shares a column",
+       {{1, 10}, {2, 15}, {3, 20}},
+       {},
+       {" 10200", " 10200", " 10080", " 10080", " 10080", " 10080"}},
   };
   for (const auto& c : cases) {
     MapLabelTables tables;
@@ -103,13 +107,18 @@ TEST(MapLabelsTest, BottomLabelsOfTheLines) {
        {{1, 100}, {12, 103}},
        {"PU;PA 7371, 459;SI.12,.25;LBS\x03", "PU;PA 7371, 297", ";SI.12,.25;LBM\x03",
         "PU;PA 7159, 459;SI.12,.25;LBM\x03", "PU;PA 7159, 297", ";SI.12,.25;LBF\x03"}},
-      {"5 degrees apart stay", {{1, 100}, {2, 105}},
+      {"5 degrees apart stay",
+       {{1, 100}, {2, 105}},
        {"PU;PA 7250, 459;SI.12,.25;LBS\x03", "PU;PA 7250, 297", ";SI.12,.25;LBM\x03",
         "PU;PA 7099, 459;SI.12,.25;LBM\x03", "PU;PA 7099, 297", ";SI.12,.25;LBM\x03"}},
-      {"at the left edge, inside the map", {{10, 340}}, {"PU;PA-20, 723;SI.12,.25;LBL\x03", "PU;PA-20, 580", ";SI.12,.25;LBM\x03"}},
+      {"at the left edge, inside the map",
+       {{10, 340}},
+       {"PU;PA-20, 723;SI.12,.25;LBL\x03", "PU;PA-20, 580", ";SI.12,.25;LBM\x03"}},
       {"339 inside too", {{10, 339}}, {"PU;PA 10, 723;SI.12,.25;LBL\x03", "PU;PA 10, 580", ";SI.12,.25;LBM\x03"}},
       {"338 below", {{10, 338}}, {"PU;PA 40, 459;SI.12,.25;LBL\x03", "PU;PA 40, 297", ";SI.12,.25;LBM\x03"}},
-      {"beyond the right edge, alone", {{5, -1}}, {"PU;PA 10310, 459;SI.12,.25;LBG\x03", "PU;PA 10310, 297", ";SI.12,.25;LBM\x03"}},
+      {"beyond the right edge, alone",
+       {{5, -1}},
+       {"PU;PA 10310, 459;SI.12,.25;LBG\x03", "PU;PA 10310, 297", ";SI.12,.25;LBM\x03"}},
   };
   for (const BottomCase& c : cases) {
     MapLabelTables tables;

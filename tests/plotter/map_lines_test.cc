@@ -27,7 +27,7 @@ TEST(SlotMatchesTest, BothEndsIncludedTheShortWayRound) {
   const struct {
     double slot, angle, tolerance;
     bool matches;
-  } cases[] = {{10.5, 10, 0.5, true},   {10.51, 10, 0.5, false}, {1.3, 0, 1.3, true},   {1.31, 0, 1.3, false},
+  } cases[] = {{10.5, 10, 0.5, true},    {10.51, 10, 0.5, false},   {1.3, 0, 1.3, true},  {1.31, 0, 1.3, false},
                {359.9, 0.1, 0.21, true}, {0.1, 359.9, 0.19, false}, {180, 0, 0.5, false}, {-10, 350.3, 1.3, false}};
   for (const auto& c : cases)
     EXPECT_EQ(SlotMatches(c.slot, c.angle, c.tolerance), c.matches) << c.slot << " " << c.angle << " " << c.tolerance;

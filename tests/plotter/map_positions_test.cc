@@ -11,6 +11,7 @@
 #include "common/numeric.h"
 #include "plot_fixture.h"
 #include "plotter/map_birth_data.h"
+#include "plotter/map_lines.h"
 #include "reference_positions.h"
 
 namespace zephon {
@@ -76,8 +77,11 @@ TEST(MapPositionsTest, JulianDayAtMidnightFromTheDayCount) {
   const struct {
     CalendarDate date;
     double jd0;
-  } cases[] = {{{1, 1, 2000}, 2451544.5}, {{15, 2, 1900}, 2415065.5}, {{1, 1, 1750}, 2360234.5},
-               {{1, 3, 2100}, 2488128.5}, {{28, 2, 1800}, 2378554.5}};
+  } cases[] = {{{1, 1, 2000}, 2451544.5},
+               {{15, 2, 1900}, 2415065.5},
+               {{1, 1, 1750}, 2360234.5},
+               {{1, 3, 2100}, 2488128.5},
+               {{28, 2, 1800}, 2378554.5}};
   for (const auto& c : cases)
     EXPECT_EQ(MapJulianDayAtMidnight(c.date), c.jd0) << c.date.day << "/" << c.date.month << "/" << c.date.year;
 }
@@ -98,8 +102,8 @@ std::vector<double> CircularOrbits(const std::vector<double>& mean_anomalies_deg
   std::vector<double> lines;
   for (std::size_t body = 0; body < 9; ++body) {
     const double m = mean_anomalies_deg[body];
-    for (double value : {m, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0 + static_cast<double>(body), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-                         0.0, 0.0, 0.0})
+    for (double value :
+         {m, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0 + static_cast<double>(body), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})
       lines.push_back(value);
   }
   return lines;
@@ -107,8 +111,8 @@ std::vector<double> CircularOrbits(const std::vector<double>& mean_anomalies_deg
 
 TEST(MapPositionsTest, CircularOrbitsAndTheSunAtTheEndOfTheCircle) {
   const MapPositions p = ComputeMapPositions(CircularOrbits({100, 100, 280, 0, 0, 0, 0, 0, 0}), {1, 1, 2000}, 0);
-  EXPECT_NEAR(p.slotLongitudes[1], 280, 1e-9);   // e = 0: E = M, the Sun opposite the Earth
-  EXPECT_NEAR(p.slotLongitudes[2], 100, 1e-9);   // Mercury beyond the Earth on one line
+  EXPECT_NEAR(p.slotLongitudes[1], 280, 1e-9);  // e = 0: E = M, the Sun opposite the Earth
+  EXPECT_NEAR(p.slotLongitudes[2], 100, 1e-9);  // Mercury beyond the Earth on one line
   EXPECT_NEAR(p.slotLongitudes[3], 280, 1e-9);
   EXPECT_NEAR(p.slotLongitudes[11], 100, 1e-9);
   const MapPositions edge = ComputeMapPositions(CircularOrbits({179.996, 0, 0, 0, 0, 0, 0, 0, 0}), {1, 1, 2000}, 0);
@@ -147,9 +151,9 @@ TEST(MapPositionsTest, TheMoonOfTheEighteenHundredsIsWithinOneTurn) {
 
 TEST(MapPositionsTest, TheShippedElementsAgainstTheReference) {
   using testing::ReferencePoint;
-  const ReferencePoint kBodies[] = {ReferencePoint::Sun,     ReferencePoint::Mercury, ReferencePoint::Venus,
-                                    ReferencePoint::Mars,    ReferencePoint::Jupiter, ReferencePoint::Saturn,
-                                    ReferencePoint::Uranus,  ReferencePoint::Neptune, ReferencePoint::Pluto,
+  const ReferencePoint kBodies[] = {ReferencePoint::Sun,    ReferencePoint::Mercury, ReferencePoint::Venus,
+                                    ReferencePoint::Mars,   ReferencePoint::Jupiter, ReferencePoint::Saturn,
+                                    ReferencePoint::Uranus, ReferencePoint::Neptune, ReferencePoint::Pluto,
                                     ReferencePoint::Moon};
   std::array<double, 11> worst{};
   int checked = 0;
@@ -157,11 +161,42 @@ TEST(MapPositionsTest, TheShippedElementsAgainstTheReference) {
     if (moment.year < 1900 || moment.year > 2049) continue;
     const MapPositions p = PositionsAt(moment);
     for (int body = 1; body <= 10; ++body)
-      worst[body] = std::max(worst[body], std::fabs(testing::AngleDifferenceDeg(p.slotLongitudes[body], moment[kBodies[body - 1]])));
+      worst[body] = std::max(worst[body],
+                             std::fabs(testing::AngleDifferenceDeg(p.slotLongitudes[body], moment[kBodies[body - 1]])));
     ++checked;
   }
   EXPECT_GT(checked, 50);
   for (int body = 1; body <= 10; ++body) EXPECT_LE(worst[body], 0.3) << "body " << body;
+}
+
+// Fault guarded: the sidereal time of the map was taken from the local date, half a day
+// earlier than the moment, so every line stood 0.5 degrees off, 1.5 when the local date
+// was not the Greenwich one. Births an hour east of Greenwich, the Midheaven where the
+// reference has it.
+TEST(MapPositionsTest, TheMidheavenOfTheMapIsThatOfTheMoment) {
+  int checked = 0, other_date = 0;
+  for (const testing::ReferenceMoment& moment : testing::LoadReferencePositions()) {
+    if (moment.year < 1900 || moment.year > 2049) continue;
+    const long day_number = DayNumberFromDate(moment.day, moment.month, moment.year);
+    const CalendarDate local = moment.hour == 23 ? DateFromDayNumber(static_cast<double>(day_number + 1))
+                                                 : CalendarDate{moment.day, moment.month, moment.year};
+    SubjectBoxes boxes;
+    boxes.day = std::to_string(local.day);
+    boxes.month = std::to_string(local.month);
+    boxes.year = std::to_string(local.year);
+    boxes.hour = std::to_string((moment.hour + 1) % 24);
+    boxes.minutes = std::to_string(moment.minute);
+    boxes.zone = "-1.00";
+    const MapBirthData birth = ReadMapBirthData(boxes);
+    const MapPositions p = ComputeMapPositions(ShippedElementLines(), birth.greenwichDate, birth.greenwichTime_hm);
+    const double mc = EvaluateMapPoint(p, moment.latitude_deg, -moment.east_longitude_deg, true).midheaven_deg;
+    EXPECT_LE(std::fabs(testing::AngleDifferenceDeg(mc, moment[testing::ReferencePoint::Midheaven])), 0.05)
+        << moment.year << "/" << moment.month << "/" << moment.day << " " << moment.hour << ":" << moment.minute;
+    ++checked;
+    other_date += moment.hour == 23;
+  }
+  EXPECT_GT(checked, 50);
+  EXPECT_GT(other_date, 0);
 }
 
 }  // namespace

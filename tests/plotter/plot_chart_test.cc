@@ -58,7 +58,7 @@ TEST(PlotTimeTextTest, MinutesInTwoDigitsAndAWholeHourBare) {
   const struct {
     double hour, minutes;
     const char* expected;
-  } cases[] = {{14, 30, " 14.30"}, {9, 5, " 9.05"}, {0, 30, " 0.30"}, {0, 5, " 0.05"},
+  } cases[] = {{14, 30, " 14.30"}, {9, 5, " 9.05"},      {0, 30, " 0.30"},    {0, 5, " 0.05"},
                {14, 0, " 14"},     {14, 59.6, " 14.60"}, {23, 59.4, " 23.59"}};
   for (const auto& c : cases) EXPECT_EQ(PlotTimeText(c.hour, c.minutes), c.expected) << c.hour << " " << c.minutes;
 }
@@ -101,9 +101,13 @@ TEST_F(PlotChartTest, HeaderTitlesAndTimes) {
   } cases[] = {
       {"natal", {"Rossi"}, {}, "Rossi"},
       {"name with leading blanks kept", {"  Rossi"}, {}, "  Rossi"},
-      {"solar return", {"Rossi", ' ', "Roma", "", "2024"}, {3, 7, 5, 3, 2024},
+      {"solar return",
+       {"Rossi", ' ', "Roma", "", "2024"},
+       {3, 7, 5, 3, 2024},
        "RS per Rossi calcolata per il  5 / 3 / 2024  localita' Roma GMT 3.07"},
-      {"lunar return", {"Rossi", ' ', "Roma", "5", "2024"}, {12, 45, 5, 3, 2024},
+      {"lunar return",
+       {"Rossi", ' ', "Roma", "5", "2024"},
+       {12, 45, 5, 3, 2024},
        "RL per Rossi calcolata per il  5 / 3 / 2024  localita' Roma GMT 12.45"},
   };
   for (const auto& c : cases) {
@@ -173,8 +177,8 @@ TEST_F(PlotChartTest, ARunEndsWithEveryFileClosed) {
 // the return overwriting the chart.
 TEST_F(PlotChartTest, OneFilePerChartOfTheJobAndEarlierJobsReplaced) {
   testing::WriteBytes("Rossi   .plt", "vecchio");
-  testing::WritePlotJob({MakePlotRecord({"Rossi"}), MakePlotRecord({"ROSSI", ' ', "Roma", "", "2024"}),
-                         MakePlotRecord({"Rossi G."})});
+  testing::WritePlotJob(
+      {MakePlotRecord({"Rossi"}), MakePlotRecord({"ROSSI", ' ', "Roma", "", "2024"}), MakePlotRecord({"Rossi G."})});
   PlotJob(3);
   EXPECT_EQ(testing::ReadBytes("Rossi   .plt").substr(0, 8), "IN;SP2;\r");
   EXPECT_NE(testing::ReadBytes("ROSSI   _2.plt").find("LBRS per ROSSI"), std::string::npos);
@@ -201,8 +205,7 @@ TEST_F(PlotChartTest, BrokenInputsAreToldAndTheNextChartIsPlotted) {
        "Il file \"dati4.sys\" finisce prima del previsto"},
       {"a record cut short", [&] { testing::WriteBytes("dati3.sys", bodies.substr(0, bodies.rfind("\r\n0.5") + 2)); },
        "Il file \"dati3.sys\" finisce prima del previsto"},
-      {"a missing code",
-       [&] { testing::WriteBytes("dati3.sys", bodies.substr(0, bodies.find("\"NO\""))); },
+      {"a missing code", [&] { testing::WriteBytes("dati3.sys", bodies.substr(0, bodies.find("\"NO\""))); },
        "Nel file \"dati3.sys\" manca il simbolo \"NO\""},
       {"51 points",
        [] {

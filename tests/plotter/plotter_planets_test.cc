@@ -40,8 +40,15 @@ TEST(PlotAspectLinesTest, TheAspectRuleOfTheWheel) {
       {"195 apart, quincunx orb 15", kSun, 10, kMoon, 205, {{8, 15}, {9, 14}}, false, 0, 1},
       {"195 apart, quincunx orb 2", kSun, 10, kMoon, 205, {{8, 2}, {9, 14}}, false, 0, 0},
       {"Sun-Ascendant 181 apart", kSun, 10, kAscendant, 191, {{9, 8}}, false, 0, 0},
-      {"Sun-Ascendant 160, opposition refused blocks the quincunx", kSun, 10, kAscendant, 170,
-       {{9, 20}, {8, 10}}, false, 0, 0},
+      {"Sun-Ascendant 160, opposition refused blocks the quincunx",
+       kSun,
+       10,
+       kAscendant,
+       170,
+       {{9, 20}, {8, 10}},
+       false,
+       0,
+       0},
       {"two planets 160 apart", kSun, 10, kMars, 170, {{9, 20}, {8, 10}}, false, 0, 1},
       {"trine", kSun, 10, kMoon, 128, {{6, 3}}, false, 1, 0},
       {"square to the Midheaven", kSun, 10, kMidheaven, 100, {{5, 1}}, false, 0, 1},
@@ -93,12 +100,17 @@ TEST(PlanetGlyphRingsTest, CrowdedGlyphsGoOutwards) {
   const RingCase cases[] = {
       {"spread", {0, 10, 30, 50, 70, 90, 110, 130, 150, 170, 190, 210}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"equal directions", {0, 10, 10, 50, 70, 90, 110, 130, 150, 170, 190, 210}, {0, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {"three within 5, a fourth past the first", {0, 10, 12, 14, 16, 90, 110, 130, 150, 170, 190, 210},
+      {"three within 5, a fourth past the first",
+       {0, 10, 12, 14, 16, 90, 110, 130, 150, 170, 190, 210},
        {0, 1, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {"the last across the top from the first", {0, 2, 30, 50, 70, 90, 110, 130, 150, 170, 190, 359},
+      {"the last across the top from the first",
+       {0, 2, 30, 50, 70, 90, 110, 130, 150, 170, 190, 359},
        {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
-      {"six in a heap", {0, 10, 10.5, 11, 11.5, 12, 12.5, 100, 150, 170, 190, 210}, {0, 1, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1}},
-      {"a ring still in use is skipped", {0, 10, 13, 16, 17, 100, 150, 170, 190, 210, 230, 250},
+      {"six in a heap",
+       {0, 10, 10.5, 11, 11.5, 12, 12.5, 100, 150, 170, 190, 210},
+       {0, 1, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1}},
+      {"a ring still in use is skipped",
+       {0, 10, 13, 16, 17, 100, 150, 170, 190, 210, 230, 250},
        {0, 1, 2, 1, 3, 1, 1, 1, 1, 1, 1, 1}},
   };
   for (const RingCase& c : cases) EXPECT_EQ(PlanetGlyphRings(c.angles), c.rings) << c.what;
@@ -109,10 +121,11 @@ class PlotPlanetsTest : public testing::PlotterTest {
   // The ring of each glyph drawn, in drawing order, with its body: the synthetic body k
   // has k + 1 points.
   std::vector<std::pair<int, int>> DrawnGlyphs(const std::string& plot) {
-    static const std::map<std::string, int> kRingOfWindow = {
-        {"SC-10915 , 10915 ,-7875 , 7875 ;SP2", 1}, {"SC-9330 , 9330 ,-6685 , 6685 ;SP2", 2},
-        {"SC-8450 , 8450 ,-5650 , 5650 ;SP2", 3},   {"SC-6800 , 6800 ,-4785 , 4785 ;SP2", 4},
-        {"SC-5995 , 5995 ,-4180 , 4180 ;SP2", 5}};
+    static const std::map<std::string, int> kRingOfWindow = {{"SC-10915 , 10915 ,-7875 , 7875 ;SP2", 1},
+                                                             {"SC-9330 , 9330 ,-6685 , 6685 ;SP2", 2},
+                                                             {"SC-8450 , 8450 ,-5650 , 5650 ;SP2", 3},
+                                                             {"SC-6800 , 6800 ,-4785 , 4785 ;SP2", 4},
+                                                             {"SC-5995 , 5995 ,-4180 , 4180 ;SP2", 5}};
     std::vector<std::pair<int, int>> glyphs;
     for (const std::string& line : testing::PlotLines(plot)) {
       if (const auto ring = kRingOfWindow.find(line); ring != kRingOfWindow.end()) glyphs.push_back({ring->second, 0});

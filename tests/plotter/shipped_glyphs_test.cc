@@ -40,7 +40,8 @@ std::optional<std::string> FirstDifferingLine(const std::string& made, const std
   while (at < made.size() && at < shipped.size() && made[at] == shipped[at]) ++at;
   const std::size_t line_start = shipped.rfind('\n', at == 0 ? 0 : at - 1);
   const std::size_t from = line_start == std::string::npos ? 0 : line_start + 1;
-  const int line = 1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<std::ptrdiff_t>(from), '\n'));
+  const int line =
+      1 + static_cast<int>(std::count(shipped.begin(), shipped.begin() + static_cast<std::ptrdiff_t>(from), '\n'));
   return "line " + std::to_string(line) + ": " + shipped.substr(from, shipped.find('\r', from) - from);
 }
 
@@ -82,11 +83,13 @@ std::vector<Point> Samples(const Primitive& drawn) {
   for (int i = 0; i <= 40; ++i) {
     const double t = i / 40.0;
     if (drawn.kind == PrimitiveKind::Line) {
-      points.push_back({drawn.user_x1 + t * (drawn.user_x2 - drawn.user_x1), drawn.user_y1 + t * (drawn.user_y2 - drawn.user_y1)});
+      points.push_back(
+          {drawn.user_x1 + t * (drawn.user_x2 - drawn.user_x1), drawn.user_y1 + t * (drawn.user_y2 - drawn.user_y1)});
     } else {
       const double from = drawn.full_ellipse ? 0 : drawn.start_rad, to = drawn.full_ellipse ? 2 * M_PI : drawn.end_rad;
       const double angle = from + t * (to - from);
-      points.push_back({drawn.user_x1 + drawn.user_radius * std::cos(angle), drawn.user_y1 - drawn.user_radius * std::sin(angle)});
+      points.push_back(
+          {drawn.user_x1 + drawn.user_radius * std::cos(angle), drawn.user_y1 - drawn.user_radius * std::sin(angle)});
     }
   }
   return points;
@@ -152,7 +155,8 @@ void ExpectGlyphOnItsDrawing(const std::vector<Polyline>& glyph, const std::stri
     for (const Point& p : Samples(primitive)) {
       double nearest = std::numeric_limits<double>::max();
       for (const Polyline& stroke : glyph)
-        for (std::size_t i = 0; i + 1 < stroke.size(); ++i) nearest = std::min(nearest, SegmentDistance(p, stroke[i], stroke[i + 1]));
+        for (std::size_t i = 0; i + 1 < stroke.size(); ++i)
+          nearest = std::min(nearest, SegmentDistance(p, stroke[i], stroke[i + 1]));
       worst_uncovered = std::max(worst_uncovered, nearest);
     }
   EXPECT_LE(worst_off, kTolerance) << pen_string;

@@ -73,7 +73,9 @@ TEST_F(WorldMapTest, HeaderAndEnd) {
 TEST_F(WorldMapTest, ControlCharactersInTheLabelsBecomeBlanks) {
   SubjectBoxes boxes = FixedBirth();
   boxes.name = "Rossi\x03SP1;";
-  boxes.place = "Mil\x03" "ano";
+  boxes.place =
+      "Mil\x03"
+      "ano";
   const std::string map = Run(boxes);
   EXPECT_NE(map.find("LBRossi SP1;\x03"), std::string::npos);
   EXPECT_NE(map.find("LBMil ano,5/3/1960"), std::string::npos);
@@ -102,7 +104,8 @@ TEST_F(WorldMapTest, BrokenInputsAreToldAndLeaveNoMap) {
     std::string message;
   } cases[] = {
       {"no element file", [] { platform::DeleteFile("dati1.sys"); }, "Manca il file \"dati1.sys\""},
-      {"143 lines", [&] { testing::WriteBytes("dati1.sys", elements.substr(0, elements.rfind("\r\n", elements.size() - 3) + 2)); },
+      {"143 lines",
+       [&] { testing::WriteBytes("dati1.sys", elements.substr(0, elements.rfind("\r\n", elements.size() - 3) + 2)); },
        "Il file \"dati1.sys\" finisce prima del previsto"},
       {"an unwritable map",
        [] {

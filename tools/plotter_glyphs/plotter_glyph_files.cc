@@ -94,7 +94,7 @@ std::string GlyphRecords(std::string_view id, const std::vector<GlyphStroke>& st
   return text;
 }
 
-constexpr const char* kSignIds[] = {"", "ARIETE", "TORO", "GEMELLI", "CANCRO", "LEONE", "VERGINE",
+constexpr const char* kSignIds[] = {"",         "ARIETE",    "TORO",       "GEMELLI",    "CANCRO",   "LEONE", "VERGINE",
                                     "BILANCIA", "SCORPIONE", "SAGITTARIO", "CAPRICORNO", "ACQUARIO", "PESCI"};
 constexpr const char* kBodyCodes[] = {"", "SO", "LU", "ME", "VN", "MA", "GI", "ST", "UR", "NE", "PL", "NO"};
 
