@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "archives/archive_files.h"
+#include "common/text_case.h"
 #include "common/chart_record.h"
 #include "platform/files.h"
 #include "plotter/world_map.h"
 #include "printing_backend.h"
-#include "shell/form18.h"
+#include "shell/map_progress_window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The positions part of the chart listing, one line per chart point in listing order:
 // degrees and minutes within the sign (the Sun and the Moon with seconds), the sign, a
-// retrograde mark and, for the Moon and the planets, the ecliptic latitude. Sets
-// ascInSign and mcInSign, writes lines 6-18 of the exchange block, then reorders the
-// chart points from listing order to aspect order (stage 2).
+// retrograde mark and, for the Moon and the planets, the ecliptic latitude. Reads
+// stage 1 of the chart points, sets ascInSign and mcInSign and writes lines 6-18 of the
+// exchange block.
 #pragma once
 
 #include <string>
@@ -22,10 +22,12 @@ struct AngleParts {
 AngleParts FormatAngleParts(double value_deg, int k);
 
 // Sign texts " in Ariete      " .. " in Pesci       ", 16 characters, index 1-12.
-const std::string& SignText(int sign_number);
+std::string SignText(int sign_number);
 
 void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld);
 
+// Turns the chart points from stage 1 (listing order) into stage 2 (aspect order, with
+// the copy in planet order): the chart computation calls it right after the listing.
 void ReorderChartPoints(ChartState& chart);
 
 }  // namespace zephon

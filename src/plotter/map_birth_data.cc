@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/civil_date.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/text_case.h"
@@ -16,8 +17,9 @@ int CalendarField(const std::string& text) {
   return value && std::abs(*value) < 100000 ? *value : 0;
 }
 
-CalendarDate ShiftedByOneDay(const CalendarDate& date, int days) {
-  return DateFromDayNumber(static_cast<double>(DayNumberFromDate(date.day, date.month, date.year) + days));
+CalendarDate ShiftedByDays(const CalendarDate& date, int days) {
+  const CivilMoment moved = AddMinutes({date.day, date.month, date.year, 0, 0}, days * 24LL * 60);
+  return {moved.day, moved.month, moved.year};
 }
 
 }  // namespace
@@ -46,10 +48,10 @@ MapBirthData ReadMapBirthData(const SubjectBoxes& boxes) {
   birth.greenwichDate = birth.headerDate;
   if (hour < 0) {
     hour += 24;
-    birth.greenwichDate = ShiftedByOneDay(birth.headerDate, -1);
+    birth.greenwichDate = ShiftedByDays(birth.headerDate, -1);
   } else if (hour >= 24) {
     hour -= 24;
-    birth.greenwichDate = ShiftedByOneDay(birth.headerDate, 1);
+    birth.greenwichDate = ShiftedByDays(birth.headerDate, 1);
   }
   birth.greenwichTime_hm = hour + minutes / 100;
   return birth;

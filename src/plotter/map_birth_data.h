@@ -20,7 +20,8 @@ struct MapBirthData {
 };
 
 // The clock time turned into Greenwich time by the zone (hours.minutes, east negative:
-// 10:00 in Rome with -1.00 is 9:00), the date moved with it by the Gregorian calendar.
+// 10:00 in Rome with -1.00 is 9:00), the date moved with it by the civil calendar
+// (common/civil_date.h: 1900 has no 29 February).
 MapBirthData ReadMapBirthData(const SubjectBoxes& boxes);
 
 }  // namespace zephon

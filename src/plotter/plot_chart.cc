@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "archives/archive_files.h"
 #include "common/chart_record.h"
 #include "common/file_rewrite.h"
 #include "common/number_text.h"
@@ -35,7 +34,7 @@ void WriteHeader(HpglText& out, const PenTable& pens, const std::string& record,
   out.Line("PU;PA-15,-14;");
   out.Put("LBalle ore").Label(PlotTimeText(FieldNumber(record, f::kHour), FieldNumber(record, f::kMinutes)));
   out.EndLine();
-  if (TimeFlag(record) == "S") out.Put("SC-15,15,-15,15;PU;PA-10,-14;LB").Label("(ora corretta estiva)").EndLine();
+  if (TimeFlagOf(record) == "S") out.Put("SC-15,15,-15,15;PU;PA-10,-14;LB").Label("(ora corretta estiva)").EndLine();
 }
 
 // "di Rossi", or the record's number for a chart without a name.
@@ -83,7 +82,7 @@ std::string PlotTimeText(double hour, double minutes) {
 void WriteChartPlot(SystemState& state, const std::string& record, HpglText& out) {
   ChartState& chart = state.chart;
   const PenTable pens = MakePenTable(state.preferences.colourCharts);
-  chart.timeUnknown = TimeFlag(record) == "N" ? 1 : 0;
+  chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
   const bool houses = chart.timeUnknown != 1;
   const double mc = chart.houseCusps[1];
   WriteHeader(out, pens, record, chart.returnMoment);

@@ -10,11 +10,6 @@
 namespace zephon {
 namespace {
 
-// Each glyph file is read on a channel of its own: the sign file stays open through the
-// ring while the body file is reopened for every body.
-constexpr int kSignGlyphChannel = 13;
-constexpr int kBodyGlyphChannel = 14;
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string EndsEarly(std::string_view file_name) {

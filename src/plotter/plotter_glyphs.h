@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_channels.h"
 #include "plotter/hpgl_text.h"
 #include "plotter/plot_pens.h"
 
@@ -36,8 +37,6 @@ class FileChannels;
 
 namespace zephon {
 
-inline constexpr std::string_view kSignGlyphFileName = "dati4.sys";
-inline constexpr std::string_view kBodyGlyphFileName = "dati3.sys";
 inline constexpr int kMaxGlyphStrokePoints = 50;
 inline constexpr int kGlyphContinues = 9;
 

@@ -32,7 +32,8 @@ void PlotAspectLines(HpglText& out, const PenTable& pens, const ChartState& char
   out.Line("SC-5044,5044,-3658,3658");
   out.Put(pens.Pen(3)).Line(";LT");
   std::array<double, 14> points{};
-  std::copy_n(chart.chartPoints.begin(), points.size(), points.begin());
+  for (int position = 1; position <= kAspectPointCount; ++position)
+    points[position] = chart.Longitude(AspectPointAt(position));
   const AspectLine lines = FindAspectLines(points, aspectOrbs, chart.timeUnknown == 1, OrbRule::PositiveOrbsOnly);
   for (const AspectPair& pair : lines)
     if (pair.aspectKind == AspectKind::Soft) PlotChord(out, mc, pair);
@@ -72,39 +73,33 @@ std::array<int, 12> PlanetGlyphRings(const std::array<double, 12>& angles) {
 }
 
 void PlotPlanets(HpglText& out, const PenTable& pens, ChartState& chart, platform::FileChannels& files) {
-  auto& p = chart.chartPoints;
   const double mc = chart.houseCusps[1];
-  // From aspect order to the order of the body codes: Jupiter, Saturn, Uranus, Neptune
-  // and Pluto move down over the Ascendant and the Midheaven.
-  p[6] = p[8];
-  p[7] = p[9];
-  p[8] = p[10];
-  p[9] = p[12];
-  p[10] = p[13];
+  // The bodies in the order of their codes, Sun to Pluto and the node.
+  std::array<double, 12> directions{};
+  for (int k = 1; k <= 11; ++k) directions[k] = BodyDirection(mc, chart.Longitude(kPlanetOrder[k - 1]));
   out.Put(pens.Pen(2)).Line(";");
-  for (int k = 1; k <= 11; ++k) p[k] = BodyDirection(mc, p[k]);
   out.Line("SC-2830,2830,-2060,2060");
   for (int k = 1; k <= 11; ++k) {
-    const double direction = p[k];
     out.Put("PU;PA");
-    PutPoint(out, PointOfDirection(direction, kRadius)).Put(";PD;PR");
-    PutPoint(out, StepOfDirection(direction, 25)).Line(";");
+    PutPoint(out, PointOfDirection(directions[k], kRadius)).Put(";PD;PR");
+    PutPoint(out, StepOfDirection(directions[k], 25)).Line(";");
   }
   // Ascending by direction, the codes moving with their bodies; equal directions keep
   // their order.
   std::string plotBodyCodes(kPlotBodyCodes);
   for (int last = 11; last >= 1; --last)
     for (int i = 1; i < last; ++i)
-      if (p[i] > p[i + 1]) {
-        std::swap(p[i], p[i + 1]);
+      if (directions[i] > directions[i + 1]) {
+        std::swap(directions[i], directions[i + 1]);
         std::swap_ranges(plotBodyCodes.begin() + 2 * (i - 1), plotBodyCodes.begin() + 2 * i,
                          plotBodyCodes.begin() + 2 * i);
       }
-  std::array<double, 12> sorted{};
-  std::copy_n(p.begin(), sorted.size(), sorted.begin());
-  const std::array<int, 12> rings = PlanetGlyphRings(sorted);
+  // The sorted directions take the first eleven longitude slots: from here on the chart
+  // state no longer holds the chart, which no later step of the record reads.
+  for (int k = 1; k <= 11; ++k) chart.chartPoints[chart_points::LongitudeSlot(AspectPointAt(k))] = directions[k];
+  const std::array<int, 12> rings = PlanetGlyphRings(directions);
   for (int i = 1; i <= 11; ++i)
-    PlotPlanetGlyph(out, files, pens, std::string_view(plotBodyCodes).substr(2 * (i - 1), 2), sorted[i],
+    PlotPlanetGlyph(out, files, pens, std::string_view(plotBodyCodes).substr(2 * (i - 1), 2), directions[i],
                     kGlyphLevels[rings[i]]);
 }
 

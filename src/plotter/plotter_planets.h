@@ -47,8 +47,8 @@ void PlotAspectLines(HpglText& out, const PenTable& pens, const ChartState& char
 std::array<int, 12> PlanetGlyphRings(const std::array<double, 12>& angles);
 
 // Section 9: a tick for each of the eleven bodies and its glyph from "dati3.sys".
-// Works in chart.chartPoints itself: slots 1 to 11 end holding the bodies' directions,
-// sorted, and no longer the chart.
+// Leaves the first eleven longitude slots of chart.chartPoints holding the bodies'
+// directions, sorted: the chart state no longer holds the chart.
 void PlotPlanets(HpglText& out, const PenTable& pens, ChartState& chart, platform::FileChannels& files);
 
 }  // namespace zephon

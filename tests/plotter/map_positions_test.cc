@@ -12,6 +12,7 @@
 #include "plot_fixture.h"
 #include "plotter/map_birth_data.h"
 #include "plotter/map_lines.h"
+#include "expect_near.h"
 #include "reference_positions.h"
 
 namespace zephon {

@@ -38,7 +38,8 @@ void LoadPlotChart(ChartState& chart) {
   // Sun, Moon, Mercury, Venus, Mars, Ascendant, Midheaven, Jupiter, Saturn, Uranus,
   // node, Neptune, Pluto.
   const double points[] = {10.25, 130.6, 25.4, 28.1, 100.7, 200.5, 112.3, 280.2, 190.4, 250.9, 27.0, 222.6, 170.3};
-  for (int i = 0; i < 13; ++i) chart.chartPoints[i + 1] = points[i];
+  for (int position = 1; position <= kAspectPointCount; ++position)
+    chart.chartPoints[chart_points::LongitudeSlot(AspectPointAt(position))] = points[position - 1];
   const double cusps[] = {112.3, 140, 170, 200.5, 231, 262, 293, 320, 350, 21, 51, 82};
   for (int i = 0; i < 12; ++i) chart.houseCusps[i + 1] = cusps[i];
   chart.timeUnknown = 0;

@@ -9,13 +9,21 @@
 namespace zephon {
 namespace {
 
-constexpr int kSun = 1, kMoon = 2, kMars = 5, kAscendant = 6, kMidheaven = 7, kJupiter = 8, kPluto = 13;
+constexpr AspectPoint kSun = AspectPoint::Sun, kMoon = AspectPoint::Moon, kMars = AspectPoint::Mars,
+                      kAscendant = AspectPoint::Ascendant, kMidheaven = AspectPoint::Midheaven;
+
+// Every point at `others`, then the points given at their longitudes.
+void SetLongitudes(ChartState& chart, double others, std::initializer_list<std::pair<AspectPoint, double>> points) {
+  for (int position = 1; position <= kAspectPointCount; ++position)
+    chart.chartPoints[chart_points::LongitudeSlot(AspectPointAt(position))] = others;
+  for (const auto& [point, longitude] : points) chart.chartPoints[chart_points::LongitudeSlot(point)] = longitude;
+}
 
 struct AspectCase {
   const char* what;
-  int pointA;
+  AspectPoint pointA;
   double lonA;
-  int pointB;
+  AspectPoint pointB;
   double lonB;
   std::vector<std::pair<int, double>> orbs;  // entries set; every other orb is "N"
   bool timeUnknown;
@@ -57,9 +65,7 @@ TEST(PlotAspectLinesTest, TheAspectRuleOfTheWheel) {
   };
   for (const AspectCase& c : cases) {
     ChartState chart;
-    for (int point = 1; point <= 13; ++point) chart.chartPoints[point] = 300;
-    chart.chartPoints[c.pointA] = c.lonA;
-    chart.chartPoints[c.pointB] = c.lonB;
+    SetLongitudes(chart, 300, {{c.pointA, c.lonA}, {c.pointB, c.lonB}});
     chart.houseCusps[1] = 300;
     chart.timeUnknown = c.timeUnknown ? 1 : 0;
     std::array<double, 12> orbs;
@@ -77,9 +83,7 @@ TEST(PlotAspectLinesTest, TheAspectRuleOfTheWheel) {
 
 TEST(PlotAspectLinesTest, ChordEndsOneDegreePastTheScale) {
   ChartState chart;
-  for (int point = 1; point <= 13; ++point) chart.chartPoints[point] = 300;
-  chart.chartPoints[kSun] = 10;
-  chart.chartPoints[kMoon] = 130;
+  SetLongitudes(chart, 300, {{kSun, 10}, {kMoon, 130}});
   chart.houseCusps[1] = 100;
   std::array<double, 12> orbs;
   orbs.fill(-1);
@@ -141,7 +145,8 @@ TEST_F(PlotPlanetsTest, SortedByDirectionWithTheCodesAndTheSlotsOverwritten) {
   ChartState& chart = state.chart;
   // Aspect order; Sun at 2 and Pluto at 359, the others between, Mars and Jupiter together.
   const double longitudes[] = {2, 40, 80, 120, 160, 0, 0, 160, 200, 240, 280, 320, 359};
-  for (int point = 1; point <= 13; ++point) chart.chartPoints[point] = longitudes[point - 1];
+  for (int position = 1; position <= kAspectPointCount; ++position)
+    chart.chartPoints[chart_points::LongitudeSlot(AspectPointAt(position))] = longitudes[position - 1];
   chart.houseCusps[1] = 0;
   HpglText out;
   PlotPlanets(out, MakePenTable(1), chart, state.files);
@@ -150,8 +155,9 @@ TEST_F(PlotPlanetsTest, SortedByDirectionWithTheCodesAndTheSlotsOverwritten) {
   const std::vector<std::pair<int, int>> expected = {{1, 11}, {1, 10}, {1, 12}, {1, 9}, {1, 8}, {1, 6},
                                                      {2, 7},  {1, 5},  {1, 4},  {1, 5}, {3, 2}};
   EXPECT_EQ(DrawnGlyphs(out.Text()), expected);
-  EXPECT_EQ(chart.chartPoints[1], 2);
-  EXPECT_EQ(chart.chartPoints[11], 359);
+  // The sorted directions are left in the first eleven longitude slots.
+  EXPECT_EQ(chart.Longitude(AspectPointAt(1)), 2);
+  EXPECT_EQ(chart.Longitude(AspectPointAt(11)), 359);
   const std::vector<std::string> lines = testing::PlotLines(out.Text());
   EXPECT_EQ(lines[0], "SP2;");
   EXPECT_EQ(lines[1], "SC-2830,2830,-2060,2060");
