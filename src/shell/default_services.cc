@@ -8,6 +8,8 @@
 #include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "input/input_window.h"
+#include "plotter/plot_chart.h"
+#include "plotter/world_map.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
 #include "reports/natal/aesthetic_report.h"
@@ -42,6 +44,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
+  services.plotChartHpgl = [&state](int) { PlotChartHpgl(state); };
+  services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
+    PlotPlanetaryLinesMap(state, progress, boxes);
+  };
   services.reports[ProgramRoutine::PortraitReport] = [&state] { WritePortraitReport(state); };
   services.reports[ProgramRoutine::ChildReport] = [&state] { WriteChildReport(state); };
   services.reports[ProgramRoutine::MedicalReport] = [&state] { WriteMedicalReport(state); };
