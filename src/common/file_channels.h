@@ -65,6 +65,9 @@ inline constexpr std::string_view kSignGlyphFileName = "dati4.sys";
 inline constexpr int kBodyGlyphChannel = 14;
 inline constexpr std::string_view kBodyGlyphFileName = "dati3.sys";
 
+inline constexpr int kCouplePreferenceChannel = 15;
+inline constexpr std::string_view kCouplePreferenceFileName = "PREFEREN.cop";
+
 struct ChannelFile {
   int channel = 0;
   std::string_view name;    // empty for a file the operator names
@@ -89,6 +92,7 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kLastSubjectChannel, kLastSubjectName},
     {kSignGlyphChannel, kSignGlyphFileName},
     {kBodyGlyphChannel, kBodyGlyphFileName},
+    {kCouplePreferenceChannel, kCouplePreferenceFileName},
 };
 
 constexpr bool NoChannelServesTwoFilesOpenAtOnce() {

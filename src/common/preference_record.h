@@ -1,5 +1,5 @@
 // "PREFEREN.INI": the general preferences on disk, records of 99 bytes opened for
-// random access.
+// random access, in the shape of common/settings_record.h.
 //
 //   byte  1      colour flag: "A" colour, "B" black and white (read as colour when
 //                "A" or "C" in either case)

@@ -18,6 +18,7 @@
 #include "reports/natal/portrait_report.h"
 #include "reports/natal/work_report.h"
 #include "shell/chart_acceptance.h"
+#include "shell/couple_preferences_window.h"
 #include "shell/preferences_window.h"
 #include "shell/report_viewer.h"
 #include "wheel/pair_wheel.h"
@@ -59,6 +60,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::CouplePreferences] = [&state] {
+    form14 window(state);
     window.ShowModal();
   };
   services.windows[ProgramRoutine::PlaceList] = [&state] {
