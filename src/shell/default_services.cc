@@ -14,6 +14,7 @@
 #include "reports/forecast/solar_return_score.h"
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
+#include "reports/natal/couple_report.h"
 #include "reports/natal/medical_report.h"
 #include "reports/natal/portrait_report.h"
 #include "reports/natal/work_report.h"
@@ -49,6 +50,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
     PlotPlanetaryLinesMap(state, progress, boxes);
   };
+  services.reports[ProgramRoutine::CoupleReport] = [&state] { WriteCoupleReport(state); };
   services.reports[ProgramRoutine::PortraitReport] = [&state] { WritePortraitReport(state); };
   services.reports[ProgramRoutine::ChildReport] = [&state] { WriteChildReport(state); };
   services.reports[ProgramRoutine::MedicalReport] = [&state] { WriteMedicalReport(state); };
