@@ -15,6 +15,7 @@
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
 #include "reports/natal/couple_report.h"
+#include "reports/natal/esoteric_report.h"
 #include "reports/natal/medical_report.h"
 #include "reports/natal/portrait_report.h"
 #include "reports/natal/work_report.h"
@@ -51,6 +52,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
     PlotPlanetaryLinesMap(state, progress, boxes);
   };
   services.reports[ProgramRoutine::CoupleReport] = [&state] { WriteCoupleReport(state); };
+  services.reports[ProgramRoutine::EsotericReport] = [&state] { WriteEsotericReport(state); };
   services.reports[ProgramRoutine::PortraitReport] = [&state] { WritePortraitReport(state); };
   services.reports[ProgramRoutine::ChildReport] = [&state] { WriteChildReport(state); };
   services.reports[ProgramRoutine::MedicalReport] = [&state] { WriteMedicalReport(state); };
