@@ -53,14 +53,23 @@ SunAndMoon ComputeSunAndMoon(double day_count, bool with_moon) {
   return out;
 }
 
+// A refusal goes to the operator in a message box or, when the caller takes it as text
+// (the research run), into `refusal`.
+void Refuse(std::string* refusal, const std::string& message) {
+  if (refusal)
+    *refusal = message;
+  else
+    platform::MsgBox(message);
+}
+
 class ChartComputation {
  public:
   // With `positions` the run stops after the positions (stage 1 of the chart points) and
   // leaves out Lilith, Chiron and the Vertex, as the research run wants it.
   ChartComputation(SystemState& state, const ChartJob& job, const OrbitalElementsTable& table, ChartMode mode,
-                   const ChartOutput& output, ChartPositions* positions = nullptr)
+                   const ChartOutput& output, ChartPositions* positions = nullptr, std::string* refusal = nullptr)
       : state_(state), chart_(state.chart), job_(job), table_(table), mode_(mode), output_(output),
-        positions_(positions) {}
+        positions_(positions), refusal_(refusal) {}
 
   bool Run();
 
@@ -74,6 +83,7 @@ class ChartComputation {
   ChartMode mode_;
   const ChartOutput& output_;
   ChartPositions* positions_;
+  std::string* refusal_;
 };
 
 bool ChartComputation::Run() {
@@ -108,7 +118,7 @@ bool ChartComputation::Run() {
   const std::optional<ReturnSample> sample = FindReturn(
       target, longitude_at, lunar ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg, kReturnSearchDayLimit);
   if (!sample) {
-    platform::MsgBox(kNoReturnMessage);
+    Refuse(refusal_, kNoReturnMessage);
     return false;
   }
   const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->hour, sample->minute,
@@ -196,22 +206,23 @@ struct PreparedJob {
 };
 
 // The record read and checked, its mode chosen and the element file read; failures are
-// told to the operator.
-std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number) {
+// refused (see Refuse).
+std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number,
+                                      std::string* refusal = nullptr) {
   FillMonthNamesAndOrbLabels(state.chart, state.preferences);
   std::optional<ChartJob> job = ParseChartJob(record);
   if (!job) {
-    platform::MsgBox("Dati non validi nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
+    Refuse(refusal, "Dati non validi nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
     return std::nullopt;
   }
   state.chart.timeUnknown = job->TimeUnknown() ? 1 : 0;
   const ChartMode mode = ChooseChartMode(*job, state.job);
   if (mode == ChartModeLunarReturn && !IsMonthNumber(job->secondMonth)) {
-    platform::MsgBox("Mese della rivoluzione non valido nel tema " + RecordName(record_number) +
-                     ": non posso calcolarlo.");
+    Refuse(refusal,
+           "Mese della rivoluzione non valido nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
     return std::nullopt;
   }
-  const OrbitalElementsTable* table = ReadElementFile(state.elementFile);
+  const OrbitalElementsTable* table = ReadElementFile(state.elementFile, refusal);
   if (!table) return std::nullopt;
   return PreparedJob{std::move(*job), mode, table};
 }
@@ -241,15 +252,23 @@ bool ComputeChartForRecord(SystemState& state, std::string_view record, int reco
   return computed;
 }
 
-std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
-  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
-  if (!prepared) return std::nullopt;
-  const ChartOutput silent{OutputChannel(state.files, kReportChannel, false),
-                           OutputChannel(state.files, kGrafoChannel, false)};
+PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
+  PositionsResult result;
+  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number, &result.error);
+  if (!prepared) return result;
+  platform::FileChannels& files = state.files;
   ChartPositions positions;
-  if (!ChartComputation(state, prepared->job, *prepared->table, prepared->mode, silent, &positions).Run())
-    return std::nullopt;
-  return positions;
+  try {
+    const bool listing_on = state.job.suppressListing == 0;
+    if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
+    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on), OutputChannel(files, kGrafoChannel, false)};
+    if (ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output, &positions, &result.error)
+            .Run())
+      result.value = positions;
+  } catch (const platform::FileError& error) {
+    result.error = std::string(error.what()) + ": il tema " + RecordName(record_number) + " non \xE8 completo.";
+  }
+  return result;
 }
 
 bool ComputeChart(SystemState& state) {

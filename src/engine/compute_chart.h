@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/system_state.h"
@@ -25,12 +26,22 @@ bool ComputeChartForRecord(SystemState& state, std::string_view record, int reco
 
 // What the research run takes of a chart: the same computation step for step, without
 // Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
-// holds stage 1 (listing order); nothing is printed or written to "grafo".
+// holds stage 1 (listing order). With the listing on, the listing's head (and a return's
+// line) is printed on the report channel; nothing is written to "grafo". Nothing is
+// shown: a chart that cannot be made comes back with the message the operator would
+// have been shown.
 struct ChartPositions {
   bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
   PlacidusCusps cusps;             // unrounded, as the cusp listing receives them
 };
-std::optional<ChartPositions> ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
+struct PositionsResult {
+  std::optional<ChartPositions> value;  // nothing when the chart could not be made
+  std::string error;                    // then: why, as the operator is told it
+  explicit operator bool() const { return value.has_value(); }
+  const ChartPositions& operator*() const { return *value; }
+  const ChartPositions* operator->() const { return &*value; }
+};
+PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
 
 // The days the return search looks at before it gives up.
 inline constexpr int kReturnSearchDayLimit = 400;

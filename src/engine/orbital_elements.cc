@@ -137,22 +137,24 @@ std::string FormatElementFile(const OrbitalElementsTable& table) {
   return out;
 }
 
-const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo) {
+const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo, std::string* refusal) {
+  const auto refuse = [refusal](std::string message) {
+    if (refusal)
+      *refusal = std::move(message);
+    else
+      platform::MsgBox(message);
+    return nullptr;
+  };
   // The file is read whole on every chart and parsed from memory.
   std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
-  if (!contents) {
-    platform::MsgBox("Manca il file \"dati.sys\": non posso calcolare il tema.");
-    return nullptr;
-  }
+  if (!contents) return refuse("Manca il file \"dati.sys\": non posso calcolare il tema.");
   if (memo.table && *contents == memo.contents) return &*memo.table;
   int missing_line = 0;
   memo.table = ParseElementFile(*contents, &missing_line);
   memo.contents = std::move(*contents);
-  if (!memo.table) {
-    platform::MsgBox("Il file \"dati.sys\" \xE8 incompleto (manca la riga " + std::to_string(missing_line) +
-                     "): non posso calcolare il tema.");
-    return nullptr;
-  }
+  if (!memo.table)
+    return refuse("Il file \"dati.sys\" \xE8 incompleto (manca la riga " + std::to_string(missing_line) +
+                  "): non posso calcolare il tema.");
   return &*memo.table;
 }
 

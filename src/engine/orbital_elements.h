@@ -56,8 +56,8 @@ std::string FormatElementFile(const OrbitalElementsTable& table);
 
 // Reads "dati.sys" whole and gives its table,
 // parsing the text again only when it differs from the text `memo` holds. When the
-// file is missing or short, tells the operator and gives nothing. The table lives in
-// `memo` until the next read.
-const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo);
+// file is missing or short, gives nothing and tells the operator, or puts the message
+// into `refusal` when one is given. The table lives in `memo` until the next read.
+const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo, std::string* refusal = nullptr);
 
 }  // namespace zephon

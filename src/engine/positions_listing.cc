@@ -46,29 +46,33 @@ AngleParts FormatAngleParts(double value, int k) {
   return parts;
 }
 
+PointListing MakePointListing(const ChartState& chart, int k, bool latitudes_withheld) {
+  const auto& points = chart.chartPoints;
+  const AngleParts parts = FormatAngleParts(points[k], k);
+  std::string minute_text = parts.minuteText;
+  std::string seconds_text = "  ";
+  if (k == 1 || (k == 2 && !latitudes_withheld)) {
+    const int j = k == 1 ? 40 : 42;
+    minute_text = PlainNumberText(points[j]);
+    seconds_text = PlainNumberText(points[j + 1]) + "'' ";
+  }
+  if (minute_text.size() < 2) minute_text = " " + minute_text;
+  const std::string head = parts.degreeText + " gradi " + minute_text + "' " + seconds_text;
+  const std::string sign_text = (k > 2 ? "   " : "") + SignText(parts.signNumber);
+  const std::string retrograde = points[13 + k] < 0 ? "(Retrogrado)" : std::string(12, ' ');
+  const bool with_latitude = k == 2 || (!latitudes_withheld && k >= 3 && k <= 10);
+  const std::string latitude = with_latitude ? FormatAngleParts(points[26 + k], k).latitudeText : std::string(6, ' ');
+  return {head + sign_text + retrograde + latitude, ReadNumber(parts.degreeText) + ReadNumber(minute_text) / 100};
+}
+
 void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld) {
   auto& points = chart.chartPoints;
   for (int k = 1; k <= 13; ++k) {
-    const AngleParts parts = FormatAngleParts(points[k], k);
-    std::string minute_text = parts.minuteText;
-    std::string seconds_text = "  ";
-    if (k == 1 || (k == 2 && !latitudes_withheld)) {
-      const int j = k == 1 ? 40 : 42;
-      minute_text = PlainNumberText(points[j]);
-      seconds_text = PlainNumberText(points[j + 1]) + "'' ";
-    }
-    if (minute_text.size() < 2) minute_text = " " + minute_text;
-    const std::string head = kPointLabels[k] + parts.degreeText + " gradi " + minute_text + "' " + seconds_text;
-    const std::string sign_text = (k > 2 ? "   " : "") + SignText(parts.signNumber);
-    const std::string retrograde = points[13 + k] < 0 ? "(Retrogrado)" : std::string(12, ' ');
-    const double in_sign = ReadNumber(parts.degreeText) + ReadNumber(minute_text) / 100;
-    if (k == 13) chart.ascInSign = in_sign;
-    if (k == 12) chart.mcInSign = in_sign;
+    const PointListing point = MakePointListing(chart, k, latitudes_withheld);
+    if (k == 13) chart.ascInSign = point.inSign;
+    if (k == 12) chart.mcInSign = point.inSign;
     if (output.exchange.enabled()) output.exchange.Line(NumberText(points[k]));
-    const bool with_latitude = k == 2 || (!latitudes_withheld && k >= 3 && k <= 10);
-    if (!output.listing.enabled()) continue;
-    const std::string latitude = with_latitude ? FormatAngleParts(points[26 + k], k).latitudeText : std::string(6, ' ');
-    output.listing.Line(head + sign_text + retrograde + latitude);
+    output.listing.Line(kPointLabels[k] + point.text);
   }
   ReorderChartPoints(chart);
 }
