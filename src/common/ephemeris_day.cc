@@ -35,6 +35,13 @@ void EphemerisReader::Close() {
   open_ = false;
 }
 
+std::optional<long> FirstMissingEphemerisDay(long first_day, long last_day) {
+  const long last_held = kEphemerisDayZero + platform::FileLength(kEphemerisFileName) / kEphemerisRecordLength;
+  if (first_day <= kEphemerisDayZero) return first_day;
+  if (last_day > last_held) return first_day > last_held ? first_day : last_held + 1;
+  return std::nullopt;
+}
+
 std::string MissingEphemerisDayMessage(long day_number) {
   const CalendarDate date = DateFromDayNumber(static_cast<double>(day_number));
   return "Effemeridi non disponibili per il giorno " + std::to_string(date.day) + "/" +

@@ -46,6 +46,13 @@ class EphemerisReader {
   bool open_ = false;
 };
 
+// The first day from first_day to last_day (day numbers, both included) that
+// "effe.dat" does not hold: a day before 1 January 1900, a day past the file's last
+// whole record, or first_day when the file is missing. Nothing when every day is
+// there. Every walk over the ephemeris checks its whole span with this before it
+// prints anything.
+std::optional<long> FirstMissingEphemerisDay(long first_day, long last_day);
+
 // "Effemeridi non disponibili per il giorno 1/1/2101": what the operator is told when a
 // day is missing.
 std::string MissingEphemerisDayMessage(long day_number);

@@ -30,4 +30,10 @@ CalendarDate DateFromDayNumber(double day_number) {
   return date;
 }
 
+bool IsCalendarDate(const CalendarDate& date) {
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || date.year < 1 || date.year > 9999)
+    return false;
+  return DateFromDayNumber(static_cast<double>(DayNumberFromDate(date.day, date.month, date.year))) == date;
+}
+
 }  // namespace zephon

@@ -20,4 +20,9 @@ long DayNumberFromDate(long day, long month, long year);
 // Fliegel and Van Flandern; a fractional day number is rounded, a half upward.
 CalendarDate DateFromDayNumber(double day_number);
 
+// True when the date names a day of the Gregorian calendar: month 1 to 12, a day the
+// month has, year 1 to 9999 (31/2 and 29/2/2100 are none). The day-number round trip
+// gives back exactly such dates.
+bool IsCalendarDate(const CalendarDate& date);
+
 }  // namespace zephon

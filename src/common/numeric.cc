@@ -91,4 +91,9 @@ std::string FormatCoordinateText(double deg_min) {
   return head + "." + tail;
 }
 
+double FoldedSeparation(double a_deg, double b_deg) {
+  const double separation = std::fabs(a_deg - b_deg);
+  return separation > 180 ? 360 - separation : separation;
+}
+
 }  // namespace zephon

@@ -47,6 +47,11 @@ double Ceiling(double x);
 double TrueAnomaly(double eccentricity, double eccentric_anomaly_rad);  // radians
 double RoundToHundredths(double x);              // halves upward, also when negative
 
+// The angle between two longitudes folded into 0 to 180: |a - b|, or 360 - |a - b|
+// when that is greater than 180. The forecasts and transits compare it with their
+// aspect windows.
+double FoldedSeparation(double a_deg, double b_deg);
+
 std::string ReplaceCommaWithDot(std::string_view text);
 
 // Seven characters "  41.54", " -12.30", "   -.50" for hours.minutes or degrees.minutes.

@@ -35,4 +35,17 @@ std::string PadOrCut(std::string_view text, std::size_t width) {
   return fitted;
 }
 
+std::vector<std::string_view> SplitTextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", position);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(position, end - position));
+    position = end;
+    if (position < text.size()) position += (text.compare(position, 2, "\r\n") == 0) ? 2 : 1;
+  }
+  return lines;
+}
+
 }  // namespace zephon

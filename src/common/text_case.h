@@ -1,9 +1,11 @@
-// Capitals and trimming of single-byte Windows-1252 text, as the program compares
-// names and searched texts: accented small letters have their capitals too.
+// Capitals, trimming and lines of single-byte Windows-1252 text, as the program
+// compares names and searched texts (accented small letters have their capitals too)
+// and reads its text files.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephon {
 
@@ -15,5 +17,9 @@ std::string TrimBlanks(std::string_view text);
 
 // `text` blank-filled, or cut, to exactly `width` characters.
 std::string PadOrCut(std::string_view text, std::size_t width);
+
+// The lines of a text file's contents, without their ends (CR LF, LF or CR). A last
+// line without an end still counts; nothing follows the last line end.
+std::vector<std::string_view> SplitTextLines(std::string_view text);
 
 }  // namespace zephon

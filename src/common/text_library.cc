@@ -9,15 +9,7 @@ bool IsSeparatorLine(std::string_view line) { return line.substr(0, 4) == "FINE"
 
 TextLibrary::TextLibrary(std::string_view file_text) {
   paragraphs_.emplace_back();
-  std::size_t position = 0;
-  while (position < file_text.size()) {
-    std::size_t end = file_text.find_first_of("\r\n", position);
-    if (end == std::string_view::npos) end = file_text.size();
-    const std::string_view line = file_text.substr(position, end - position);
-    position = end;
-    if (position < file_text.size()) {
-      position += (file_text.compare(position, 2, "\r\n") == 0) ? 2 : 1;
-    }
+  for (const std::string_view line : SplitTextLines(file_text)) {
     if (IsSeparatorLine(line)) {
       paragraphs_.emplace_back();
     } else {

@@ -15,14 +15,7 @@ class StreamDialogBackend final : public DialogBackend {
     std::fprintf(stderr, "%s: %s\n",
                  request.title.empty() ? std::string(kApplicationTitle).c_str() : request.title.c_str(),
                  request.text.c_str());
-    switch (request.buttons) {
-      case MessageButtons::Ok:
-      case MessageButtons::OkCancel: return MessageAnswer::Ok;
-      case MessageButtons::YesNo:
-      case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
-      case MessageButtons::RetryCancel: return MessageAnswer::Retry;
-    }
-    return MessageAnswer::Ok;
+    return FirstButtonAnswer(request.buttons);
   }
   std::string AskInput(std::string_view, std::string_view, std::string_view default_text) override {
     return std::string(default_text);
@@ -45,6 +38,17 @@ EndHooks& Hooks() {
 }
 
 }  // namespace
+
+MessageAnswer FirstButtonAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel: return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
+    case MessageButtons::RetryCancel: return MessageAnswer::Retry;
+  }
+  return MessageAnswer::Ok;
+}
 
 std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> backend) {
   if (!backend) backend = std::make_unique<StreamDialogBackend>();

@@ -37,6 +37,9 @@ class DialogBackend {
   virtual void ProgramEnding() {}
 };
 
+// The answer of a box's first button: OK, Yes or Retry.
+MessageAnswer FirstButtonAnswer(MessageButtons buttons);
+
 // Installs the back end that answers the dialogs; returns the previous one.
 std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> backend);
 

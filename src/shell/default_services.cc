@@ -6,6 +6,8 @@
 #include "archives/subject_list_window.h"
 #include "engine/compute_chart.h"
 #include "input/form4.h"
+#include "reports/forecast/one_day_report.h"
+#include "reports/forecast/solar_return_score.h"
 #include "shell/chart_acceptance.h"
 #include "shell/form7.h"
 #include "shell/form9.h"
@@ -33,6 +35,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
+  services.writeOneDayReport = [&state] { WriteOneDayReport(state); };
+  services.writeSolarReturnScore = [&state](ProgressDisplay& display) {
+    WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
   services.showGeneralPreferences = [&state] {
     Form7 window(state);
     window.ShowModal();

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "common/chart_exchange_set.h"
 #include "common/file_channels.h"
 #include "common/program_table.h"
 
 namespace zephon {
 namespace {
 
-constexpr std::string_view kChartExchangeFileName = "grafo";
 constexpr int kYearForecastPasses = 4;
 
 // The steps share one copy of the routines, which may outlive the caller's.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ephemeris_day.h"
+#include "common/numeric.h"
 
 namespace zephon {
 namespace {
@@ -11,11 +12,6 @@ constexpr double kHitOrbDeg = 8.0;
 constexpr long kWalkAfterDays = 54;
 constexpr long kWalkBeforeDays = 30;
 constexpr int kNeededHits = 3;
-
-double ArcBetween(double a_deg, double b_deg) {
-  const double difference = std::fabs(a_deg - b_deg);
-  return difference > 180.0 ? 360.0 - difference : difference;
-}
 
 std::optional<double> MoonOf(EphemerisReader& ephemeris, long day_number) {
   const std::optional<EphemerisDay> day = ephemeris.Read(day_number);
@@ -36,7 +32,7 @@ std::optional<double> ReferenceMoonLongitude(EphemerisReader& ephemeris, const C
   const std::optional<double> a = MoonOf(ephemeris, day_number);
   const std::optional<double> b = MoonOf(ephemeris, day_number + 1);
   if (!a || !b) return std::nullopt;
-  double longitude = *a + ArcBetween(*a, *b) * since_noon_h / 24.0;
+  double longitude = *a + FoldedSeparation(*a, *b) * since_noon_h / 24.0;
   if (longitude >= 360.0) longitude -= 360.0;
   return longitude;
 }
@@ -53,7 +49,7 @@ LunarSearchOutcome SearchLunarReturnDays(EphemerisReader& ephemeris, int month, 
       outcome.message = MissingEphemerisDayMessage(day);
       return outcome;
     }
-    if (ArcBetween(*moon, reference_lon_deg) > kHitOrbDeg) continue;
+    if (FoldedSeparation(*moon, reference_lon_deg) > kHitOrbDeg) continue;
     if (table.count == static_cast<int>(table.hits.size()) - 1) break;  // the table is full
     const CalendarDate date = DateFromDayNumber(static_cast<double>(day));
     table.hits[++table.count] = date;

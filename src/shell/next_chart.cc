@@ -50,23 +50,15 @@ void CaptionGroupReturn(ShellContext& shell, Form4& w) {
   ++job.chartOrdinal;
   if (Is(job.programCode, P::Prog30Giorni)) {
     const auto entry = static_cast<std::size_t>(w.lunarHitIndex);
-    w.Label7.SetCaption("LOCALITA' DELLA RIV. PER IL " + NumberRightAligned(w.lunarHitDay[entry], 2) + "/" +
-                        NumberRightAligned(w.lunarHitMonth[entry], 2) + "/" +
-                        NumberRightAligned(w.lunarHitYear[entry], 4));
+    w.Label7.SetCaption(LunarReturnPlaceCaption(w.lunarHitDay[entry], w.lunarHitMonth[entry], w.lunarHitYear[entry]));
     return;
   }
-  int year;
-  if (job.chartOrdinal == 1) {
-    year = static_cast<int>(ReadNumber(w.Text8[2].Text()));
-    const double birth_month = ReadNumber(w.Text2[1].Text());
-    const double start_month = ReadNumber(w.Text8[1].Text());
-    if (birth_month > start_month ||
-        (birth_month == start_month && ReadNumber(w.Text2[0].Text()) > ReadNumber(w.Text8[0].Text())))
-      --year;
-  } else {
-    year = static_cast<int>(ReadNumber(LastCharacters(w.Label7.Caption(), 5))) + 1;
-  }
-  w.Label7.SetCaption("LOCALITA' DELLA RIVOLUZIONE PER IL " + NumberText(year));
+  const int year = job.chartOrdinal == 1
+                       ? FirstGroupReturnYear(ReadNumber(w.Text2[0].Text()), ReadNumber(w.Text2[1].Text()),
+                                              ReadNumber(w.Text8[0].Text()), ReadNumber(w.Text8[1].Text()),
+                                              static_cast<int>(ReadNumber(w.Text8[2].Text())))
+                       : static_cast<int>(ReadNumber(LastCharacters(w.Label7.Caption(), 5))) + 1;
+  w.Label7.SetCaption(SolarReturnPlaceCaption(year));
 }
 
 // Natal sequence of a group program, after the title.
@@ -169,6 +161,18 @@ double MoonFromTheory(const DatedTime& greenwich) {
 }
 
 }  // namespace
+
+int FirstGroupReturnYear(double birth_day, double birth_month, double start_day, double start_month, int start_year) {
+  const bool birthday_after_start = birth_month > start_month || (birth_month == start_month && birth_day > start_day);
+  return birthday_after_start ? start_year - 1 : start_year;
+}
+
+std::string SolarReturnPlaceCaption(int year) { return "LOCALITA' DELLA RIVOLUZIONE PER IL " + NumberText(year); }
+
+std::string LunarReturnPlaceCaption(int day, int month, int year) {
+  return "LOCALITA' DELLA RIV. PER IL " + NumberRightAligned(day, 2) + "/" + NumberRightAligned(month, 2) + "/" +
+         NumberRightAligned(year, 4);
+}
 
 double NatalMoonOfWindow(ShellContext& shell, const Form4& w) {
   const EngineDate local{ReadNumber(w.Text2[0].Text()), ReadNumber(w.Text2[1].Text()),

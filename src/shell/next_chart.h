@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shell/shell_context.h"
 
@@ -14,6 +15,19 @@ class Form4;
 // Returns false when the job cannot go on (the one-month forecast found no lunar
 // returns for its period); the operator has been told why.
 bool PrepareNextChart(ShellContext& shell, Form4& window);
+
+// The year of the first solar return of a group (twelve/twenty-four months, score):
+// the start year, or the year before when the birthday falls after the start day and
+// month (the score leaves both empty, 0, so its first return is always the year
+// before). Each later return of the group is one year on.
+int FirstGroupReturnYear(double birth_day, double birth_month, double start_day, double start_month, int start_year);
+
+// "LOCALITA' DELLA RIVOLUZIONE PER IL 2009": the caption over a group's solar return,
+// whose last four characters the record writer takes as the return's year.
+std::string SolarReturnPlaceCaption(int year);
+// "LOCALITA' DELLA RIV. PER IL  5/ 3/2011": the same over a one-month forecast's lunar
+// return, from which the record writer takes the return's date.
+std::string LunarReturnPlaceCaption(int day, int month, int year);
 
 // The subject's natal Moon at the birth moment on the window, in Greenwich time: from
 // "effe.dat" when it holds the day, else from the engine's lunar theory.

@@ -23,7 +23,7 @@ class ScriptedDialogBackend final : public platform::DialogBackend {
   explicit ScriptedDialogBackend(DialogScript& script) : script_(script) {}
   platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
     script_.shown.push_back(request);
-    if (script_.answers.empty()) return FirstButton(request.buttons);
+    if (script_.answers.empty()) return platform::FirstButtonAnswer(request.buttons);
     const platform::MessageAnswer answer = script_.answers.front();
     script_.answers.pop_front();
     return answer;
@@ -37,17 +37,6 @@ class ScriptedDialogBackend final : public platform::DialogBackend {
   }
 
  private:
-  static platform::MessageAnswer FirstButton(platform::MessageButtons buttons) {
-    switch (buttons) {
-      case platform::MessageButtons::YesNo:
-      case platform::MessageButtons::YesNoCancel:
-        return platform::MessageAnswer::Yes;
-      case platform::MessageButtons::RetryCancel:
-        return platform::MessageAnswer::Retry;
-      default:
-        return platform::MessageAnswer::Ok;
-    }
-  }
   DialogScript& script_;
 };
 

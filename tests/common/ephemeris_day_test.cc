@@ -46,5 +46,27 @@ TEST_F(EphemerisReaderTest, MissingFileReadsNothing) {
   EXPECT_FALSE(platform::FileExists("effe.dat"));
 }
 
+// Fault mended: no reader checked "effe.dat", so a day outside it read nothing or
+// zeros as positions. The span check finds the first day a walk would miss.
+TEST_F(EphemerisReaderTest, SpanCheckNamesTheFirstMissingDay) {
+  const long first = DayNumberFromDate(1, 1, 1900);
+  struct Case {
+    const char* name;
+    long from, to;
+    std::optional<long> missing;
+  };
+  const Case cases[] = {
+      {"whole file", first, first + 2, std::nullopt},
+      {"one day in it", first + 1, first + 1, std::nullopt},
+      {"31/12/1899", first - 1, first + 1, first - 1},
+      {"running past the end", first + 1, first + 5, first + 3},
+      {"wholly past the end", first + 10, first + 12, first + 10},
+  };
+  testing::WriteBytes("effe.dat", std::string(3 * 20 + 7, '\0'));  // three days and a cut record
+  for (const Case& c : cases) EXPECT_EQ(FirstMissingEphemerisDay(c.from, c.to), c.missing) << c.name;
+  platform::DeleteFile("effe.dat");
+  EXPECT_EQ(FirstMissingEphemerisDay(first, first), first) << "no file";
+}
+
 }  // namespace
 }  // namespace zephon

@@ -32,5 +32,17 @@ TEST(JulianDay, ExactInversesFromYearOneTo9999) {
   }
 }
 
+TEST(IsCalendarDate, MonthLengthsAndGregorianLeapYears) {
+  struct Case {
+    CalendarDate date;
+    bool expected;
+  };
+  const Case cases[] = {{{29, 2, 2000}, true},  {{29, 2, 1900}, false}, {{29, 2, 2100}, false}, {{29, 2, 2096}, true},
+                        {{31, 4, 2010}, false}, {{31, 12, 2100}, true}, {{0, 1, 2010}, false},  {{1, 13, 2010}, false},
+                        {{1, 0, 2010}, false},  {{1, 1, 0}, false},     {{31, 12, 9999}, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(IsCalendarDate(c.date), c.expected) << c.date.day << "/" << c.date.month << "/" << c.date.year;
+}
+
 }  // namespace
 }  // namespace zephon

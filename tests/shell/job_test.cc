@@ -8,6 +8,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/julian_day.h"
+#include "common/program_table.h"
 #include "input/form4.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -223,6 +224,13 @@ TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
   EXPECT_EQ(state.counts.totalCharts, 1);
   EXPECT_EQ(JobRecords().size(), 1u);
   EXPECT_EQ(maps, 1);
+}
+
+TEST(DefaultServices, TheOneDayForecastAndTheScoreAreBuiltIn) {
+  SystemState state;
+  const ShellServices services = MakeDefaultServices(state);
+  EXPECT_TRUE(ProgramAvailable(ProgramCode(MenuProgram::Prog144), services));
+  EXPECT_TRUE(ProgramAvailable(ProgramCode(MenuProgram::ProgScanner), services));
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// Developers' harness and benchmark of the forecasts: forecast_harness CODE.
+//
+// Run in a folder holding the data files, the libraries and a "fileci" of one natal
+// record per subject as the input window writes it for CODE (second date included).
+// Preferences are loaded as at start-up. Each subject goes through the input window's
+// date check, gets the returns the input window would add (at the birthplace, in the
+// years next_chart.h picks), and runs as the menu runs it: program 24 by the
+// dispatcher, the others as the progress window's long job with the real engine and
+// generator. Every message box is answered OK.
+//
+// Leaves, for subject n (from 1): "LIST.n", the report the viewer receives; "grafo.n",
+// "grafo" as the generator found it (programs 19, 20, 21, 31). A subject the input
+// window refuses leaves none. Prints "MSG n: text" for each message box, "soggetto n:
+// X ms" (generator time) and last "N soggetti, media X ms, massimo Y ms". The input
+// "fileci" is put back at the end. Exit status 2 for a program not built yet.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/chart_exchange_set.h"
+#include "common/chart_record.h"
+#include "common/file_channels.h"
+#include "common/number_text.h"
+#include "common/numeric.h"
+#include "common/preference_record.h"
+#include "common/program_table.h"
+#include "common/text_case.h"
+#include "engine/compute_chart.h"
+#include "input/birth_date.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "reports/forecast/solar_return_score.h"
+#include "shell/chart_record_writer.h"
+#include "shell/default_services.h"
+#include "shell/dispatch_job.h"
+#include "shell/long_job.h"
+#include "shell/next_chart.h"
+
+namespace zephon {
+namespace {
+
+int current_subject = 0;
+
+class PrintingDialogs : public platform::DialogBackend {
+ public:
+  platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
+    std::printf("MSG %d: %s\n", current_subject, request.text.c_str());
+    return platform::FirstButtonAnswer(request.buttons);
+  }
+  std::string AskInput(std::string_view, std::string_view, std::string_view default_text) override {
+    return std::string(default_text);
+  }
+};
+
+class SilentDisplay : public ProgressDisplay {
+ public:
+  void ShowProgress(int) override {}
+};
+
+std::string Field(std::string_view record, ChartRecordField field) { return TrimBlanks(FieldText(record, field)); }
+
+// The input window's check of the birth date.
+bool InputWindowAccepts(std::string_view record) {
+  namespace f = chart_record;
+  const BirthMoment birth{FieldNumber(record, f::kDay), FieldNumber(record, f::kMonth), FieldNumber(record, f::kYear),
+                          0, 0};
+  if (!FindInvalidDateField(birth)) return true;
+  platform::MsgBox(kDateRefusal);
+  return false;
+}
+
+// A solar return of the subject at its birthplace, as the input window writes it.
+std::string SolarReturnRecord(int code, std::string_view natal, int record_number, int charts_per_subject, int year) {
+  namespace f = chart_record;
+  ChartEntry entry;
+  entry.birth = {Field(natal, f::kName),       Field(natal, f::kDay),
+                 Field(natal, f::kMonth),      Field(natal, f::kYear),
+                 Field(natal, f::kHour),       Field(natal, f::kMinutes),
+                 Field(natal, f::kSeconds),    std::string(FieldText(natal, f::kTimeFlag)),
+                 Field(natal, f::kBirthplace), Field(natal, f::kZone),
+                 Field(natal, f::kLongitude),  Field(natal, f::kLatitude)};
+  entry.secondPlace = entry.birth.place;
+  entry.secondZone = entry.birth.zone;
+  entry.secondLongitude = entry.birth.longitude;
+  entry.secondLatitude = entry.birth.latitude;
+  SecondDateSource source;
+  source.programCode = code;
+  source.recordAfterRaise = record_number + 1;
+  source.chartsPerSubject = charts_per_subject;
+  source.periodYear = Field(natal, f::kSecondYear);
+  source.returnCaption = SolarReturnPlaceCaption(year);
+  return BuildChartRecord(code, entry, WorkOutSecondDate(source), false);
+}
+
+// The records the input window queues for one subject, the first at `first_record`.
+std::vector<std::string> GroupRecords(int code, const std::string& natal, int first_record) {
+  namespace f = chart_record;
+  std::vector<std::string> group = {natal};
+  if (IsProgram(code, MenuProgram::ProgScanner)) {
+    // The score leaves the start day and month empty.
+    int year = FirstGroupReturnYear(FieldNumber(natal, f::kDay), FieldNumber(natal, f::kMonth), 0, 0,
+                                    FixToInt(FieldNumber(natal, f::kSecondYear)).value_or(0));
+    for (int ordinal = 2; ordinal <= kScoreChartsPerSubject; ++ordinal, ++year)
+      group.push_back(SolarReturnRecord(code, natal, first_record + ordinal - 1, kScoreChartsPerSubject, year));
+  }
+  return group;
+}
+
+void CopyFile(std::string_view from, const std::string& to) {
+  std::filesystem::copy_file(platform::ResolveFileName(from), to, std::filesystem::copy_options::overwrite_existing);
+}
+
+struct Timings {
+  std::vector<double> milliseconds;
+  template <typename F>
+  void Time(F&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::printf("soggetto %d: %.1f ms\n", current_subject, milliseconds.back());
+  }
+};
+
+}  // namespace
+}  // namespace zephon
+
+int main(int argc, char** argv) {
+  using namespace zephon;
+  const int code = argc == 2 ? static_cast<int>(ReadNumber(argv[1])) : 0;
+  const bool built = code == 24 || code == 31;
+  const bool forecast = built || code == 19 || code == 20 || code == 21 || code == 22;
+  if (!forecast) {
+    std::fprintf(stderr, "uso: forecast_harness CODICE   (19, 20, 21, 22, 24, 31)\n");
+    return 1;
+  }
+  if (!built) {
+    std::fprintf(stderr, "Il programma %d non \xE8 ancora costruito.\n", code);
+    return 2;
+  }
+  const std::optional<std::string> input = platform::ReadWholeFile(kJobFileName);
+  if (!input) {
+    std::fprintf(stderr, "Manca il file \"fileci\" nella cartella corrente.\n");
+    return 1;
+  }
+  platform::SetDialogBackend(std::make_unique<PrintingDialogs>());
+  SystemState state;
+  LoadPreferences(state.files, state.preferences);
+  ShellServices services = MakeDefaultServices(state);
+
+  // The job file as the input window leaves it, and the subject of each record.
+  std::string job_file;
+  std::map<int, int> subject_of_record;
+  std::vector<int> group_starts;
+  const int subjects = static_cast<int>(input->size()) / kChartRecordLength;
+  for (int n = 1; n <= subjects; ++n) {
+    current_subject = n;
+    const std::string natal = input->substr(static_cast<std::size_t>((n - 1) * kChartRecordLength), kChartRecordLength);
+    if (!InputWindowAccepts(natal)) continue;
+    const int first = static_cast<int>(job_file.size()) / kChartRecordLength + 1;
+    const std::vector<std::string> group = GroupRecords(code, natal, first);
+    for (std::size_t k = 0; k < group.size(); ++k) subject_of_record[first + static_cast<int>(k)] = n;
+    group_starts.push_back(first);
+    for (const std::string& record : group) job_file += record;
+  }
+  platform::DeleteFile(kJobFileName);
+  state.files.Open(kJobChannel, kJobFileName, platform::OpenMode::Output);
+  state.files.Print(kJobChannel, job_file);
+  state.files.Close(kJobChannel);
+
+  Timings timings;
+  auto follow_record = [&] { current_subject = subject_of_record[state.job.currentRecord]; };
+  services.computeChart = [&] {
+    follow_record();
+    return ComputeChart(state);
+  };
+  services.showReport = [&] {
+    state.files.Close(kReportChannel);
+    CopyFile(kReportFileName, "LIST." + std::to_string(current_subject));
+  };
+  OpenReportForOutput(state);
+  if (code == 24) {
+    const auto write = services.writeOneDayReport;
+    services.writeOneDayReport = [&, write] { timings.Time(write); };
+    ShellContext shell{state, services, {}};
+    DispatchJob(shell);
+  } else {
+    SilentDisplay display;
+    ForecastRoutines routines;
+    routines.computeChart = [&] { services.computeChart(); };
+    routines.showReport = services.showReport;
+    routines.writeSolarReturnScore = [&](ProgressDisplay& shown) {
+      state.files.Close(kGrafoChannel);
+      if (platform::FileExists(kChartExchangeFileName))
+        CopyFile(kChartExchangeFileName, "grafo." + std::to_string(current_subject));
+      timings.Time([&] { services.writeSolarReturnScore(shown); });
+    };
+    for (int first : group_starts) {
+      current_subject = subject_of_record[first];
+      state.job = JobState{code, first, first, 0, kScoreChartsPerSubject, 0};
+      OpenReportForOutput(state);
+      DiscardChartExchangeFile(state.files);
+      RunLongJob(ForecastJob(state, routines), display);
+    }
+  }
+  state.files.CloseAll();
+  platform::DeleteFile(kJobFileName);
+  std::FILE* restored = std::fopen(platform::ResolveFileName(kJobFileName).c_str(), "wb");
+  std::fwrite(input->data(), 1, input->size(), restored);
+  std::fclose(restored);
+
+  const auto& ms = timings.milliseconds;
+  double total = 0;
+  for (double t : ms) total += t;
+  std::printf("%zu soggetti, media %.1f ms, massimo %.1f ms\n", ms.size(), ms.empty() ? 0.0 : total / ms.size(),
+              ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+  return 0;
+}
