@@ -36,8 +36,8 @@ bool IsWholeCount(double value) {
 
 CountQuestions QuestionsForProgram(int code) {
   CountQuestions questions;
-  const bool all_rows = code == 1 || code == 3 || code == 29 || code == 30 ||
-                        Is(code, MenuProgram::ProgB) || Is(code, MenuProgram::ProgDoubvis);
+  const bool all_rows = code == 1 || code == 3 || code == 29 || code == 30 || Is(code, MenuProgram::ProgB) ||
+                        Is(code, MenuProgram::ProgDoubvis) || Is(code, MenuProgram::ProgRicerca);
   if (all_rows) {
     questions.shown = {true, true, true};
   } else if (Is(code, MenuProgram::ProgMolriv)) {

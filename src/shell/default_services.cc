@@ -43,6 +43,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
     Form7 window(state);
     window.ShowModal();
   };
+  services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {
+    Form20 window(state, routines);
+    window.ShowModal();
+  };
   services.showPlaceList = [&state] {
     Form6 window(state);
     window.ShowModal();

@@ -10,7 +10,7 @@
 #include "platform/printer.h"
 #include "shell/dispatch_job.h"
 #include "shell/form2.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {

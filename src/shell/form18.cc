@@ -1,7 +1,7 @@
 #include "shell/form18.h"
 
 #include "common/number_text.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {

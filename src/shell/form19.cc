@@ -2,7 +2,7 @@
 
 #include "common/confirm_exit.h"
 #include "platform/backend.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {

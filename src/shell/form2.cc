@@ -8,8 +8,9 @@
 #include "platform/files.h"
 #include "shell/chart_acceptance.h"
 #include "shell/dispatch_job.h"
+#include "shell/form19.h"
 #include "shell/form9.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {
@@ -76,7 +77,7 @@ void form2::Command1_Click(int index) {
   auto& services = shell_.services;
   state.job.programCode = code;
   if (GoesThroughCountDialog(code)) {
-    AskCountsThenEnterCharts(index);
+    AskCountsThenEnterCharts(Command1[index].Caption());
     return;
   }
   switch (static_cast<P>(code)) {
@@ -85,7 +86,7 @@ void form2::Command1_Click(int index) {
       state.job.currentRecord = 1;
       EnterCharts();
       return;
-    case P::ProgRicerca: services.showResearchWindow(); return;
+    case P::ProgRicerca: ShowResearchWindow(); return;
     case P::ProgPreferenze: services.showGeneralPreferences(); return;
     case P::ProgPrefetra: services.showTransitPreferences(); return;
     case P::ProgPrefetra2: services.showConditionPreferences(); return;
@@ -97,8 +98,8 @@ void form2::Command1_Click(int index) {
   }
 }
 
-void form2::AskCountsThenEnterCharts(int index) {
-  countDialog.SetUpForProgram(Command1[index].Caption());
+void form2::AskCountsThenEnterCharts(std::string_view title) {
+  countDialog.SetUpForProgram(title);
   countDialog.ShowModal();
   const auto& counts = shell_.state.counts;
   if (counts.natalCount == 0 && counts.solarReturnCount == 0 && counts.lunarReturnCount == 0) return;
@@ -114,6 +115,19 @@ void form2::AskCountsThenEnterCharts(int index) {
 void form2::EnterCharts() {
   RunInputWindow(shell_);
   for (int row = 0; row < 3; ++row) countDialog.Text1[row].SetText("");
+}
+
+// The research window takes its keyboard entry and its progress window from here; the
+// report channel, which its run leaves on "tmp", is back on "LIST" when it closes.
+void form2::ShowResearchWindow() {
+  ResearchWindowRoutines routines;
+  routines.enterFromKeyboard = [this] { AskCountsThenEnterCharts("Ricerca"); };
+  routines.runLongJob = [](const std::function<std::optional<int>()>& step) {
+    form19 progress(SteppedJob(step));
+    progress.ShowModal();
+  };
+  shell_.services.showResearchWindow(routines);
+  OpenReportForOutput(shell_.state);
 }
 
 // The instructions are read on their own channel: "LIST" stays open for the reports.

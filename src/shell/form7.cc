@@ -8,7 +8,7 @@
 #include "input/background_tile.h"
 #include "platform/printer.h"
 #include "shell/preference_fields.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/confirm_exit.h"
 #include "platform/dialogs.h"
 #include "shell/chart_count_rules.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/printed_report.h"
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 namespace zephon {
 namespace {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/system_state.h"
+#include "research/form20.h"
 #include "shell/long_job.h"
 
 namespace zephon {
@@ -54,7 +55,8 @@ struct ShellServices {
   std::function<void()> showTransitPreferences;
   std::function<void()> showConditionPreferences;
   std::function<void()> showCouplePreferences;
-  std::function<void()> showResearchWindow;
+  // The research window, given the routines of the shell it needs (ResearchWindowRoutines).
+  std::function<void(const ResearchWindowRoutines&)> showResearchWindow;
   std::function<void()> showPlaceList;
   std::function<void()> showSubjectList;
 

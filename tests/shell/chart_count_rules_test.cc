@@ -91,6 +91,7 @@ TEST(ChartCountRules, QuestionsByProgram) {
       {1, {true, true, true}, natal, solar},
       {30, {true, true, true}, natal, solar},
       {11, {true, true, true}, natal, solar},
+      {23, {true, true, true}, natal, solar},
       {2, {false, true, true}, natal, solar},
       {4, {true, false, false}, natal, solar},
       {24, {true, false, false}, natal, solar},

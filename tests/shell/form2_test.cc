@@ -41,7 +41,7 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.showTransitPreferences = window("Form12");
   s.showConditionPreferences = window("form13");
   s.showCouplePreferences = window("form14");
-  s.showResearchWindow = window("Form20");
+  s.showResearchWindow = [&calls](const ResearchWindowRoutines&) { calls.push_back("Form20"); };
   s.showPlaceList = window("Form6");
   s.showSubjectList = window("Form5");
   return s;

@@ -1,5 +1,6 @@
-// Layout shared by the shell's full-screen windows: the whole screen less 400 twips,
-// a tiled background, and the program's title and subtitle centred near the top.
+// Layout shared by the full-screen windows (the menu, the research window): the whole
+// screen less 400 twips, and the program's title and subtitle centred near the top; and
+// the centring of the smaller windows.
 #pragma once
 
 #include "platform/controls.h"

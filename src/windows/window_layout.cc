@@ -1,4 +1,4 @@
-#include "shell/window_layout.h"
+#include "windows/window_layout.h"
 
 #include <cmath>
 
