@@ -1,5 +1,7 @@
 #include "research/form20.h"
 
+#include <chrono>
+
 #include "common/confirm_exit.h"
 #include "common/text_case.h"
 #include "platform/dialogs.h"
@@ -143,7 +145,17 @@ void Form20::RunResearch() {
     platform::MsgBox(*refusal);
     return;
   }
-  if (run.subjectCount() > 0) routines_.runLongJob([&run] { return run.Step(); });
+  // As many subjects between two repaints as fit in a twenty-fifth of a second: showing
+  // the progress after each one would take longer than the subjects themselves.
+  const auto step = [&run]() -> std::optional<int> {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    std::optional<int> percent;
+    do {
+      percent = run.Step();
+    } while (percent && std::chrono::steady_clock::now() < until);
+    return percent;
+  };
+  if (run.subjectCount() > 0) routines_.runLongJob(step);
   if (const std::optional<std::string> report = run.Report()) platform::MsgBox(*report);
 }
 
