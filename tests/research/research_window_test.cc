@@ -34,8 +34,7 @@ class ResearchWindowTest : public testing::TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     session->SetScreenSize(12000, 9000);
-    for (const char* name : {"dati.sys", "1800.dat", "LEGALI.ITA"})
-      fs::create_symlink(fs::path(ZEPHON_SOURCE_DATA_DIR) / name, folder() / name);
+    LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1800.dat", "LEGALI.ITA"});
     testing::MakeResearchDatabase("ASTRO.db");
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
   }
