@@ -66,6 +66,8 @@ TEST(LongitudeTimeTest, TheChartReadsEveryLongitudeAsAWholeMinute) {
   }
 }
 
+// The coordinates are degrees.minutes: the latitude written as it stands, the longitude
+// turned into time (the detour through decimal degrees put every place wrong).
 TEST(DbfConversionTest, ARecordFillsTheWholeJobRecord) {
   const std::string record =
       Convert(ResearchRecord("Mario Rossi", "12/04/1950", "08:05:40", "ROMA", "Roma", "41.54", "-12.29"));
@@ -89,7 +91,7 @@ TEST(DbfConversionTest, ZoneAbbreviations) {
   EXPECT_EQ(ZoneAbbreviationTable.size(), 51u);
 }
 
-TEST(DbfConversionTest, DateFieldsAndFieldsAfterTheSeventh) {
+TEST(DbfConversionTest, ADateFieldIsReadAsTheDateItHoldsAndLaterFieldsChangeNothing) {
   std::vector<DbfField> fields = {{"NOME", 'C', 4, 0},  {"NATO", 'D', 8, 0},  {"ORA", 'C', 5, 0},
                                   {"FUSO", 'C', 4, 0},  {"LUOGO", 'C', 4, 0}, {"LAT", 'C', 5, 0},
                                   {"LON", 'C', 5, 0},   {"NOTE", 'M', 10, 0}, {"ETA", 'N', 3, 0}};
@@ -180,6 +182,16 @@ TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
   EXPECT_EQ(testing::ReadBytes("fileci"), "");
   EXPECT_EQ(ImportRawBirthFile(state, "manca.raw"), "Il file manca.raw non esiste");
   EXPECT_FALSE(std::filesystem::exists("manca.raw"));
+}
+
+TEST_F(RawFileTest, SubjectsAreCountedBeyondSixteenBits) {
+  const std::string line = RawLine('F', "01011950120000", "48N50", "02E20") + "\n";
+  std::string text;
+  for (int n = 0; n < 40000; ++n) text += line;
+  std::istringstream lines(text);
+  ASSERT_EQ(ImportRawBirthFile(state, lines, "grande.raw"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 40000);
+  EXPECT_EQ(std::filesystem::file_size("fileci"), 40000u * 175);
 }
 
 }  // namespace

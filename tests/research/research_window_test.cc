@@ -69,7 +69,9 @@ class ResearchWindowTest : public testing::TempFolderTest {
   form2 menu{shell};
 };
 
-TEST_F(ResearchWindowTest, AKeyboardRunStoresEverySubjectAndLeavesListOpen) {
+// A long run goes through the progress window, one batch of subjects between repaints,
+// and the report channel is back on "LIST" when the window closes.
+TEST_F(ResearchWindowTest, AKeyboardRunGoesThroughTheProgressWindowAndLeavesListOpen) {
   session->OnModal<Form8>("Form8", [](Form8& dialog) {
     EXPECT_EQ(dialog.Label2.Caption(), "Ricerca");
     for (int row = 0; row < 3; ++row) EXPECT_TRUE(dialog.Text1[row].Visible()) << "all three questions";
@@ -120,13 +122,29 @@ TEST_F(ResearchWindowTest, ARawFileOfTwoFamiliesStoresGroupsOneAndTwo) {
   std::string lines = "FAMIGLIE\r\n";
   for (char category : {'M', 'F', 'S', 'D', 'M', 'F'}) lines += RawLine(category, "01011950") + "\r\n";
   testing::WriteBytes("famiglie.raw", lines);
-  InResearchWindow([this](Form20& window) {
-    window.Text2.SetText("ASTRO\"; DROP TABLE ASTRO; --");  // never read
-    Run(window, kRawSource, (folder() / "famiglie.raw").string());
-  });
+  InResearchWindow([this](Form20& window) { Run(window, kRawSource, (folder() / "famiglie.raw").string()); });
   std::string groups;
   for (const auto& row : Rows("ID_RIFERIMENTO")) groups += row[0];
   EXPECT_EQ(groups, "111122");
+}
+
+TEST_F(ResearchWindowTest, TheTableFieldNeverReachesTheDatabase) {
+  testing::WriteBytes("famiglie.raw", RawLine('M', "01011950") + "\r\n");
+  InResearchWindow([this](Form20& window) {
+    window.Text2.SetText("ALTRA\" (X); DROP TABLE \"ASTRO\"; --");
+    Run(window, kRawSource, "famiglie.raw");
+  });
+  EXPECT_EQ(Rows("SOGGETTO"), std::vector<std::vector<std::string>>{{"UOMO"}});
+}
+
+TEST_F(ResearchWindowTest, ACountDialogLeftWithMenuRunsNothing) {
+  session->OnModal<Form8>("Form8", [](Form8& dialog) { dialog.Command3.ClickByUser(); });
+  InResearchWindow([](Form20& window) {
+    window.Option1[kKeyboardSource].ClickByUser();
+    window.Command2[1].ClickByUser();
+  });
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form20", "Form8"}));
+  EXPECT_TRUE(Rows("SOGGETTO").empty());
 }
 
 TEST_F(ResearchWindowTest, NothingRunsWhenNoSourceFitsAndDamagedFilesAreRefused) {
