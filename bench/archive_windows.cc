@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "archives/input_archive_buttons.h"
+#include "shell/input_archive_buttons.h"
 #include "archives/new_place_window.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_list_window.h"

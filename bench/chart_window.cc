@@ -11,8 +11,8 @@
 #include "common/file_channels.h"
 #include "platform/files.h"
 #include "platform/qt/qt_backend.h"
-#include "shell/form9.h"
-#include "wheel/form3.h"
+#include "shell/report_viewer.h"
+#include "wheel/chart_window.h"
 #include "wheel/single_wheel.h"
 #include "wheel_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/numeric.h"
+#include "common/show_messages.h"
 #include "common/system_state.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
@@ -51,7 +52,7 @@ int main() {
     state.job.currentRecord = n;
     state.job.chartOrdinal = ordinal;
     state.job.suppressListing = 0;
-    if (ComputeChart(state)) ++computed;
+    if (TellOperator(ComputeChart(state))) ++computed;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.files.CloseAll();

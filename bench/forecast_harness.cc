@@ -4,13 +4,13 @@
 // record per subject as the input window writes it for CODE (second date included).
 // Preferences are loaded as at start-up. Each subject goes through the input window's
 // date check, gets the returns the input window would add (at the birthplace, in the
-// years next_chart.h picks), and runs as the menu runs it: program 24 by the
+// years next_chart.h picks), and runs as the menu runs it: the one-day forecast by the
 // dispatcher, the others as the progress window's long job with the real engine and
 // generator. Every message box is answered OK.
 //
 // Leaves, for subject n (from 1): "LIST.n", the report the viewer receives; "grafo.n",
-// "grafo" as the generator found it (programs 19, 20, 21, 31). A subject the input
-// window refuses leaves none. Prints "MSG n: text" for each message box, "soggetto n:
+// "grafo" as the generator found it (the forecasts run in the progress window). A
+// subject the input window refuses leaves none. Prints "MSG n: text" for each message box, "soggetto n:
 // X ms" (generator time) and last "N soggetti, media X ms, massimo Y ms". The input
 // "fileci" is put back at the end. Exit status 2 for a program not built yet.
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "common/numeric.h"
 #include "common/preference_record.h"
 #include "common/program_table.h"
+#include "common/show_messages.h"
 #include "common/text_case.h"
 #include "engine/compute_chart.h"
 #include "input/birth_date.h"
@@ -131,15 +132,11 @@ struct Timings {
 int main(int argc, char** argv) {
   using namespace zephon;
   const int code = argc == 2 ? static_cast<int>(ReadNumber(argv[1])) : 0;
-  const bool built = code == 24 || code == 31;
-  const bool forecast = built || code == 19 || code == 20 || code == 21 || code == 22;
-  if (!forecast) {
+  const ProgramTraits& program = TraitsOf(code);
+  const bool one_day = program.routine == ProgramRoutine::OneDayReport;
+  if (program.dispatch != DispatchKind::Forecast && !one_day) {
     std::fprintf(stderr, "uso: forecast_harness CODICE   (19, 20, 21, 22, 24, 31)\n");
     return 1;
-  }
-  if (!built) {
-    std::fprintf(stderr, "Il programma %d non \xE8 ancora costruito.\n", code);
-    return 2;
   }
   const std::optional<std::string> input = platform::ReadWholeFile(kJobFileName);
   if (!input) {
@@ -150,6 +147,10 @@ int main(int argc, char** argv) {
   SystemState state;
   LoadPreferences(state.files, state.preferences);
   ShellServices services = MakeDefaultServices(state);
+  if (!ProgramAvailable(code, services)) {
+    std::fprintf(stderr, "Il programma %d non \xE8 ancora costruito.\n", code);
+    return 2;
+  }
 
   // The job file as the input window leaves it, and the subject of each record.
   std::string job_file;
@@ -175,16 +176,17 @@ int main(int argc, char** argv) {
   auto follow_record = [&] { current_subject = subject_of_record[state.job.currentRecord]; };
   services.computeChart = [&] {
     follow_record();
-    return ComputeChart(state);
+    return TellOperator(ComputeChart(state));
   };
   services.showReport = [&] {
     state.files.Close(kReportChannel);
     CopyFile(kReportFileName, "LIST." + std::to_string(current_subject));
   };
-  OpenReportForOutput(state);
-  if (code == 24) {
-    const auto write = services.writeOneDayReport;
-    services.writeOneDayReport = [&, write] { timings.Time(write); };
+  OpenReportFile(state.files);
+  if (one_day) {
+    auto& report = services.reports[program.routine];
+    const auto write = report;
+    report = [&, write] { timings.Time(write); };
     ShellContext shell{state, services, {}};
     DispatchJob(shell);
   } else {
@@ -192,16 +194,16 @@ int main(int argc, char** argv) {
     ForecastRoutines routines;
     routines.computeChart = [&] { services.computeChart(); };
     routines.showReport = services.showReport;
-    routines.writeSolarReturnScore = [&](ProgressDisplay& shown) {
+    routines.generator = [&](ProgressDisplay& shown) {
       state.files.Close(kGrafoChannel);
       if (platform::FileExists(kChartExchangeFileName))
         CopyFile(kChartExchangeFileName, "grafo." + std::to_string(current_subject));
-      timings.Time([&] { services.writeSolarReturnScore(shown); });
+      timings.Time([&] { services.forecasts[program.routine](shown); });
     };
     for (int first : group_starts) {
       current_subject = subject_of_record[first];
       state.job = JobState{code, first, first, 0, kScoreChartsPerSubject, 0};
-      OpenReportForOutput(state);
+      OpenReportFile(state.files);
       DiscardChartExchangeFile(state.files);
       RunLongJob(ForecastJob(state, routines), display);
     }

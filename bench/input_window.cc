@@ -1,13 +1,14 @@
 // Opens the input window on the screen by itself, for a look at it before the menu
 // exists or without going through it:
 //   build/bench/input_window [program code] [natal] [solar] [lunar]
-// (by default one natal chart of program 13). CONTINUA closes the window.
+// (by default one natal chart of the personality portrait). CONTINUA closes the window.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "common/program_table.h"
 #include "common/system_state.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/qt/qt_backend.h"
@@ -15,7 +16,7 @@
 
 int main(int argc, char** argv) {
   auto number = [&](int i, int fallback) { return argc > i ? std::atoi(argv[i]) : fallback; };
-  const int program_code = number(1, 13);
+  const int program_code = number(1, zephon::ProgramCode(zephon::MenuProgram::ProgChisei));
   const zephon::ChartCounts counts{number(2, 1), number(3, 0), number(4, 0), 0};
   return zephon::platform::qt::RunQtApplication(argc, argv, [&] {
     namespace fs = std::filesystem;

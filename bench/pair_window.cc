@@ -16,7 +16,7 @@
 #include "common/file_channels.h"
 #include "platform/files.h"
 #include "platform/qt/qt_backend.h"
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 #include "wheel/pair_wheel.h"
 #include "wheel_fixture.h"
 

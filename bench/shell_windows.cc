@@ -14,10 +14,10 @@
 #include "common/text_case.h"
 #include "platform/files.h"
 #include "platform/qt/qt_backend.h"
-#include "shell/form19.h"
-#include "shell/form7.h"
-#include "shell/form8.h"
-#include "shell/form9.h"
+#include "shell/progress_window.h"
+#include "shell/preferences_window.h"
+#include "shell/chart_count_dialog.h"
+#include "shell/report_viewer.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "common/system_state.h"
 #include "fuzz_support.h"
 #include "platform/files.h"
+#include "research/research_import.h"
 
 namespace zephon::fuzz {
 
@@ -27,8 +28,9 @@ inline void RequireImportContract(const SystemState& state, const std::optional<
   Require(job_bytes == std::int64_t{kChartRecordLength} * state.counts.totalCharts,
           "\"fileci\" non contiene 175 caratteri per tema");
   const std::string job = platform::ReadWholeFile(kJobFileName).value_or("");
+  const std::string program = ResearchProgramField();
   for (std::size_t at = 0; at < job.size(); at += kChartRecordLength)
-    Require(job.compare(at, 3, "23 ") == 0, "un record senza il codice di programma 23");
+    Require(job.compare(at, program.size(), program) == 0, "un record senza il codice del programma di ricerca");
 }
 
 }  // namespace zephon::fuzz

@@ -1,7 +1,7 @@
 #include "run_program.h"
 
 #include "shell/default_services.h"
-#include "shell/form1.h"
+#include "shell/startup_window.h"
 
 namespace zephon {
 

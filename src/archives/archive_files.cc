@@ -12,11 +12,6 @@ std::string RightAligned(std::string_view text, std::size_t width) {
   return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-std::string TrimTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 std::string Columns(std::string_view text, std::size_t first, std::size_t last) {
   if (first > text.size()) return {};
   return std::string(text.substr(first - 1, last - first + 1));

@@ -1,5 +1,5 @@
-// The archive files, their channels and the small text helpers that every archive
-// reader and writer shares.
+// The small text helpers that every archive reader and writer shares (the archive
+// files and their channels are in common/file_channels.h).
 #pragma once
 
 #include <string>
@@ -10,18 +10,9 @@
 
 namespace zephon {
 
-inline constexpr std::string_view kPlaceArchiveName = "daticitt.crt";
-inline constexpr std::string_view kSubjectArchiveName = "DATINASCITA";
-inline constexpr std::string_view kLastSubjectName = "ultimo";
-
-inline constexpr int kPlaceArchiveChannel = 1;  // also the file being imported, the list being filled
-inline constexpr int kSubjectArchiveChannel = 2;
-inline constexpr int kLastSubjectChannel = 12;
-
 // `text` right-aligned in `width` characters: blanks added in front, or its first
 // characters cut.
 std::string RightAligned(std::string_view text, std::size_t width);
-std::string TrimTrailingBlanks(std::string_view text);
 // Columns `first` to `last` (counted from 1) of `text`; what lies past its end is missing.
 std::string Columns(std::string_view text, std::size_t first, std::size_t last);
 

@@ -1,9 +1,9 @@
 #include "archives/archive_list_form.h"
 
-#include <cctype>
 
+#include "common/text_case.h"
 #include "common/confirm_exit.h"
-#include "input/background_tile.h"
+#include "common/window_look.h"
 #include "platform/backend.h"
 #include "platform/dialogs.h"
 
@@ -31,20 +31,7 @@ void ArchiveListForm::Form_Load() {
   Move(0, 0, screen_width, screen_height - 400);
   listModified = false;
 
-  for (platform::Label* label : {&Label5, &Label6}) {
-    label->SetTransparent(true);
-    label->SetAutoSize(true);
-    label->SetFontName("Times New Roman");
-    label->SetFontBold(true);
-  }
-  Label5.SetFontSize(36);
-  Label5.SetCaption(platform::kApplicationTitle);
-  Label5.SetForeColor(platform::Rgb(0, 0, 255));
-  Label6.SetFontSize(12);
-  Label6.SetCaption("PROGRAMMI DI ASTROLOGIA PROFESSIONALE");
-  Label6.SetForeColor(platform::Rgb(192, 0, 0));
-  Label5.Move((Width() - Label5.Width()) / 2, 100);
-  Label6.Move((Width() - Label6.Width()) / 2, 900);
+  PlaceProgramTitle(*this, Label5, 100, Label6, 900);
   Image1.SetVisible(false);
   Image1.SetPicture(MakeBackgroundTile());
   TileBackground(Image1);
@@ -70,7 +57,7 @@ void ArchiveListForm::Form_KeyPress(int& key) {
     ConfirmExit();
     return;
   }
-  const char letter = static_cast<char>(std::toupper(key & 0xFF));
+  const char letter = UpperCase1252(static_cast<char>(key & 0xFF));
   if (letter == 'R') {
     ClickIfUsable(Command1);
   } else if (letter == 'E') {

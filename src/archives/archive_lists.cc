@@ -4,6 +4,8 @@
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
+#include "common/text_case.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -19,10 +21,6 @@ int Percent(std::int64_t done, std::int64_t total) {
   return static_cast<int>(std::clamp<std::int64_t>(100 * done / total, 0, 100));
 }
 
-std::string WithoutLeadingBlanks(std::string_view text) {
-  const std::size_t begin = text.find_first_not_of(' ');
-  return begin == std::string_view::npos ? std::string() : std::string(text.substr(begin));
-}
 
 }  // namespace
 
@@ -47,16 +45,16 @@ SubjectListFill::SubjectListFill(SystemState& state, std::vector<SubjectListEntr
                                  std::size_t width)
     : state_(state), entries_(entries), width_(width) {
   if (!platform::FileExists(kSubjectArchiveName)) return;
-  state_.files.Open(kPlaceArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
-  estimate_ = state_.files.Lof(kPlaceArchiveChannel) / kSubjectLineWithEnd;
+  state_.files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
+  estimate_ = state_.files.Lof(kSubjectArchiveChannel) / kSubjectLineWithEnd;
   open_ = true;
 }
 
 std::optional<int> SubjectListFill::Step() {
   if (!open_) return std::nullopt;
-  std::optional<std::string> line = state_.files.LineInput(kPlaceArchiveChannel);
+  std::optional<std::string> line = state_.files.LineInput(kSubjectArchiveChannel);
   if (!line) {
-    state_.files.Close(kPlaceArchiveChannel);
+    state_.files.Close(kSubjectArchiveChannel);
     open_ = false;
     return std::nullopt;
   }
@@ -100,7 +98,7 @@ void RewritePlaceArchive(const std::vector<PlaceListEntry>& entries) {
 void RewriteSubjectArchive(const std::vector<SubjectListEntry>& entries) {
   RewriteFileSafely(kSubjectArchiveName, [&](RewriteWriter& writer) {
     for (const SubjectListEntry& entry : entries) {
-      const bool cut = WithoutLeadingBlanks(entry.original).size() > WithoutLeadingBlanks(entry.line).size();
+      const bool cut = TrimLeadingBlanks(entry.original).size() > TrimLeadingBlanks(entry.line).size();
       writer.WriteLine(cut ? entry.original : entry.line);
     }
   });

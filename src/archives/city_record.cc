@@ -20,9 +20,13 @@ std::optional<CityRecord> DecodeCityRecord(std::string_view bytes) {
   if (bytes.size() != kCityRecordLength) return std::nullopt;
   CityRecord record;
   record.name = SubstitutePlaceName(bytes.substr(0, kCityNameLength));
-  record.zone_hm = ConvertBytesToDouble(bytes.substr(30, 8));
-  record.longitude_hm = ConvertBytesToDouble(bytes.substr(38, 8));
-  record.latitude_dm = ConvertBytesToDouble(bytes.substr(46, 8));
+  const std::optional<double> zone = ConvertBytesToDouble(bytes.substr(30, 8));
+  const std::optional<double> longitude = ConvertBytesToDouble(bytes.substr(38, 8));
+  const std::optional<double> latitude = ConvertBytesToDouble(bytes.substr(46, 8));
+  if (!zone || !longitude || !latitude) return std::nullopt;
+  record.zone_hm = *zone;
+  record.longitude_hm = *longitude;
+  record.latitude_dm = *latitude;
   return record;
 }
 

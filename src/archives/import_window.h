@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/system_state.h"
-#include "windows/file_picker.h"
+#include "common/file_picker.h"
 
 namespace zephon {
 

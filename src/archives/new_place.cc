@@ -28,7 +28,7 @@ std::string ReadShownRecord(SystemState& state, PlaceMode mode) {
   std::string record = ReadJobRecord(state, current);
   if (state.job.programCode != static_cast<int>(MenuProgram::ProgDoubvis)) return record;
   const bool first_chart = mode == PlaceMode::OwnPlace ||
-                           (mode == PlaceMode::SolarReturns && ChartKindOf(record) == ChartKind::Natal);
+                           (mode == PlaceMode::SolarReturns && ChartKindOfRecord(record) == ChartKind::Natal);
   return first_chart ? ReadJobRecord(state, current - 1) : record;
 }
 
@@ -37,12 +37,6 @@ std::string RightAlignedNumber(int value, std::size_t width) {
 }
 
 }  // namespace
-
-ChartKind ChartKindOf(std::string_view record) {
-  if (FieldNumber(record, field::kSecondDay) != 0) return ChartKind::LunarReturn;
-  if (FieldNumber(record, field::kSecondYear) != 0) return ChartKind::SolarReturn;
-  return ChartKind::Natal;
-}
 
 std::string ShortNumberText(double x) {
   std::string text = PlainNumberText(std::fabs(x));
@@ -53,7 +47,7 @@ std::string ShortNumberText(double x) {
 NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayTexts& today) {
   const std::string record = ReadShownRecord(state, mode);
   NewPlaceOpening opening;
-  opening.kind = ChartKindOf(record);
+  opening.kind = ChartKindOfRecord(record);
   const auto number = [&](ChartRecordField f) { return ShortNumberText(FieldNumber(record, f)); };
   const auto own_place = [&] {
     opening.boxes.place = TrimBlanks(FieldText(record, field::kBirthplace));
@@ -88,65 +82,10 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
   return opening;
 }
 
-RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm) {
+CivilMoment ToGreenwichTime(CivilMoment local, double zone_hm) {
   if (zone_hm == 0) return local;
-  RecordMoment t = local;
-  double minutes = t.minute + MinutesPart(zone_hm);
-  if (minutes < 0) {
-    minutes += 60;
-    --t.hour;
-  }
-  if (minutes >= 60) {
-    minutes -= 60;
-    ++t.hour;
-  }
-  t.minute = static_cast<int>(Fix(minutes + 0.5));
-  // Rounding up to a whole minute may reach 60: carry it into the hour.
-  if (t.minute >= 60) {
-    t.minute -= 60;
-    ++t.hour;
-  }
-  t.hour += static_cast<int>(Fix(zone_hm));
-  const bool leap = t.year % 4 == 0;
-  if (t.hour < 0) {
-    t.hour += 24;
-    if (--t.day == 0) {
-      switch (t.month) {
-        case 1:
-          t = {31, 12, t.year - 1, t.hour, t.minute};
-          break;
-        case 5:
-        case 7:
-        case 10:
-        case 12:
-          t.day = 30;
-          --t.month;
-          break;
-        case 3:
-          t.day = leap ? 29 : 28;
-          t.month = 2;
-          break;
-        default:
-          t.day = 31;
-          --t.month;
-          break;
-      }
-    }
-  } else if (t.hour >= 24) {
-    t.hour -= 24;
-    ++t.day;
-    const bool short_month_end =
-        t.day == 31 && (t.month == 4 || t.month == 6 || t.month == 9 || t.month == 11);
-    const bool february_end = t.month == 2 && t.day == (leap ? 30 : 29);
-    if (t.day == 32 || short_month_end || february_end) {
-      t.day = 1;
-      if (++t.month == 13) {
-        t.month = 1;
-        ++t.year;
-      }
-    }
-  }
-  return t;
+  const double zone_minutes = Int(MinutesPart(zone_hm) + 0.5);
+  return AddMinutes(local, static_cast<long long>(60 * Fix(zone_hm) + zone_minutes));
 }
 
 std::optional<PeriodRefusal> RefuseBlankPeriod(PlaceMode mode, const NewPlaceBoxes& boxes) {
@@ -174,12 +113,12 @@ std::string BuildNewPlaceRecord(std::string_view shown, PlaceMode mode, const Ne
            PadOrCut(solar ? "" : boxes.month, 3) + PadOrCut(boxes.year, 5) +
            PadOrCut(ReplaceCommaWithDot(boxes.zone), 8) + longitude + latitude;
   }
-  const RecordMoment local{WholeAt(record, field::kDay), WholeAt(record, field::kMonth),
+  const CivilMoment local{WholeAt(record, field::kDay), WholeAt(record, field::kMonth),
                            WholeAt(record, field::kYear), WholeAt(record, field::kHour),
                            WholeAt(record, field::kMinutes)};
-  const RecordMoment greenwich = ToGreenwichTime(local, FieldNumber(record, field::kZone));
+  const CivilMoment greenwich = ToGreenwichTime(local, FieldNumber(record, field::kZone));
   // An unknown birth time stays unknown, so the moved chart gains no houses.
-  const bool time_unknown = UpperCase1252(TrimBlanks(FieldText(record, field::kTimeFlag))) == "N";
+  const bool time_unknown = TimeFlagOf(record) == "N";
   const std::string flag = time_unknown ? "N" : " ";
   const std::string seconds = PlainNumberText(std::fabs(FieldNumber(record, field::kSeconds)));
   return record.substr(0, 35) + PadOrCut(boxes.place, 30) + flag + RightAlignedNumber(greenwich.day, 3) +

@@ -18,16 +18,12 @@
 
 #include "archives/archive_files.h"
 #include "common/chart_record.h"
+#include "common/civil_date.h"
 #include "common/system_state.h"
-#include "input/chart_prompts.h"
 
 namespace zephon {
 
 enum class PlaceMode { OwnPlace = 1, SolarReturns = 2, LunarReturn = 3 };
-
-// A record's kind: a lunar return when its second day is not 0, else a solar return
-// when its second year is not 0, else a natal chart.
-ChartKind ChartKindOf(std::string_view record);
 
 // The window's boxes: the period (Text8 0, 1, 2), the place (Text5) and its zone,
 // longitude and latitude (Text15, Text16, Text17).
@@ -70,17 +66,10 @@ NewPlaceOpening OpenNewPlace(SystemState& state, PlaceMode mode, const TodayText
 // "-1", "-0.5", "41.55", "0": no blanks, no trailing zeros, a 0 before the point.
 std::string ShortNumberText(double x);
 
-struct RecordMoment {
-  int day = 0;
-  int month = 0;
-  int year = 0;
-  int hour = 0;
-  int minute = 0;
-};
-
 // The local birth moment in Greenwich time, for a zone in hours.minutes of time, west
-// positive. Every year divisible by 4 is a leap year.
-RecordMoment ToGreenwichTime(RecordMoment local, double zone_hm);
+// positive, in the civil calendar (common/civil_date.h). The zone's minutes are added
+// rounded to a whole minute, a half upward.
+CivilMoment ToGreenwichTime(CivilMoment local, double zone_hm);
 
 // A period box that the mode needs and that is blank: the message and which box.
 enum class PeriodBox { Day, Year };

@@ -12,10 +12,6 @@ double HalfDifference(double a, double b) {
 
 }  // namespace
 
-bool IsLargeScreen(double screen_width, double screen_height) {
-  return screen_height >= 9000 && screen_width >= 12000;
-}
-
 NewPlaceLayout LayOutNewPlaceWindow(double screen_width, double screen_height, double window_height,
                                     double title_width) {
   const bool large = IsLargeScreen(screen_width, screen_height);
@@ -27,8 +23,8 @@ NewPlaceLayout LayOutNewPlaceWindow(double screen_width, double screen_height, d
   l.label1 = {0, 70, title_width, 0};
   l.hScroll1 = {0, 0, 6615, 375};
   l.label9 = {0, 0, large ? 8175.0 : 5415.0, 255};
-  l.text8 = {ControlBox{0, 0, large ? 450.0 : 315.0, 285}, ControlBox{0, 0, large ? 450.0 : 315.0, 285},
-             ControlBox{0, 0, large ? 700.0 : 465.0, 285}};
+  l.text8 = {TwipsRect{0, 0, large ? 450.0 : 315.0, 285}, TwipsRect{0, 0, large ? 450.0 : 315.0, 285},
+             TwipsRect{0, 0, large ? 700.0 : 465.0, 285}};
   l.label7 = {0, 0, large ? 5655.0 : 3765.0, 255};
   l.text5 = {0, 0, large ? 4150.0 : 2865.0, 285};
   l.command3 = {0, 0, small_width, button_height};
@@ -58,7 +54,7 @@ NewPlaceLayout LayOutNewPlaceWindow(double screen_width, double screen_height, d
   l.text8[0].left = l.label9.Right() + 1500 * 9.7 / 10;
   l.text8[1].left = l.text8[0].Right();
   l.text8[2].left = l.text8[1].Right();
-  for (ControlBox* box : {&l.label9, &l.text8[0], &l.text8[1], &l.text8[2]}) box->top = 2 * u;
+  for (TwipsRect* box : {&l.label9, &l.text8[0], &l.text8[1], &l.text8[2]}) box->top = 2 * u;
 
   // Row 3: the place.
   const double gap3 = block - (l.label7.width + l.text5.width + l.command3.width + l.command6.width);
@@ -66,7 +62,7 @@ NewPlaceLayout LayOutNewPlaceWindow(double screen_width, double screen_height, d
   l.text5.left = l.label7.Right() + gap3 / 2;
   l.command3.left = l.text5.Right() + gap3 / 3;
   l.command6.left = l.command3.Right();
-  for (ControlBox* box : {&l.label7, &l.text5, &l.command3, &l.command6}) box->top = 3 * u;
+  for (TwipsRect* box : {&l.label7, &l.text5, &l.command3, &l.command6}) box->top = 3 * u;
 
   // Row 4: zone, longitude, latitude, ending at the block's right edge.
   const double s = (block - (l.label18.width + l.text15.width + l.label19.width + l.text16.width +
@@ -78,14 +74,14 @@ NewPlaceLayout LayOutNewPlaceWindow(double screen_width, double screen_height, d
   l.text16.left = l.label19.Right() + s;
   l.label20.left = l.text16.Right() + 2 * s;
   l.text17.left = l.label20.Right() + s;
-  for (ControlBox* box : {&l.label18, &l.text15, &l.label19, &l.text16, &l.label20, &l.text17})
+  for (TwipsRect* box : {&l.label18, &l.text15, &l.label19, &l.text16, &l.label20, &l.text17})
     box->top = 4 * u;
 
   // Row 5: the buttons.
   l.command8.left = left;
   l.command7.left = width - left - l.command7.width - 100;
   l.command1.left = HalfDifference(width, l.command1.width);
-  for (ControlBox* box : {&l.command8, &l.command1, &l.command7}) box->top = 5 * u;
+  for (TwipsRect* box : {&l.command8, &l.command1, &l.command7}) box->top = 5 * u;
   return l;
 }
 

@@ -1,10 +1,10 @@
 #include "archives/new_place_window.h"
 
 #include "archives/new_place_layout.h"
-#include "archives/place_archive.h"
+#include "archives/place_lookup.h"
 #include "archives/world_places.h"
 #include "common/confirm_exit.h"
-#include "input/coordinate_entry.h"
+#include "common/coordinate_entry.h"
 #include "platform/backend.h"
 #include "platform/dialogs.h"
 
@@ -16,7 +16,7 @@ using platform::kKeyEnter;
 constexpr double kDesignAreaWidth = 9540;
 constexpr double kDesignAreaHeight = 4728;
 
-void Place(platform::Control& control, const ControlBox& box) {
+void Place(platform::Control& control, const TwipsRect& box) {
   control.Move(box.left, box.top, box.width, box.height);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archives/archive_files.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -1,11 +1,14 @@
 // Looking places up in the place archive and storing them, for the "R" and "M" buttons
-// of the input window and of the new-place window. The windows set their boxes from
-// what these return (in the order the fields are listed) and move the focus.
+// of the input window and of the new-place window. Nothing here asks the operator
+// anything: the lookup gives its matches, and the window offers them one by one
+// (place_lookup.h). The windows set their boxes from what they take (in the order
+// the fields are listed) and move the focus.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archives/city_record.h"
 #include "common/system_state.h"
@@ -24,19 +27,17 @@ struct PlaceBoxes {
 // leading blanks kept. Empty when the text is empty or only blanks.
 std::string ArchiveSearchKey(std::string_view typed);
 
-// Reads every record in order and offers each whose name holds the key in a
-// Yes/No/Cancel box "Ricerca località". The accepted record, or nothing (no hit, all
-// declined, or Cancel). The key must not be empty.
-std::optional<CityRecord> SearchPlaceArchive(SystemState& state, std::string_view key,
-                                             char decimal_separator);
+// Every record whose name, in capitals, holds the key, in archive order; a damaged
+// record is passed over. The key must not be empty.
+std::vector<CityRecord> FindPlaces(SystemState& state, std::string_view key);
+
+// The question that offers a found place, in a Yes/No/Cancel box kPlaceSearchTitle.
+inline constexpr std::string_view kPlaceSearchTitle = "Ricerca localit\xE0";
+std::string FoundPlaceQuestion(const CityRecord& record, char decimal_separator);
 
 // The boxes filled from an accepted record: the name without trailing blanks and the
 // numbers as "00.00".
 PlaceBoxes PlaceBoxesFromRecord(const CityRecord& record, char decimal_separator);
-
-// What an "R" click puts into the place boxes: with no key, an empty name and "00.00"
-// three times; else the accepted record; nothing when no place was accepted.
-std::optional<PlaceBoxes> LookUpPlace(SystemState& state, std::string_view typed, char decimal_separator);
 
 // Appends the place as its boxes hold it (a decimal comma accepted) after the last
 // whole record of the archive.

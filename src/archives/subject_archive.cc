@@ -1,6 +1,7 @@
 #include "archives/subject_archive.h"
 
 #include "archives/archive_files.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
@@ -52,8 +53,7 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
   files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
   while (auto line = files.LineInput(kSubjectArchiveChannel)) {
     const std::string aligned = AlignSubjectLine(*line);
-    const std::size_t begin = line->find_first_not_of(' ');
-    const std::string name_part = begin == std::string::npos ? std::string() : line->substr(begin, 32);
+    const std::string name_part = TrimLeadingBlanks(*line).substr(0, 32);
     if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
     const MessageAnswer answer =
         platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,

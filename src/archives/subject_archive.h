@@ -40,7 +40,8 @@ std::optional<SubjectBoxes> RecallLastSubject(SystemState& state, char decimal_s
 // one is asked). The zone text to put in the zone box when the operator answers Yes.
 std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& boxes);
 
-// Writes "ultimo" anew with the subject of the chart just accepted.
+// Writes "ultimo" anew with the subject of the chart just accepted, all or nothing
+// (common/file_rewrite.h): a failed write keeps the last subject as it was.
 void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes);
 
 // Appends the subject as one line of the archive, creating a missing archive.

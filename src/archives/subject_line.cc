@@ -1,6 +1,7 @@
 #include "archives/subject_line.h"
 
 #include "archives/archive_files.h"
+#include "common/text_case.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 
@@ -25,9 +26,7 @@ std::string FormatSubjectLine(const SubjectBoxes& boxes) {
 }
 
 std::string AlignSubjectLine(std::string_view line) {
-  const std::size_t begin = line.find_first_not_of(' ');
-  return RightAligned(begin == std::string_view::npos ? std::string_view() : line.substr(begin),
-                      kSubjectLineLength);
+  return RightAligned(TrimLeadingBlanks(line), kSubjectLineLength);
 }
 
 SubjectBoxes SubjectBoxesFromLine(std::string_view line, char decimal_separator) {

@@ -16,7 +16,7 @@ using Cusps = std::array<double, 13>;
 constexpr std::array<SetPoint, 11> kSetPointOfFileLongitude = {
     SetPoint::Sun,    SetPoint::Moon,   SetPoint::Mercury, SetPoint::Venus, SetPoint::Mars, SetPoint::Jupiter,
     SetPoint::Saturn, SetPoint::Uranus, SetPoint::Neptune, SetPoint::Pluto, SetPoint::Node};
-constexpr int kFileMidheaven = 11, kFileAscendant = 12;  // indexes into ExchangeBlock::longitudes
+constexpr int kFileMidheaven = 11, kFileAscendant = 12;  // indexes into ExchangeBlockRule::longitudes
 // The houses of the block's four cusps.
 constexpr std::array<int, 4> kHouseOfFileCusp = {11, 12, 2, 3};
 // Each opposite cusp from its source, in the order they are formed.

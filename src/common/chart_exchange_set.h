@@ -24,12 +24,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_channels.h"
+
 namespace zephon {
 namespace platform {
 class FileChannels;
 }
 
-inline constexpr std::string_view kChartExchangeFileName = "grafo";
 inline constexpr int kExchangeBlockLines = 22;
 inline constexpr int kExchangeSetCharts = 4;
 

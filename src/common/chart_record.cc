@@ -4,6 +4,7 @@
 
 #include "common/file_channels.h"
 #include "common/number_text.h"
+#include "common/text_case.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -25,6 +26,16 @@ void SetField(std::string& record, ChartRecordField field, std::string_view valu
 
 bool FitsField(double value, ChartRecordField field) {
   return std::isfinite(value) && std::fabs(value) < std::pow(10.0, field.width);
+}
+
+ChartKind ChartKindOfRecord(std::string_view record) {
+  if (FieldNumber(record, chart_record::kSecondDay) != 0) return ChartKind::LunarReturn;
+  if (FieldNumber(record, chart_record::kSecondYear) != 0) return ChartKind::SolarReturn;
+  return ChartKind::Natal;
+}
+
+std::string TimeFlagOf(std::string_view record) {
+  return UpperCase1252(TrimBlanks(FieldText(record, chart_record::kTimeFlag)));
 }
 
 std::optional<std::string> ReadChartRecord(platform::FileChannels& files, int number) {

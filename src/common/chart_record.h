@@ -21,9 +21,12 @@
 //   152-159    8    second zone 160-167  8  second longitude  168-175  8  second latitude
 #pragma once
 
+#include "common/file_channels.h"
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/chart_kind.h"
 
 namespace zephon::platform {
 class FileChannels;
@@ -32,7 +35,6 @@ class FileChannels;
 namespace zephon {
 
 inline constexpr int kChartRecordLength = 175;
-inline constexpr std::string_view kJobFileName = "fileci";
 
 struct ChartRecordField {
   int firstColumn;  // 1-based
@@ -73,6 +75,14 @@ void SetField(std::string& record, ChartRecordField field, std::string_view valu
 // Whether a number read from a field of this width is one the field can hold written
 // out plainly (below 10^width in size, finite): the exponent form "1e300" is refused.
 bool FitsField(double value, ChartRecordField field);
+
+// A lunar return when the second day is not 0, else a solar return when the second
+// year is not 0, else a natal chart.
+ChartKind ChartKindOfRecord(std::string_view record);
+
+// The time flag trimmed and in capitals: "S" summer time taken off, "N" birth time
+// unknown, "" for none.
+std::string TimeFlagOf(std::string_view record);
 
 // Record `number` of "fileci", read after the job channel is closed (so that what was
 // written on it is in the file); nothing when the file or the record is not there.

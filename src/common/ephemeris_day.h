@@ -4,6 +4,7 @@
 // (base 255, not 256). The file comes with the program; nothing writes it.
 #pragma once
 
+#include "common/file_channels.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,8 +16,6 @@ namespace platform {
 class FileChannels;
 }
 
-inline constexpr std::string_view kEphemerisFileName = "effe.dat";
-inline constexpr int kEphemerisChannel = 11;
 inline constexpr int kEphemerisRecordLength = 20;
 inline constexpr long kEphemerisDayZero = 2415020;  // day number of 31 December 1899
 inline constexpr int kEphemerisBodies = 10;

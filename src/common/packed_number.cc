@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/dialogs.h"
 
 namespace zephon {
 namespace {
@@ -11,8 +10,8 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "packed numbers are little-endian");
 
 template <typename T>
-T Unpack(std::string_view bytes) {
-  if (bytes.size() != sizeof(T)) platform::FailFatally("Errore");
+std::optional<T> Unpack(std::string_view bytes) {
+  if (bytes.size() != sizeof(T)) return std::nullopt;
   T value;
   std::memcpy(&value, bytes.data(), sizeof(T));
   return value;
@@ -26,8 +25,8 @@ std::string ConvertDoubleToBytes(double value) {
   return bytes;
 }
 
-double ConvertBytesToDouble(std::string_view bytes) { return Unpack<double>(bytes); }
-std::int16_t ConvertBytesToInteger(std::string_view bytes) { return Unpack<std::int16_t>(bytes); }
-std::int32_t ConvertBytesToLong(std::string_view bytes) { return Unpack<std::int32_t>(bytes); }
+std::optional<double> ConvertBytesToDouble(std::string_view bytes) { return Unpack<double>(bytes); }
+std::optional<std::int16_t> ConvertBytesToInteger(std::string_view bytes) { return Unpack<std::int16_t>(bytes); }
+std::optional<std::int32_t> ConvertBytesToLong(std::string_view bytes) { return Unpack<std::int32_t>(bytes); }
 
 }  // namespace zephon

@@ -29,7 +29,9 @@ std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
   PreferenceRecord record;
   record.colourFlag = bytes[0];
   for (int k = 1; k <= kPreferenceValueCount; ++k) {
-    record.values[k - 1] = ConvertBytesToDouble(bytes.substr(ValueOffset(k), kPackedDoubleLength));
+    const std::optional<double> value = ConvertBytesToDouble(bytes.substr(ValueOffset(k), kPackedDoubleLength));
+    if (!value) return std::nullopt;
+    record.values[k - 1] = *value;
   }
   return record;
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_channels.h"
 #include "common/preferences.h"
 
 namespace zephon::platform {
@@ -27,8 +28,6 @@ class FileChannels;
 
 namespace zephon {
 
-inline constexpr std::string_view kPreferenceFileName = "PREFEREN.INI";
-inline constexpr int kPreferenceChannel = 10;
 inline constexpr int kPreferenceRecordLength = 99;
 inline constexpr int kPreferenceValueCount = 11;
 inline constexpr int kFactoryPreferenceRecord = 1;

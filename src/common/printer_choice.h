@@ -3,6 +3,7 @@
 // text: a device name left-aligned, blank-filled or cut to 20 characters.
 #pragma once
 
+#include "common/file_channels.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,6 @@ class Printer;
 
 namespace zephon {
 
-inline constexpr std::string_view kPrinterChoiceFileName = "printer.ini";
-inline constexpr int kPrinterChoiceChannel = 9;
 inline constexpr int kPrinterChoiceLength = 20;
 inline constexpr int kChartPrinterRecord = 1;
 inline constexpr int kTextPrinterRecord = 2;

@@ -29,6 +29,16 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+std::string TrimTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+std::string TrimLeadingBlanks(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  return begin == std::string_view::npos ? std::string() : std::string(text.substr(begin));
+}
+
 std::string PadOrCut(std::string_view text, std::size_t width) {
   std::string fitted(text.substr(0, width));
   fitted.resize(width, ' ');

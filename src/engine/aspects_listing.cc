@@ -27,7 +27,7 @@ constexpr const char* kPointNames[14] = {"",        "Sole",        "Luna",      
                                          "Marte",   "Ascendente",  "Medio Cielo", "Giove",      "Saturno",
                                          "Urano",   "Nodo Lunare", "Nettuno",     "Plutone"};
 
-bool IsAngle(int point) { return point == 6 || point == 7; }
+bool IsAnglePosition(int position) { return IsAngle(AspectPointAt(position)); }
 
 void AppendPaddedOrCut(std::string& line, std::string_view text, std::size_t width) {
   const std::size_t kept = std::min(text.size(), width);
@@ -54,7 +54,7 @@ std::optional<int> ClassifyAspect(double d, int i, int j, const Preferences& pre
     if (orb <= 0) continue;
     const bool within = a == 0 ? d <= orb : (kAspects[a].angle_deg - orb <= d && d <= kAspects[a].angle_deg + orb);
     if (!within) continue;
-    if (a == kOpposition && (IsAngle(i) || IsAngle(j))) return std::nullopt;
+    if (a == kOpposition && (IsAnglePosition(i) || IsAnglePosition(j))) return std::nullopt;
     return a;
   }
   return std::nullopt;
@@ -62,22 +62,22 @@ std::optional<int> ClassifyAspect(double d, int i, int j, const Preferences& pre
 
 void ListAspects(const OutputChannel& listing, const ChartState& chart, const Preferences& preferences) {
   if (!listing.enabled()) return;  // the listing is the only thing this part makes
-  const auto& p = chart.chartPoints;
   const bool no_angles = chart.timeUnknown == 1;
   listing.Lines(2);
   listing.Line("Aspetti");
   listing.Line();
   double half_lines = 0;
   for (int i = 1; i <= 12; ++i) {
-    if (no_angles && IsAngle(i)) continue;
+    if (no_angles && IsAnglePosition(i)) continue;
     listing.Line(std::string(kPointNames[i]) + ":");
     listing.Line();
     std::string line;
     int on_line = 0;
     for (int j = i + 1; j <= 13; ++j) {
-      const bool skipped = (no_angles && IsAngle(j)) || (i == 6 && j == 7);
+      const bool skipped = (no_angles && IsAnglePosition(j)) ||
+                           (AspectPointAt(i) == AspectPoint::Ascendant && AspectPointAt(j) == AspectPoint::Midheaven);
       if (!skipped) {
-        double d = std::fabs(p[i] - p[j]);
+        double d = std::fabs(chart.Longitude(AspectPointAt(i)) - chart.Longitude(AspectPointAt(j)));
         if (d > 190) d = 360 - d;
         if (const std::optional<int> aspect = ClassifyAspect(d, i, j, preferences)) {
           AppendAspectEntry(line, *aspect, j, d);

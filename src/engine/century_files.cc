@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/chart_state.h"
 #include "common/numeric.h"
 #include "engine/solar_theory.h"
 #include "platform/files.h"
@@ -36,7 +37,9 @@ std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number) {
   return std::nullopt;
 }
 
-bool CenturyStepRuns(double j) { return (j >= 2086306 && j < 2415021) || j > 2451545; }
+bool CenturyStepRuns(double j) {
+  return (j >= kCenturyStepFirstDay && j < kCenturyStepEndDay) || j > kCenturyStepResumesAfterDay;
+}
 
 CenturyDay DecodeCenturyDay(std::string_view record) {
   const auto byte = [&](int one_based) { return static_cast<unsigned char>(record[one_based - 1]); };
@@ -60,6 +63,7 @@ double InterpolateCenturyLongitude(double p, double next, double q) {
 }
 
 bool ReadCenturyPositions(double j, double g, std::array<double, 46>& points) {
+  using namespace chart_points;
   bool latitudes_withheld = true;
   CenturyDay days[2];
   const double first_day = Fix(j);
@@ -71,17 +75,24 @@ bool ReadCenturyPositions(double j, double g, std::array<double, 46>& points) {
         platform::ReadFileRecord(choice->fileName, kCenturyRecordLength, static_cast<std::int64_t>(choice->record));
     if (!record) return latitudes_withheld;
     days[i] = DecodeCenturyDay(*record);
-    if (i == 0)
-      for (int k = 3; k <= 10; ++k) points[13 + k] = (days[0].retrogradeFlags >> (k - 3)) & 1u ? -1 : 0;
+    if (i == 0) {
+      // Bit 0 Mercury .. bit 7 Pluto.
+      for (int bit = 0; bit < 8; ++bit)
+        points[MotionSlot(ListingPointAt(PositionOf(ListingPoint::Mercury) + bit))] =
+            (days[0].retrogradeFlags >> bit) & 1u ? -1 : 0;
+    }
   }
   const double q = g / 24;
-  for (int b = 0; b < 11; ++b) points[b + 1] = InterpolateCenturyLongitude(days[0].longitudes_deg[b], days[1].longitudes_deg[b], q);
-  const ArcMinutesSeconds sun = SplitArcMinutesSeconds(points[1]);
-  const ArcMinutesSeconds moon = SplitArcMinutesSeconds(points[2]);
-  points[40] = sun.minutes;
-  points[41] = sun.seconds;
-  points[42] = moon.minutes;
-  points[43] = moon.seconds;
+  // The record's bodies are the first eleven points of the listing order.
+  for (int b = 0; b < 11; ++b)
+    points[LongitudeSlot(ListingPointAt(b + 1))] =
+        InterpolateCenturyLongitude(days[0].longitudes_deg[b], days[1].longitudes_deg[b], q);
+  const ArcMinutesSeconds sun = SplitArcMinutesSeconds(points[LongitudeSlot(ListingPoint::Sun)]);
+  const ArcMinutesSeconds moon = SplitArcMinutesSeconds(points[LongitudeSlot(ListingPoint::Moon)]);
+  points[kSunArcMinutes] = sun.minutes;
+  points[kSunArcSeconds] = sun.seconds;
+  points[kMoonArcMinutes] = moon.minutes;
+  points[kMoonArcSeconds] = moon.seconds;
   return latitudes_withheld;
 }
 

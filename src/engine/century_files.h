@@ -28,6 +28,14 @@ struct CenturyRecordChoice {
 // 2086306.
 std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number);
 
+// Julian days at 0 h (the engine's second count) that bound the century step: from
+// 31 December 999 (record 0 of "1000.dat") to the last day of 1899, and again after
+// 1 January 2000, where no file holds the day and the step only withholds the
+// latitudes of the listing, as the program always has.
+inline constexpr double kCenturyStepFirstDay = 2086306;
+inline constexpr double kCenturyStepEndDay = 2415021;
+inline constexpr double kCenturyStepResumesAfterDay = 2451545;
+
 // Whether the century step runs for the Julian day J at 0 h.
 bool CenturyStepRuns(double julian_day_0h);
 
@@ -41,7 +49,8 @@ CenturyDay DecodeCenturyDay(std::string_view record);
 double InterpolateCenturyLongitude(double today_deg, double tomorrow_deg, double day_fraction);
 
 // The step on stage 1 of the chart points: reads the day of J and the next one,
-// overwrites slots 1-11, 16-23 (retrograde marks -1 or 0) and 40-43 when it can.
+// overwrites the longitudes of the Sun to the node, the motions of Mercury to Pluto
+// (retrograde marks -1 or 0) and the Sun's and Moon's arc-minutes and seconds when it can.
 // Returns latitudesWithheld.
 bool ReadCenturyPositions(double julian_day_0h, double greenwich_time_h, std::array<double, 46>& chartPoints);
 

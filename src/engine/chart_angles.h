@@ -32,5 +32,8 @@ ChartAngles ComputeChartAngles(double sidereal_rad, double obliquity_rad, double
 // Greenwich days from 31 December 999 up to 1599 get this added to the Midheaven and
 // the Ascendant by the century step; it is not reduced afterwards.
 inline constexpr double kOldDateAngleCorrection_deg = 0.02;
+// The Julian day at 0 h (the engine's second count) of 1 January 1600, the first record
+// of "1600.dat": the correction stops there.
+inline constexpr double kOldDateCorrectionEndDay = 2305447;
 
 }  // namespace zephon

@@ -1,26 +1,16 @@
 #include "engine/chart_job.h"
 
-#include <cctype>
 
 #include "common/chart_record.h"
 #include "common/number_text.h"
+#include "common/program_table.h"
+#include "common/text_case.h"
 
 namespace zephon {
-namespace {
-
-std::string TrimmedUpper(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
-
 bool IsMonthNumber(double month) { return month >= 1 && month <= 12 && month == static_cast<int>(month); }
 
-bool ChartJob::TimeUnknown() const { return TrimmedUpper(timeFlag) == "N"; }
-bool ChartJob::SummerTime() const { return TrimmedUpper(timeFlag) == "S"; }
+bool ChartJob::TimeUnknown() const { return UpperCase1252(TrimBlanks(timeFlag)) == "N"; }
+bool ChartJob::SummerTime() const { return UpperCase1252(TrimBlanks(timeFlag)) == "S"; }
 
 std::optional<ChartJob> ParseChartJob(std::string_view record) {
   namespace f = chart_record;
@@ -60,18 +50,15 @@ std::optional<ChartJob> ParseChartJob(std::string_view record) {
 }
 
 ChartMode ChooseChartMode(const ChartJob& job, const JobState& state) {
-  ChartMode mode = ChartModeNatal;
-  if (job.secondYear != 0) mode = ChartModeSolarReturn;
-  if (job.secondDay != 0) mode = ChartModeLunarReturn;
-  const int p = state.programCode;
-  if (p == 21 || p == 22 || p == 24) mode = ChartModeNatal;
-  if (p == 19 || p == 20 || p == 31) {
-    if (state.chartOrdinal == 1)
-      mode = ChartModeNatal;
-    else
-      mode = p == 19 ? ChartModeLunarReturn : ChartModeSolarReturn;
+  switch (TraitsOf(state.programCode).returnFields) {
+    case ReturnFields::Read: break;
+    case ReturnFields::Ignored: return ChartModeNatal;
+    case ReturnFields::GroupLunarReturns: return state.chartOrdinal == 1 ? ChartModeNatal : ChartModeLunarReturn;
+    case ReturnFields::GroupSolarReturns: return state.chartOrdinal == 1 ? ChartModeNatal : ChartModeSolarReturn;
   }
-  return mode;
+  if (job.secondDay != 0) return ChartModeLunarReturn;
+  if (job.secondYear != 0) return ChartModeSolarReturn;
+  return ChartModeNatal;
 }
 
 }  // namespace zephon

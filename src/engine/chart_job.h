@@ -33,6 +33,7 @@ std::optional<ChartJob> ParseChartJob(std::string_view record);
 // A whole number from 1 to 12.
 bool IsMonthNumber(double month);
 
+// By the program's returnFields trait (common/program_table.h) and the record's second date.
 ChartMode ChooseChartMode(const ChartJob& job, const JobState& state);
 
 }  // namespace zephon

@@ -5,14 +5,13 @@
 
 #include "common/numeric.h"
 #include "common/packed_number.h"
-#include "platform/dialogs.h"
 #include "platform/files.h"
 
 namespace zephon {
 namespace {
 
 constexpr const char* kChironFileName = "KKK.sys";
-constexpr double kDayBeforeFirstRecord = 2341969;
+constexpr double kDayBeforeFirstRecord = 2341969;  // record 1 holds the day after it
 
 }  // namespace
 
@@ -26,23 +25,24 @@ double InterpolateChironBetween(double c1, double c2, double f) {
   return delta < 0 ? -c : c;
 }
 
-std::optional<double> InterpolateChiron(double j, double f) {
-  if (!platform::FileExists(kChironFileName)) {
-    platform::MsgBox("Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata.");
-    return std::nullopt;
-  }
+EngineResult<double> InterpolateChiron(double j, double f) {
+  if (!platform::FileExists(kChironFileName))
+    return EngineResult<double>::Failure("Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata.");
   const double record = Fix(j) - kDayBeforeFirstRecord;
-  std::optional<std::string> today, tomorrow;
+  std::optional<double> today, tomorrow;
   if (record >= 1 && record < 1e15) {
     const auto number = static_cast<std::int64_t>(record);
-    today = platform::ReadFileRecord(kChironFileName, kChironRecordLength, number);
-    tomorrow = platform::ReadFileRecord(kChironFileName, kChironRecordLength, number + 1);
+    const auto day = [](std::int64_t n) -> std::optional<double> {
+      const std::optional<std::string> bytes = platform::ReadFileRecord(kChironFileName, kChironRecordLength, n);
+      return bytes ? ConvertBytesToDouble(*bytes) : std::nullopt;
+    };
+    today = day(number);
+    tomorrow = day(number + 1);
   }
-  if (!today || !tomorrow) {
-    platform::MsgBox("Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");
-    return std::nullopt;
-  }
-  return InterpolateChironBetween(ConvertBytesToDouble(*today), ConvertBytesToDouble(*tomorrow), f);
+  if (!today || !tomorrow)
+    return EngineResult<double>::Failure(
+        "Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");
+  return {InterpolateChironBetween(*today, *tomorrow, f)};
 }
 
 }  // namespace zephon

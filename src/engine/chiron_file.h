@@ -6,7 +6,7 @@
 // A retrograde Chiron is returned negated.
 #pragma once
 
-#include <optional>
+#include "engine/engine_result.h"
 
 namespace zephon {
 
@@ -15,8 +15,8 @@ inline constexpr int kChironRecordLength = 8;
 // Between the values of two days, by the fraction of the day; negative when retrograde.
 double InterpolateChironBetween(double today_deg, double tomorrow_deg, double day_fraction);
 
-// Reads the two days around J. A missing file or a day outside it is told to the
-// operator and gives nothing.
-std::optional<double> InterpolateChiron(double julian_day_0h, double day_fraction);
+// Reads the two days around J. A missing file or a day outside it gives the message
+// for the operator instead: Chiron is then left out of the chart.
+EngineResult<double> InterpolateChiron(double julian_day_0h, double day_fraction);
 
 }  // namespace zephon

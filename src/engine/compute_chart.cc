@@ -3,10 +3,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "engine/aspects_listing.h"
 #include "engine/century_files.h"
 #include "engine/chart_angles.h"
@@ -24,12 +26,10 @@
 #include "engine/return_search.h"
 #include "engine/solar_theory.h"
 #include "engine/time_counts.h"
-#include "platform/dialogs.h"
 
 namespace zephon {
 namespace {
 
-constexpr int kProgEsoterico = 12;
 constexpr const char* kNoReturnMessage = "Non posso calcolare per questa data";
 
 struct GreenwichMoment {
@@ -53,25 +53,19 @@ SunAndMoon ComputeSunAndMoon(double day_count, bool with_moon) {
   return out;
 }
 
-// A refusal goes to the operator in a message box or, when the caller takes it as text
-// (the research run), into `refusal`.
-void Refuse(std::string* refusal, const std::string& message) {
-  if (refusal)
-    *refusal = message;
-  else
-    platform::MsgBox(message);
-}
-
 class ChartComputation {
  public:
-  // With `positions` the run stops after the positions (stage 1 of the chart points) and
+  // What the operator is told about a chart made all the same goes to `notices`. With
+  // `positions` the run stops after the positions (stage 1 of the chart points) and
   // leaves out Lilith, Chiron and the Vertex, as the research run wants it.
   ChartComputation(SystemState& state, const ChartJob& job, const OrbitalElementsTable& table, ChartMode mode,
-                   const ChartOutput& output, ChartPositions* positions = nullptr, std::string* refusal = nullptr)
+                   const ChartOutput& output, std::vector<std::string>& notices,
+                   ChartPositions* positions = nullptr)
       : state_(state), chart_(state.chart), job_(job), table_(table), mode_(mode), output_(output),
-        positions_(positions), refusal_(refusal) {}
+        positions_(positions), notices_(notices) {}
 
-  bool Run();
+  // The message of the failure that stopped the chart; nothing when it was made.
+  std::optional<std::string> Run();
 
  private:
   void ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm);
@@ -83,10 +77,10 @@ class ChartComputation {
   ChartMode mode_;
   const ChartOutput& output_;
   ChartPositions* positions_;
-  std::string* refusal_;
+  std::vector<std::string>& notices_;
 };
 
-bool ChartComputation::Run() {
+std::optional<std::string> ChartComputation::Run() {
   const double minutes = FoldSeconds(job_.minutes, job_.seconds);
   const PlaceLongitude birth_longitude = ConvertLongitude(job_.longitude_hms);
   const EngineDate local_date{job_.day, job_.month, job_.year};
@@ -100,7 +94,7 @@ bool ChartComputation::Run() {
   if (mode_ == ChartModeNatal) {
     PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
     ComputeFromMoment(birth_moment, birth_longitude.lonDeg, job_.latitude_dm);
-    return true;
+    return std::nullopt;
   }
 
   // The search runs before anything is printed, so a return that cannot be found
@@ -117,10 +111,7 @@ bool ChartComputation::Run() {
   };
   const std::optional<ReturnSample> sample = FindReturn(
       target, longitude_at, lunar ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg, kReturnSearchDayLimit);
-  if (!sample) {
-    Refuse(refusal_, kNoReturnMessage);
-    return false;
-  }
+  if (!sample) return std::string(kNoReturnMessage);
   const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->hour, sample->minute,
                         sample->hour + sample->minute / 60};
   chart_.returnMoment = {found.hour, found.minutes, found.date.day, found.date.month, found.date.year};
@@ -128,7 +119,7 @@ bool ChartComputation::Run() {
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
   ComputeFromMoment(found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
-  return true;
+  return std::nullopt;
 }
 
 void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm) {
@@ -140,13 +131,18 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   const SecondDayCount second = ComputeSecondDayCount(moment.date, moment.timeOfDay_h);
   const double t2 = second.dayCount2 / 36525;
-  if (!positions_ && state_.job.programCode == kProgEsoterico) {
+  if (!positions_ && TraitsOf(state_.job.programCode).lilithAndChiron) {
     chart_.lilithLongitude = ComputeLilith(second.dayCount2, t2);
-    if (const std::optional<double> chiron =
-            InterpolateChiron(second.julianDay0h, moment.timeOfDay_h / 24))
+    const EngineResult<double> chiron = InterpolateChiron(second.julianDay0h, moment.timeOfDay_h / 24);
+    if (chiron)
       chart_.chironLongitude = *chiron;
+    else
+      notices_.push_back(chiron.error);
   }
 
+  // The sidereal angle goes to radians and back on purpose: with the program's pi the
+  // round trip changes its last digits, and the angles and houses of every listing were
+  // computed from the value it leaves. Without it a cusp can round to another degree.
   const double sidereal_deg =
       ConvertRadiansToDegrees(ConvertDegreesToRadians(ComputeSiderealAngle(t2, moment.timeOfDay_h, lonDeg)));
   const NodeAndNutation node = ComputeNodeAndNutation(t2);
@@ -157,31 +153,34 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   // Stage 1 of the chart points, listing order. The Sun and the Moon are kept in
   // [0, 360); their minutes and seconds come from the values before that.
+  using L = ListingPoint;
+  using namespace chart_points;
   points.fill(0);
   const ArcMinutesSeconds sun_parts = SplitArcMinutesSeconds(sm.sun.apparentLongitude_deg);
   const ArcMinutesSeconds moon_parts = SplitArcMinutesSeconds(sm.moon_deg);
-  points[1] = ReduceModulo(sm.sun.apparentLongitude_deg, 360);
-  points[2] = ReduceModulo(sm.moon_deg, 360);
+  points[LongitudeSlot(L::Sun)] = ReduceModulo(sm.sun.apparentLongitude_deg, 360);
+  points[LongitudeSlot(L::Moon)] = ReduceModulo(sm.moon_deg, 360);
   for (int p = 0; p < 8; ++p) {
-    points[3 + p] = planets[p].longitude_deg;
-    points[16 + p] = planets[p].motion_rad_per_day;
-    points[29 + p] = planets[p].latitude_deg;
+    const ListingPoint planet = ListingPointAt(PositionOf(L::Mercury) + p);  // Mercury .. Pluto
+    points[LongitudeSlot(planet)] = planets[p].longitude_deg;
+    points[MotionSlot(planet)] = planets[p].motion_rad_per_day;
+    points[LatitudeSlot(planet)] = planets[p].latitude_deg;
   }
-  points[11] = ReduceModuloBySubtraction(node.node_deg, 360);
-  points[12] = std::fabs(angles.midheaven_deg);
-  points[13] = std::fabs(angles.ascendant_deg);
-  points[28] = ComputeMoonLatitude(t, node.node_deg);
-  points[40] = sun_parts.minutes;
-  points[41] = sun_parts.seconds;
-  points[42] = moon_parts.minutes;
-  points[43] = moon_parts.seconds;
+  points[LongitudeSlot(L::Node)] = ReduceModuloBySubtraction(node.node_deg, 360);
+  points[LongitudeSlot(L::Midheaven)] = std::fabs(angles.midheaven_deg);
+  points[LongitudeSlot(L::Ascendant)] = std::fabs(angles.ascendant_deg);
+  points[LatitudeSlot(L::Moon)] = ComputeMoonLatitude(t, node.node_deg);
+  points[kSunArcMinutes] = sun_parts.minutes;
+  points[kSunArcSeconds] = sun_parts.seconds;
+  points[kMoonArcMinutes] = moon_parts.minutes;
+  points[kMoonArcSeconds] = moon_parts.seconds;
 
   bool latitudes_withheld = false;
   if (CenturyStepRuns(second.julianDay0h)) {
     latitudes_withheld = ReadCenturyPositions(second.julianDay0h, moment.timeOfDay_h, points);
-    if (second.julianDay0h < 2305447) {
-      points[12] += kOldDateAngleCorrection_deg;
-      points[13] += kOldDateAngleCorrection_deg;
+    if (second.julianDay0h < kOldDateCorrectionEndDay) {
+      points[LongitudeSlot(L::Midheaven)] += kOldDateAngleCorrection_deg;
+      points[LongitudeSlot(L::Ascendant)] += kOldDateAngleCorrection_deg;
     }
   }
 
@@ -191,6 +190,7 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
     return;
   }
   ListPositions(output_, chart_, latitudes_withheld);
+  ReorderChartPoints(chart_);
   ListAspects(output_.listing, chart_, state_.preferences);
   ListHouseCusps(output_, chart_, cusps);
   ListBodiesInHouses(output_.listing, chart_, state_.preferences);
@@ -198,86 +198,85 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
 std::string RecordName(int record_number) { return "n. " + std::to_string(record_number); }
 
-
 struct PreparedJob {
   ChartJob job;
   ChartMode mode = ChartModeNatal;
   const OrbitalElementsTable* table = nullptr;
 };
 
-// The record read and checked, its mode chosen and the element file read; failures are
-// refused (see Refuse).
-std::optional<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number,
-                                      std::string* refusal = nullptr) {
+// The record read and checked, its mode chosen and the element file read; or why not.
+EngineResult<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number) {
+  using Result = EngineResult<PreparedJob>;
   FillMonthNamesAndOrbLabels(state.chart, state.preferences);
   std::optional<ChartJob> job = ParseChartJob(record);
-  if (!job) {
-    Refuse(refusal, "Dati non validi nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
-    return std::nullopt;
-  }
+  if (!job) return Result::Failure("Dati non validi nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
   state.chart.timeUnknown = job->TimeUnknown() ? 1 : 0;
   const ChartMode mode = ChooseChartMode(*job, state.job);
-  if (mode == ChartModeLunarReturn && !IsMonthNumber(job->secondMonth)) {
-    Refuse(refusal,
-           "Mese della rivoluzione non valido nel tema " + RecordName(record_number) + ": non posso calcolarlo.");
-    return std::nullopt;
-  }
-  const OrbitalElementsTable* table = ReadElementFile(state.elementFile, refusal);
-  if (!table) return std::nullopt;
-  return PreparedJob{std::move(*job), mode, table};
+  if (mode == ChartModeLunarReturn && !IsMonthNumber(job->secondMonth))
+    return Result::Failure("Mese della rivoluzione non valido nel tema " + RecordName(record_number) +
+                           ": non posso calcolarlo.");
+  const ElementTableResult table = ReadElementFile(state.elementFile);
+  if (!table) return Result::Failure(table.error);
+  return {PreparedJob{std::move(*job), mode, *table}};
 }
 
 }  // namespace
 
-bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number) {
-  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number);
-  if (!prepared) return false;
+ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, int record_number) {
+  const EngineResult<PreparedJob> prepared = PrepareJob(state, record, record_number);
+  if (!prepared) return ChartResult::Failure(prepared.error);
   platform::FileChannels& files = state.files;
-  bool computed = false;
+  ChartResult result;
   try {
-    files.Open(kGrafoChannel, "grafo", platform::OpenMode::Append);
+    files.Open(kGrafoChannel, kChartExchangeFileName, platform::OpenMode::Append);
     const bool listing_on = state.job.suppressListing == 0;
-    if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
+    if (listing_on && !files.IsOpen(kReportChannel))
+      files.Open(kReportChannel, kReportFileName, platform::OpenMode::Append);
     const ChartOutput output{OutputChannel(files, kReportChannel, listing_on),
                              OutputChannel(files, kGrafoChannel, ExchangeBlockDue(state.job))};
     if (prepared->mode == ChartModeNatal)
       WriteNatalHead(output.exchange, prepared->job.secondDay, prepared->job.secondMonth, prepared->job.secondYear);
-    computed = ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output).Run();
+    const std::optional<std::string> failure =
+        ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output, result.notices).Run();
+    if (failure)
+      result.error = *failure;
+    else
+      result.value = std::cref(state.chart);
   } catch (const platform::FileError& error) {
-    // A listing or exchange file that cannot be written: told, and the chart counts as not made.
-    platform::MsgBox(std::string(error.what()) + ": il tema " + RecordName(record_number) + " non \xE8 completo.");
-    computed = false;
-  }
-  files.Close(kGrafoChannel);
-  return computed;
-}
-
-PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
-  PositionsResult result;
-  const std::optional<PreparedJob> prepared = PrepareJob(state, record, record_number, &result.error);
-  if (!prepared) return result;
-  platform::FileChannels& files = state.files;
-  ChartPositions positions;
-  try {
-    const bool listing_on = state.job.suppressListing == 0;
-    if (listing_on && !files.IsOpen(kReportChannel)) files.Open(kReportChannel, "LIST", platform::OpenMode::Append);
-    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on), OutputChannel(files, kGrafoChannel, false)};
-    if (ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output, &positions, &result.error)
-            .Run())
-      result.value = positions;
-  } catch (const platform::FileError& error) {
+    // A listing or exchange file that cannot be written: the chart counts as not made.
+    result.value.reset();
     result.error = std::string(error.what()) + ": il tema " + RecordName(record_number) + " non \xE8 completo.";
   }
+  files.Close(kGrafoChannel);
   return result;
 }
 
-bool ComputeChart(SystemState& state) {
+PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
+  const EngineResult<PreparedJob> prepared = PrepareJob(state, record, record_number);
+  if (!prepared) return PositionsResult::Failure(prepared.error);
+  platform::FileChannels& files = state.files;
+  ChartPositions positions;
+  std::vector<std::string> notices;  // Chiron, the only source of notices, is left out
+  try {
+    const bool listing_on = state.job.suppressListing == 0;
+    if (listing_on && !files.IsOpen(kReportChannel))
+      files.Open(kReportChannel, kReportFileName, platform::OpenMode::Append);
+    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on), OutputChannel(files, kGrafoChannel, false)};
+    if (const std::optional<std::string> failure =
+            ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output, notices, &positions).Run())
+      return PositionsResult::Failure(*failure);
+  } catch (const platform::FileError& error) {
+    return PositionsResult::Failure(std::string(error.what()) + ": il tema " + RecordName(record_number) +
+                                    " non \xE8 completo.");
+  }
+  return {positions};
+}
+
+ChartResult ComputeChart(SystemState& state) {
   const int number = state.job.currentRecord;
   const std::optional<std::string> record = ReadChartRecord(state.files, number);
-  if (!record) {
-    platform::MsgBox("Manca il tema " + RecordName(number) + " nel file \"fileci\": non posso calcolarlo.");
-    return false;
-  }
+  if (!record)
+    return ChartResult::Failure("Manca il tema " + RecordName(number) + " nel file \"fileci\": non posso calcolarlo.");
   return ComputeChartForRecord(state, *record, number);
 }
 

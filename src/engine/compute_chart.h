@@ -3,44 +3,42 @@
 // the listing on the report channel unless suppressListing is set, and appends the
 // chart's exchange block to "grafo" for the programs that need several charts at once.
 //
-// Failures are told to the operator and no chart is made (state.chart keeps the last
-// chart): a missing job record, numbers that no field can hold, a missing or short
-// "dati.sys", a return that the search cannot find.
+// Nothing is shown from here: what the operator is to be told comes back in the
+// result as ready Italian text, in the order it arose (result.Messages()).
+// - A failure makes no chart (state.chart keeps the last chart): a missing job
+//   record, numbers that no field can hold, a missing or short "dati.sys", a return
+//   that the search cannot find, a listing or "grafo" that cannot be written.
+// - A notice leaves the chart made: a missing "KKK.sys", or one without the chart's
+//   date, leaves Chiron out of the esoteric program's chart.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <functional>
 #include <string_view>
 
 #include "common/system_state.h"
+#include "engine/engine_result.h"
 #include "engine/placidus.h"
 
 namespace zephon {
 
-// True when a chart was computed.
-bool ComputeChart(SystemState& state);
+// The chart computed: state.chart, where every later reader finds it.
+using ChartResult = EngineResult<std::reference_wrapper<const ChartState>>;
+
+ChartResult ComputeChart(SystemState& state);
 
 // The same for a record already in hand (the research run feeds its own records);
 // `record_number` only names the record in messages.
-bool ComputeChartForRecord(SystemState& state, std::string_view record, int record_number);
+ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, int record_number);
 
 // What the research run takes of a chart: the same computation step for step, without
 // Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
 // holds stage 1 (listing order). With the listing on, the listing's head (and a return's
-// line) is printed on the report channel; nothing is written to "grafo". Nothing is
-// shown: a chart that cannot be made comes back with the message the operator would
-// have been shown.
+// line) is printed on the report channel; nothing is written to "grafo".
 struct ChartPositions {
   bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
   PlacidusCusps cusps;             // unrounded, as the cusp listing receives them
 };
-struct PositionsResult {
-  std::optional<ChartPositions> value;  // nothing when the chart could not be made
-  std::string error;                    // then: why, as the operator is told it
-  explicit operator bool() const { return value.has_value(); }
-  const ChartPositions& operator*() const { return *value; }
-  const ChartPositions* operator->() const { return &*value; }
-};
+using PositionsResult = EngineResult<ChartPositions>;
 PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
 
 // The days the return search looks at before it gives up.

@@ -1,6 +1,7 @@
 #include "engine/exchange_block.h"
 
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "common/number_text.h"
 
 namespace zephon {
@@ -11,14 +12,13 @@ std::string PrintedNumber(double value) { return NumberText(value) + " "; }
 
 }  // namespace
 
-bool ExchangeFlag(const JobState& job) {
-  const int p = job.programCode;
-  return (p == 10 && job.currentRecord % 2 != 0) || p == 32 || p == 7 || p == 8 || p == 21;
-}
-
 bool ExchangeBlockDue(const JobState& job) {
-  const int p = job.programCode;
-  return ExchangeFlag(job) || p == 19 || p == 20 || p == 31;
+  switch (TraitsOf(job.programCode).exchangeBlock) {
+    case ExchangeBlockRule::Always: return true;
+    case ExchangeBlockRule::OddRecords: return job.currentRecord % 2 != 0;
+    case ExchangeBlockRule::Never: return false;
+  }
+  return false;
 }
 
 void WriteNatalHead(const OutputChannel& exchange, double second_day, double second_month, double second_year) {

@@ -14,9 +14,8 @@
 
 namespace zephon {
 
-// Programs 7, 8, 21, 32, and 10 on odd records: the chart's block is written.
-bool ExchangeFlag(const JobState& job);
-// The flag, or the forecast programs 19, 20 and 31.
+// Whether the chart of job.currentRecord gets its block: by the program's exchangeBlock
+// trait (common/program_table.h).
 bool ExchangeBlockDue(const JobState& job);
 
 void WriteNatalHead(const OutputChannel& exchange, double second_day, double second_month, double second_year);

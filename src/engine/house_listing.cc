@@ -46,8 +46,8 @@ void ListHouseCusps(const ChartOutput& output, ChartState& chart, const Placidus
   listing.Line();
   listing.Line(HouseEntry("11 ^ Casa:", text[2]) + HouseEntry("****     12 ^ Casa:", text[3]));
   listing.Line(HouseEntry("2  ^ Casa:", text[5]) + HouseEntry("****     3  ^ Casa:", text[6]));
-  h[1] = chart.chartPoints[7];
-  h[4] = chart.chartPoints[6];
+  h[1] = chart.Longitude(AspectPoint::Midheaven);
+  h[4] = chart.Longitude(AspectPoint::Ascendant);
   for (int k = 1; k <= 6; ++k) {
     double c = h[k] + 180;
     if (c > 360) c -= 360;
@@ -78,11 +78,11 @@ void ListBodiesInHouses(const OutputChannel& listing, ChartState& chart, const P
   c[14] = c[2];
   c[15] = c[3];
   std::string line;
-  for (int p = 30; p <= 40; ++p) {
-    const int house = HouseOf(chart.chartPoints[p] + preferences.aspectOrbs[10], chart);
+  for (std::size_t b = 0; b < kPlanetOrder.size(); ++b) {
+    const int house = HouseOf(chart.Longitude(kPlanetOrder[b]) + preferences.HouseShift(), chart);
     const std::string house_text = house < 10 ? NumberText(house) : PlainNumberText(house);
     const bool full = line.size() >= 50;
-    line += std::string("*") + kBodyLabels[p - 30] + "in " + house_text + "^ Casa*";
+    line += std::string("*") + kBodyLabels[b] + "in " + house_text + "^ Casa*";
     if (full) {
       listing.Line(line);
       line.clear();

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "common/italian_names.h"
 #include "common/number_text.h"
 
 namespace zephon {
 namespace {
 
-constexpr const char* kMonthNames[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                                         "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
 constexpr const char* kAspectTexts[9] = {"congiunz. ", "semisest. ", "semiquadr.", "sestile   ", "quadrato  ",
                                          "trigono   ", "sesquiq.  ", "quinconce ", "opposiz.  "};
 constexpr const char* kColumnCaption = "                   Longitudini                           Latitudini";
@@ -66,7 +65,7 @@ void PrintColumnCaption(const OutputChannel& listing) {
 }  // namespace
 
 void FillMonthNamesAndOrbLabels(ChartState& chart, const Preferences& preferences) {
-  for (int m = 1; m <= 12; ++m) chart.monthNames[m] = kMonthNames[m - 1];
+  for (int m = 1; m <= 12; ++m) chart.monthNames[m] = MonthName(m);
   for (int i = 1; i <= 9; ++i)
     chart.orbLabels[i] =
         std::string(kAspectTexts[i - 1]) + LastCharacters("  " + NumberText(preferences.aspectOrbs[i]), 2) + " gradi";

@@ -99,6 +99,9 @@ double ComputeMoonLongitude(const MoonMeanElements& mean, const SunResult& sun, 
 
 double ComputeMoonLatitude(double t, double node_deg) {
   const double t2 = t * t;
+  // The short series has its own mean elements in seconds of arc, rounded more coarsely
+  // than those of ComputeMoonMeanElements (a second perigee polynomial among them):
+  // the latitudes of every listing come from these, so they stay as they are.
   const double mean_longitude = 973563 + 1732564379 * t - 4 * t2;
   const double sun_perigee = 1012400 + 6189 * t;
   const double moon_perigee = 1203590 + 14648523 * t - 37 * t2;
@@ -114,6 +117,10 @@ double ComputeMoonLatitude(double t, double node_deg) {
 }
 
 double ComputeLilith(double d2, double t2) {
+  // Lilith's perigee is not the mean perigee of ComputeMoonMeanElements: it keeps its
+  // own shorter constants, 0.0101325 (not 0.010325) and -0.000012 (not +0.000012),
+  // and runs on the second day count. The esoteric reports were made with it; making
+  // the two agree would move Lilith.
   const double perigee = ReduceModuloBySubtraction(334.32956 + 0.11140408 * d2 + (0.0101325 - 0.000012 * t2) * t2 * t2, 360);
   double lilith = perigee + 180;
   if (lilith > 360) lilith -= 360;

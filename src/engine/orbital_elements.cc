@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "platform/dialogs.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -137,25 +136,19 @@ std::string FormatElementFile(const OrbitalElementsTable& table) {
   return out;
 }
 
-const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo, std::string* refusal) {
-  const auto refuse = [refusal](std::string message) {
-    if (refusal)
-      *refusal = std::move(message);
-    else
-      platform::MsgBox(message);
-    return nullptr;
-  };
+ElementTableResult ReadElementFile(ElementFileMemo& memo) {
   // The file is read whole on every chart and parsed from memory.
   std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
-  if (!contents) return refuse("Manca il file \"dati.sys\": non posso calcolare il tema.");
-  if (memo.table && *contents == memo.contents) return &*memo.table;
-  int missing_line = 0;
-  memo.table = ParseElementFile(*contents, &missing_line);
-  memo.contents = std::move(*contents);
-  if (!memo.table)
-    return refuse("Il file \"dati.sys\" \xE8 incompleto (manca la riga " + std::to_string(missing_line) +
-                  "): non posso calcolare il tema.");
-  return &*memo.table;
+  if (!contents) return ElementTableResult::Failure("Manca il file \"dati.sys\": non posso calcolare il tema.");
+  if (!memo.table || *contents != memo.contents) {
+    int missing_line = 0;
+    memo.table = ParseElementFile(*contents, &missing_line);
+    memo.contents = std::move(*contents);
+    if (!memo.table)
+      return ElementTableResult::Failure("Il file \"dati.sys\" \xE8 incompleto (manca la riga " +
+                                         std::to_string(missing_line) + "): non posso calcolare il tema.");
+  }
+  return {&*memo.table};
 }
 
 }  // namespace zephon

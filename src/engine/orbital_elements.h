@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "common/orbital_elements_table.h"
+#include "engine/engine_result.h"
 
 namespace zephon {
 
@@ -54,10 +55,10 @@ std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, 
 // The correction series of each body must have the counts of CorrectionTermCounts.
 std::string FormatElementFile(const OrbitalElementsTable& table);
 
-// Reads "dati.sys" whole and gives its table,
-// parsing the text again only when it differs from the text `memo` holds. When the
-// file is missing or short, gives nothing and tells the operator, or puts the message
-// into `refusal` when one is given. The table lives in `memo` until the next read.
-const OrbitalElementsTable* ReadElementFile(ElementFileMemo& memo, std::string* refusal = nullptr);
+// Reads "dati.sys" whole and gives its table, parsing the text again only when it
+// differs from the text `memo` holds. A missing or short file gives the message for
+// the operator instead. The table lives in `memo` until the next read.
+using ElementTableResult = EngineResult<const OrbitalElementsTable*>;
+ElementTableResult ReadElementFile(ElementFileMemo& memo);
 
 }  // namespace zephon

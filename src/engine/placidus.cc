@@ -50,6 +50,8 @@ double SolvePlacidusCusp(double ramc_deg, double k, double fraction) {
 
 double HouseRamc(double sidereal_deg) {
   const double seconds_of_time = Ceiling(sidereal_deg * 3600 / 15);
+  // 15 / 3600 written to eight places, not the exact 1/240: the cusps of every listing
+  // were computed with it, and with the exact value a cusp can round to another degree.
   return seconds_of_time * 0.00416667;
 }
 

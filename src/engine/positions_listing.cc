@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "common/italian_names.h"
 #include "common/number_text.h"
+#include "common/text_case.h"
 #include "common/numeric.h"
 
 namespace zephon {
@@ -20,13 +22,8 @@ std::string LastTwo(const std::string& text) { return text.size() <= 2 ? text : 
 
 }  // namespace
 
-const std::string& SignText(int sign_number) {
-  static const std::array<std::string, 13> kSigns = {
-      "",
-      " in Ariete      ", " in Toro        ", " in Gemelli     ", " in Cancro      ",
-      " in Leone       ", " in Vergine     ", " in Bilancia    ", " in Scorpione   ",
-      " in Sagittario  ", " in Capricorno  ", " in Aquario     ", " in Pesci       "};
-  return kSigns[static_cast<std::size_t>(sign_number)];
+std::string SignText(int sign_number) {
+  return " in " + PadOrCut(kSignNames[static_cast<std::size_t>(sign_number)], 12);
 }
 
 AngleParts FormatAngleParts(double value, int k) {
@@ -47,49 +44,52 @@ AngleParts FormatAngleParts(double value, int k) {
 }
 
 PointListing MakePointListing(const ChartState& chart, int k, bool latitudes_withheld) {
+  using namespace chart_points;
+  using L = ListingPoint;
   const auto& points = chart.chartPoints;
-  const AngleParts parts = FormatAngleParts(points[k], k);
+  const ListingPoint point = ListingPointAt(k);
+  const AngleParts parts = FormatAngleParts(points[LongitudeSlot(point)], k);
   std::string minute_text = parts.minuteText;
   std::string seconds_text = "  ";
-  if (k == 1 || (k == 2 && !latitudes_withheld)) {
-    const int j = k == 1 ? 40 : 42;
-    minute_text = PlainNumberText(points[j]);
-    seconds_text = PlainNumberText(points[j + 1]) + "'' ";
+  if (point == L::Sun || (point == L::Moon && !latitudes_withheld)) {
+    const bool sun = point == L::Sun;
+    minute_text = PlainNumberText(points[sun ? kSunArcMinutes : kMoonArcMinutes]);
+    seconds_text = PlainNumberText(points[sun ? kSunArcSeconds : kMoonArcSeconds]) + "'' ";
   }
   if (minute_text.size() < 2) minute_text = " " + minute_text;
   const std::string head = parts.degreeText + " gradi " + minute_text + "' " + seconds_text;
   const std::string sign_text = (k > 2 ? "   " : "") + SignText(parts.signNumber);
-  const std::string retrograde = points[13 + k] < 0 ? "(Retrogrado)" : std::string(12, ' ');
-  const bool with_latitude = k == 2 || (!latitudes_withheld && k >= 3 && k <= 10);
-  const std::string latitude = with_latitude ? FormatAngleParts(points[26 + k], k).latitudeText : std::string(6, ' ');
+  const std::string retrograde = points[MotionSlot(point)] < 0 ? "(Retrogrado)" : std::string(12, ' ');
+  // The latitudes of the Moon and of Mercury to Pluto.
+  const bool with_latitude =
+      point == L::Moon || (!latitudes_withheld && k >= PositionOf(L::Mercury) && k <= PositionOf(L::Pluto));
+  const std::string latitude =
+      with_latitude ? FormatAngleParts(points[LatitudeSlot(point)], k).latitudeText : std::string(6, ' ');
   return {head + sign_text + retrograde + latitude, ReadNumber(parts.degreeText) + ReadNumber(minute_text) / 100};
 }
 
 void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld) {
-  auto& points = chart.chartPoints;
+  using namespace chart_points;
+  using L = ListingPoint;
   for (int k = 1; k <= 13; ++k) {
-    const PointListing point = MakePointListing(chart, k, latitudes_withheld);
-    if (k == 13) chart.ascInSign = point.inSign;
-    if (k == 12) chart.mcInSign = point.inSign;
-    if (output.exchange.enabled()) output.exchange.Line(NumberText(points[k]));
-    output.listing.Line(kPointLabels[k] + point.text);
+    const ListingPoint point = ListingPointAt(k);
+    const PointListing listing = MakePointListing(chart, k, latitudes_withheld);
+    if (point == L::Ascendant) chart.ascInSign = listing.inSign;
+    if (point == L::Midheaven) chart.mcInSign = listing.inSign;
+    if (output.exchange.enabled()) output.exchange.Line(NumberText(chart.chartPoints[LongitudeSlot(point)]));
+    output.listing.Line(kPointLabels[k] + listing.text);
   }
-  ReorderChartPoints(chart);
 }
 
 void ReorderChartPoints(ChartState& chart) {
-  auto& p = chart.chartPoints;
-  const double midheaven = p[12];
-  const double ascendant = p[13];
-  p[12] = p[9];
-  p[9] = p[7];
-  p[7] = midheaven;
-  p[13] = p[10];
-  p[10] = p[8];
-  p[8] = p[6];
-  p[6] = ascendant;
-  const int planet_order[11] = {1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11};
-  for (int i = 0; i < 11; ++i) p[30 + i] = p[planet_order[i]];
+  using namespace chart_points;
+  const std::array<double, 46> stage1 = chart.chartPoints;
+  for (int position = 1; position <= kAspectPointCount; ++position) {
+    const AspectPoint point = AspectPointAt(position);
+    chart.chartPoints[LongitudeSlot(point)] = stage1[LongitudeSlot(ListingPointOf(point))];
+  }
+  for (std::size_t k = 0; k < kPlanetOrder.size(); ++k)
+    chart.chartPoints[PlanetOrderSlot(static_cast<int>(k) + 1)] = chart.Longitude(kPlanetOrder[k]);
 }
 
 }  // namespace zephon

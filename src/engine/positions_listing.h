@@ -1,8 +1,8 @@
 // The positions part of the chart listing, one line per chart point in listing order:
 // degrees and minutes within the sign (the Sun and the Moon with seconds), the sign, a
-// retrograde mark and, for the Moon and the planets, the ecliptic latitude. Sets
-// ascInSign and mcInSign, writes lines 6-18 of the exchange block, then reorders the
-// chart points from listing order to aspect order (stage 2).
+// retrograde mark and, for the Moon and the planets, the ecliptic latitude. Reads
+// stage 1 of the chart points, sets ascInSign and mcInSign and writes lines 6-18 of the
+// exchange block.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ struct AngleParts {
 AngleParts FormatAngleParts(double value_deg, int k);
 
 // Sign texts " in Ariete      " .. " in Pesci       ", 16 characters, index 1-12.
-const std::string& SignText(int sign_number);
+std::string SignText(int sign_number);
 
 // The line of listing point k (1 Sun .. 13 Ascendant, stage 1) after its label: degrees,
 // minutes (and seconds), the sign, the retrograde mark and the latitude, 50 to 53
@@ -35,6 +35,8 @@ PointListing MakePointListing(const ChartState& chart, int k, bool latitudes_wit
 
 void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld);
 
+// Turns the chart points from stage 1 (listing order) into stage 2 (aspect order, with
+// the copy in planet order): the chart computation calls it right after the listing.
 void ReorderChartPoints(ChartState& chart);
 
 }  // namespace zephon

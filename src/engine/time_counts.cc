@@ -116,7 +116,7 @@ SecondDayCount ComputeSecondDayCount(EngineDate g, double timeOfDay_h) {
   if (j <= 2299158) j += 10;
   if (j <= 2342030) j += 1;
   if (j <= 2378555) j += 1;
-  return {j, j - 2415020 + timeOfDay_h / 24};
+  return {j, j - kDayCountEpochJulianDay + timeOfDay_h / 24};
 }
 
 }  // namespace zephon

@@ -23,6 +23,9 @@ struct EngineDate {
 };
 
 // The date `days` later (earlier when negative); the day given may be 0 or negative.
+// This is the engine's own proleptic Gregorian day formula, kept as it is because its
+// dates stand in every listing and return; the dates of job records follow the civil
+// calendar of common/civil_date.h, which agrees with it from 1582 on.
 EngineDate ShiftDateByDays(EngineDate date, double days);
 
 // Minutes with the seconds folded in as the program always has: seconds x 6 / 10000.
@@ -45,6 +48,9 @@ struct DatedTime {
 DatedTime LocalMeanTime(EngineDate local_date, double hour, double minutes, double zone_hm, double lonHM);
 // Greenwich time of the local clock in the zone.
 DatedTime GreenwichTime(EngineDate local_date, double hour, double minutes, double zone_hm);
+
+// The epoch of both day counts: 1900 January 0.5, Julian day 2415020.
+inline constexpr double kDayCountEpochJulianDay = 2415020;
 
 // Days of a common year before the first of each month, index 0 = January.
 using MonthStartDays = std::array<double, 12>;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "common/civil_date.h"
+#include "common/numeric.h"
+
 namespace zephon {
 namespace {
 
@@ -9,21 +12,12 @@ bool IsWhole(double x) { return std::isfinite(x) && x == std::trunc(x); }
 
 }  // namespace
 
-bool IsLeapYear(double year) {
-  return std::fmod(year, 4.0) == 0.0 && year != 1700 && year != 1800 && year != 1900;
-}
-
-int MonthLength(int month, double year) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && IsLeapYear(year)) return 29;
-  return kDays[month - 1];
-}
-
 std::optional<DateField> FindInvalidDateField(const BirthMoment& m) {
-  if (!IsWhole(m.year) || m.year > kLastAcceptedYear) return DateField::Year;
+  const std::optional<int> year = FixToInt(m.year);
+  if (!IsWhole(m.year) || m.year > kLastAcceptedYear || !year) return DateField::Year;
   if (!IsWhole(m.month) || m.month > 12 || m.month < 1) return DateField::Month;
   if (!IsWhole(m.day) || m.day < 1) return DateField::Day;
-  if (m.day > MonthLength(static_cast<int>(m.month), m.year)) return DateField::Day;
+  if (m.day > DaysInMonth(static_cast<int>(m.month), *year)) return DateField::Day;
   return std::nullopt;
 }
 
@@ -38,7 +32,7 @@ void TakeOffOneHour(BirthMoment& m) {
     m.month = 12;
     m.year -= 1;
   }
-  m.day = MonthLength(static_cast<int>(m.month), m.year);
+  m.day = DaysInMonth(static_cast<int>(m.month), static_cast<int>(m.year));
 }
 
 }  // namespace zephon

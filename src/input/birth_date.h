@@ -2,9 +2,8 @@
 // and the step of one hour back that takes summer time off.
 //
 // The numbers are doubles read from the boxes with the tolerant reading (an empty box
-// reads as 0). Dates are Gregorian civil dates; a leap year is one divisible by 4 other
-// than 1700, 1800 and 1900, which is exact for every year the program accepts (years
-// after 2049 are refused).
+// reads as 0). Dates are civil dates of common/civil_date.h (years after 2049 are
+// refused).
 #pragma once
 
 #include <optional>
@@ -24,10 +23,6 @@ struct BirthMoment {
 };
 
 enum class DateField { Day, Month, Year };
-
-bool IsLeapYear(double year);
-// Days of `month` (1 to 12) in `year`.
-int MonthLength(int month, double year);
 
 // The first field at fault, tested in the order year, month, day; nothing when the date
 // can be computed. Day, month and year must be whole numbers (a day of 5.5 is refused

@@ -24,12 +24,12 @@ constexpr ProgramPrompt kPeriodPrompts[] = {
 
 }  // namespace
 
-ChartKind KindOfChart(const ChartCounts& counts, int chart_number) {
+std::optional<ChartKind> KindOfChart(const ChartCounts& counts, int chart_number) {
   if (chart_number <= counts.natalCount) return ChartKind::Natal;
   if (chart_number <= counts.natalCount + counts.solarReturnCount) return ChartKind::SolarReturn;
   if (chart_number <= counts.natalCount + counts.solarReturnCount + counts.lunarReturnCount)
     return ChartKind::LunarReturn;
-  return ChartKind::Beyond;
+  return std::nullopt;
 }
 
 std::string ChartTitle(ChartKind kind, int chart_number, int program_code) {

@@ -7,19 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "common/chart_kind.h"
 #include "common/job_state.h"
 
 namespace zephon {
 
-enum class ChartKind { Natal, SolarReturn, LunarReturn, Beyond };
 
 inline constexpr std::string_view kSolarReturnYearPrompt = "ANNO DELLA RIVOLUZIONE SOLARE  (AAAA)";
 inline constexpr std::string_view kLunarReturnPeriodPrompt =
     "RICERCA PERIODO DELLA RIVOLUZIONE LUNARE DAL (GG,MM,AAAA)";
 inline constexpr std::string_view kReturnPlacePrompt = "LOCALITA' DELLA RIVOLUZIONE  (MAX. 30 CAR.)";
 
-// Charts are entered natal charts first, then solar returns, then lunar returns.
-ChartKind KindOfChart(const ChartCounts& counts, int chart_number);
+// Charts are entered natal charts first, then solar returns, then lunar returns;
+// nothing for a chart number beyond the counts.
+std::optional<ChartKind> KindOfChart(const ChartCounts& counts, int chart_number);
 
 // "OROSCOPO N. 3 (OROSCOPO NATALE)" and the like, with the blanks that pad each kind;
 // a return of the two-chart program shows its two record numbers.

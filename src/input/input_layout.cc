@@ -133,7 +133,7 @@ Form4Layout ComputeForm4Layout(double screen_width, double screen_height) {
     layout.controls[size.name] = {0, 0, size.width, size.height};
   Placer p(layout);
 
-  if (screen_height >= kLargeScreenHeight && screen_width >= kLargeScreenWidth) {
+  if (IsLargeScreen(screen_width, screen_height)) {
     for (const char* button : kButtons) {
       p.At(button).width *= 2;
       p.At(button).height *= 1.5;
@@ -159,6 +159,11 @@ Form4Layout ComputeForm4Layout(double screen_width, double screen_height) {
   const double L = std::floor((window_width - block) / 2);
 
   p.Chain(L, {"Label1", "Text1", "Command2", "Command4"});
+
+  // The rows share out their spare width by the window's design fractions (2/14 and
+  // 9/14, 9.5/10, 1/5.15, 9.7/10, 1/2 and 1/3). They do not add up to the whole and
+  // look like slips, but they are what the window has always shown: "tidier" ones
+  // would move every box by some twips.
 
   const double d3 = p.Spare(block, {"Label2", "Text2(0)", "Text2(1)", "Text2(2)", "Label3", "Label8",
                                     "Text3(0)", "Text3(1)", "Text3(2)"});

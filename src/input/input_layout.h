@@ -8,19 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/window_look.h"
+
 namespace zephon {
 
-struct TwipsRect {
-  double left = 0;
-  double top = 0;
-  double width = 0;
-  double height = 0;
-  double Right() const { return left + width; }
-};
-
-// A screen at least this wide and high gets the large layout.
-inline constexpr double kLargeScreenWidth = 12000;
-inline constexpr double kLargeScreenHeight = 9000;
+// A large screen (IsLargeScreen) gets the large layout.
 inline constexpr int kDesignFontSize = 8;
 inline constexpr int kLargeFontSize = 12;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "common/civil_date.h"
+#include "common/file_channels.h"
 #include "common/number_text.h"
 #include "platform/files.h"
 
@@ -25,8 +27,9 @@ bool IsPlausible(const SummerTimeRule& r) {
   if (!IsWholeBetween(r.year, 1, 9999) || !IsWholeBetween(r.start_month, 1, 12) ||
       !IsWholeBetween(r.end_month, 1, 12))
     return false;
-  return IsWholeBetween(r.start_day, 1, MonthLength(static_cast<int>(r.start_month), r.year)) &&
-         IsWholeBetween(r.end_day, 1, MonthLength(static_cast<int>(r.end_month), r.year)) &&
+  const int year = static_cast<int>(r.year);
+  return IsWholeBetween(r.start_day, 1, DaysInMonth(static_cast<int>(r.start_month), year)) &&
+         IsWholeBetween(r.end_day, 1, DaysInMonth(static_cast<int>(r.end_month), year)) &&
          IsClockTime(r.start_time_hm) && IsClockTime(r.end_time_hm);
 }
 

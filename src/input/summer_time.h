@@ -21,9 +21,6 @@ class FileChannels;
 
 namespace zephon {
 
-inline constexpr std::string_view kSummerTimeFileName = "LEGALI.ITA";
-inline constexpr int kSummerTimeChannel = 9;
-
 struct SummerTimeRule {
   double year = 0;
   double start_day = 0;
@@ -51,7 +48,7 @@ struct SummerTimeOutcome {
   std::string problem;  // the Italian message for TableMissing and TableDamaged
 };
 
-// Looks the moment up in "LEGALI.ITA" (channel 9) and takes one hour off inside a
+// Looks the moment up in "LEGALI.ITA" (on its channel) and takes one hour off inside a
 // window. The moment's date must have passed FindInvalidDateField.
 SummerTimeOutcome TakeOffItalianSummerTime(platform::FileChannels& files, BirthMoment& moment);
 

@@ -16,7 +16,7 @@ UnknownTimeAction DecideUnknownTime(int houses_required, int program_code, std::
   if (houses_required != 0)
     return HoldsN(hour) || HoldsN(minutes) || HoldsN(seconds) ? UnknownTimeAction::Refuse
                                                               : UnknownTimeAction::None;
-  const bool hour_counts = program_code < 5 || IsProgram(program_code, MenuProgram::ProgDoubvis);
+  const bool hour_counts = TraitsOf(program_code).chartProgram;
   if (HoldsN(minutes) || HoldsN(seconds) || (hour_counts && HoldsN(hour)))
     return UnknownTimeAction::Fill;
   return UnknownTimeAction::None;

@@ -29,7 +29,7 @@ enum class UnknownTimeAction {
 };
 
 // `houses_required` is 1 while a return is entered. An "N" in the hour box counts only
-// for the programs that draw or plot the chart itself (codes below 5 and 10).
+// for the programs that draw or plot the chart itself (ProgramTraits::chartProgram).
 UnknownTimeAction DecideUnknownTime(int houses_required, int program_code, std::string_view hour,
                                     std::string_view minutes, std::string_view seconds);
 

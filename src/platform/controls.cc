@@ -66,6 +66,11 @@ char AcceleratorLetter(std::string_view caption) {
   return 0;
 }
 
+bool IsAcceleratorKey(std::string_view caption, int key) {
+  const char letter = AcceleratorLetter(caption);
+  return letter != 0 && letter == static_cast<char>(std::toupper(key & 0xFF));
+}
+
 std::string CaptionWithoutAccelerator(std::string_view caption) {
   std::string shown;
   for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -83,6 +83,9 @@ inline constexpr int kKeyF1 = 112;
 char AcceleratorLetter(std::string_view caption);
 // The caption as shown: each single "&" removed, "&&" made "&".
 std::string CaptionWithoutAccelerator(std::string_view caption);
+// Whether the typed character is the caption's accelerator, both in capitals: the one
+// rule by which a window's keys click its buttons.
+bool IsAcceleratorKey(std::string_view caption, int key);
 
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
@@ -217,7 +220,6 @@ class CommandButton : public Control {
   CommandButton(Form& form, std::string name, int index = -1);
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
-  char AcceleratorKey() const { return AcceleratorLetter(caption_); }
   void DefaultKeyAction(int key) override;
 
  private:

@@ -121,6 +121,7 @@ void HeadlessBackend::CheckAllAnswered() const {
 MessageAnswer HeadlessBackend::ShowMessage(const MessageRequest& request) {
   const std::string title = request.title.empty() ? std::string(kApplicationTitle) : request.title;
   shown_messages_.push_back(title + ": " + request.text);
+  shown_requests_.push_back(request);
   if (messages_.empty() || request.text.find(messages_.front().text) == std::string::npos) {
     std::string expected = messages_.empty() ? "nothing" : "\"" + messages_.front().text + "\"";
     throw UnexpectedDialog("unexpected message box \"" + shown_messages_.back() + "\" (expected " + expected + ")");

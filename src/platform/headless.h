@@ -64,6 +64,8 @@ class HeadlessBackend : public Backend {
   void ExpectInput(std::string prompt, std::string answer);
   // Every box shown so far, in order, as "title: text".
   const std::vector<std::string>& ShownMessages() const { return shown_messages_; }
+  // Every message box shown so far as it was asked for: text, title, buttons, icon.
+  const std::vector<MessageRequest>& ShownRequests() const { return shown_requests_; }
   // Throws UnexpectedDialog when scripted boxes were never shown.
   void CheckAllAnswered() const;
 
@@ -114,6 +116,7 @@ class HeadlessBackend : public Backend {
   std::deque<ExpectedInput> inputs_;
   std::deque<std::function<void()>> queued_actions_;
   std::vector<std::string> shown_messages_;
+  std::vector<MessageRequest> shown_requests_;
   std::map<std::string, std::function<void(Form&)>> modal_handlers_;
   std::vector<std::string> modal_log_;
   std::set<Timer*> running_timers_;

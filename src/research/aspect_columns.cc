@@ -11,22 +11,19 @@
 namespace zephon {
 namespace {
 
-constexpr int kAspectPoints = 13;
-constexpr int kNode = 11;
-constexpr int kAscendant = 6;
-constexpr int kMidheaven = 7;
-
-// The names of the aspect points, 1 Sun .. 13 Pluto.
-constexpr std::array<std::string_view, kAspectPoints + 1> kPointNames = {
+// The names of the points by position in the aspect order, 1 Sun .. 13 Pluto.
+constexpr std::array<std::string_view, kAspectPointCount + 1> kPointNames = {
     "",      "Sole",    "Luna",  "Mercurio", "Venere",      "Marte",   "Ascendente",
     "Medio Cielo", "Giove", "Saturno", "Urano", "Nodo Lunare", "Nettuno", "Plutone"};
 
-std::array<std::array<int, kAspectPoints + 1>, kAspectPoints + 1> MakeAspectColumns() {
-  std::array<std::array<int, kAspectPoints + 1>, kAspectPoints + 1> columns{};
+bool IsNode(int position) { return AspectPointAt(position) == AspectPoint::Node; }
+
+std::array<std::array<int, kAspectPointCount + 1>, kAspectPointCount + 1> MakeAspectColumns() {
+  std::array<std::array<int, kAspectPointCount + 1>, kAspectPointCount + 1> columns{};
   for (auto& row : columns) row.fill(-1);
-  for (int i = 1; i < kAspectPoints; ++i) {
-    for (int j = i + 1; j <= kAspectPoints; ++j) {
-      if (i == kNode || j == kNode) continue;
+  for (int i = 1; i < kAspectPointCount; ++i) {
+    for (int j = i + 1; j <= kAspectPointCount; ++j) {
+      if (IsNode(i) || IsNode(j)) continue;
       const std::string first = UpperCase1252(kPointNames[static_cast<std::size_t>(i)].substr(0, 4));
       const std::string second = UpperCase1252(kPointNames[static_cast<std::size_t>(j)].substr(0, 5));
       const std::optional<int> column = FindResearchColumn(first + "_" + TrimBlanks(second));
@@ -37,8 +34,8 @@ std::array<std::array<int, kAspectPoints + 1>, kAspectPoints + 1> MakeAspectColu
   return columns;
 }
 
-bool LeftOutWithoutBirthTime(const ChartState& chart, int point) {
-  return chart.timeUnknown == 1 && (point == kAscendant || point == kMidheaven);
+bool LeftOutWithoutBirthTime(const ChartState& chart, int position) {
+  return chart.timeUnknown == 1 && IsAngle(AspectPointAt(position));
 }
 
 }  // namespace
@@ -54,19 +51,18 @@ std::string SeparationText(double separation_deg) {
 }
 
 void ListAspectsToResearchRow(const ChartState& chart, const OutputChannel& listing, ResearchRow& row) {
-  const auto& points = chart.chartPoints;
   // The empty lines follow the chart listing's: one after each first point, one more
   // after an odd number of pairs so far, one before a first point after one of two pairs
   // or more.
   double half_pairs = 0;
   int previous_pairs = 0;
-  for (int i = 1; i < kAspectPoints; ++i) {
+  for (int i = 1; i < kAspectPointCount; ++i) {
     if (LeftOutWithoutBirthTime(chart, i)) continue;
     if (previous_pairs >= 2) listing.Line();
     int pairs = 0;
-    for (int j = i + 1; j <= kAspectPoints; ++j) {
+    for (int j = i + 1; j <= kAspectPointCount; ++j) {
       if (LeftOutWithoutBirthTime(chart, j)) continue;
-      double separation = Fix(std::fabs(points[static_cast<std::size_t>(j)] - points[static_cast<std::size_t>(i)]));
+      double separation = Fix(std::fabs(chart.Longitude(AspectPointAt(j)) - chart.Longitude(AspectPointAt(i))));
       if (separation > 190) separation = 360 - separation;
       ++pairs;
       half_pairs += 0.5;

@@ -17,7 +17,8 @@
 
 namespace zephon {
 
-// The column of aspect points i < j (1 Sun .. 13 Pluto); -1 for a pair with the node.
+// The column of the points at positions i < j of the aspect order (AspectPoint); -1 for a
+// pair with the node.
 int AspectColumn(int i, int j);
 
 // "05", "47", "123": two digits at least. Cutting to two characters lost the hundreds

@@ -101,7 +101,7 @@ std::string ConvertDbfRecord(const std::vector<std::string>& values, const std::
   namespace column = chart_record;
   const auto value = [&values](int position) -> std::string_view { return values[static_cast<std::size_t>(position)]; };
   std::string record(kChartRecordLength, ' ');
-  SetField(record, column::kProgramCode, kResearchProgramField);
+  SetField(record, column::kProgramCode, ResearchProgramField());
   SetField(record, column::kName, value(1));
 
   // A date field reads as MM/DD/YYYY; a text date as DD/MM/YYYY.

@@ -10,8 +10,8 @@
 #include "research/form21.h"
 #include "research/raw_import.h"
 #include "research/research_run.h"
-#include "windows/file_picker.h"
-#include "windows/window_layout.h"
+#include "common/file_picker.h"
+#include "common/window_look.h"
 
 namespace zephon {
 namespace {

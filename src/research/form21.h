@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "windows/file_picker.h"
+#include "common/file_picker.h"
 
 namespace zephon {
 

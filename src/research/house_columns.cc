@@ -9,9 +9,6 @@
 namespace zephon {
 namespace {
 
-constexpr int kAscendantSlot = 6;
-constexpr int kMidheavenSlot = 7;
-
 long long WholeDegrees(double longitude_deg) { return static_cast<long long>(Fix(longitude_deg)); }
 
 long long OppositeDegrees(double longitude_deg) {
@@ -19,20 +16,19 @@ long long OppositeDegrees(double longitude_deg) {
   return opposite > 360 ? opposite - 360 : opposite;
 }
 
-// Sun .. Pluto in planet order, as their houses are searched (slots 30 .. 39).
+// Sun .. Pluto in the planet order (kPlanetOrder), as their houses are searched.
 constexpr std::array<int, 10> kBodyHouseColumns = {
     ResearchColumnIndex("SOLE_CASA"), ResearchColumnIndex("LUNA_CASA"), ResearchColumnIndex("MERC_CASA"),
     ResearchColumnIndex("VENE_CASA"), ResearchColumnIndex("MART_CASA"), ResearchColumnIndex("GIOV_CASA"),
     ResearchColumnIndex("SATU_CASA"), ResearchColumnIndex("URAN_CASA"), ResearchColumnIndex("NETT_CASA"),
     ResearchColumnIndex("PLUT_CASA")};
-constexpr int kFirstBodySlot = 30;
 
 }  // namespace
 
 void ListHouseCuspsToResearchRow(const ChartOutput& output, ChartState& chart, const PlacidusCusps& cusps,
                                  ResearchRow& row) {
-  const double ascendant = chart.chartPoints[kAscendantSlot];
-  const double midheaven = chart.chartPoints[kMidheavenSlot];
+  const double ascendant = chart.Longitude(AspectPoint::Ascendant);
+  const double midheaven = chart.Longitude(AspectPoint::Midheaven);
   const std::pair<int, long long> houses[] = {
       {ResearchColumnIndex("CASA01"), WholeDegrees(ascendant)},
       {ResearchColumnIndex("CASA02"), WholeDegrees(cusps.second_deg)},
@@ -58,7 +54,7 @@ void ListBodiesInHousesToResearchRow(const OutputChannel& listing, ChartState& c
   c[14] = c[2];
   c[15] = c[3];
   for (std::size_t body = 0; body < kBodyHouseColumns.size(); ++body) {
-    const int house = HouseOf(chart.chartPoints[kFirstBodySlot + body] + preferences.aspectOrbs[10], chart);
+    const int house = HouseOf(chart.Longitude(kPlanetOrder[body]) + preferences.HouseShift(), chart);
     row.SetText(kBodyHouseColumns[body], (house < 10 ? "0" : "") + std::to_string(house));
   }
   listing.Lines(3);

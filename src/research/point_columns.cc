@@ -14,7 +14,7 @@ struct PointColumns {
   int text;
 };
 
-// By listing point, 1 Sun .. 13 Ascendant.
+// By position in the listing order (ListingPoint), 1 Sun .. 13 Ascendant.
 constexpr std::array<PointColumns, 14> kPointColumns = {{
     {kNoColumn, kNoColumn},
     {ResearchColumnIndex("SOLE_POS"), ResearchColumnIndex("SOLE")},
@@ -37,13 +37,15 @@ constexpr std::array<PointColumns, 14> kPointColumns = {{
 void ListPointsToResearchRow(ChartState& chart, bool latitudes_withheld, const OutputChannel& listing,
                              ResearchRow& row) {
   for (int k = 1; k <= 13; ++k) {
+    const ListingPoint point = ListingPointAt(k);
     const PointColumns& columns = kPointColumns[static_cast<std::size_t>(k)];
-    if (columns.position != kNoColumn) row.SetReal(columns.position, chart.chartPoints[static_cast<std::size_t>(k)]);
-    PointListing point = MakePointListing(chart, k, latitudes_withheld);
-    if (k == 13) chart.ascInSign = point.inSign;
-    if (k == 12) chart.mcInSign = point.inSign;
-    listing.Line(point.text);
-    if (columns.text != kNoColumn) row.SetText(columns.text, std::move(point.text));
+    if (columns.position != kNoColumn)
+      row.SetReal(columns.position, chart.chartPoints[chart_points::LongitudeSlot(point)]);
+    PointListing listed = MakePointListing(chart, k, latitudes_withheld);
+    if (point == ListingPoint::Ascendant) chart.ascInSign = listed.inSign;
+    if (point == ListingPoint::Midheaven) chart.mcInSign = listed.inSign;
+    listing.Line(listed.text);
+    if (columns.text != kNoColumn) row.SetText(columns.text, std::move(listed.text));
   }
 }
 

@@ -68,7 +68,7 @@ std::optional<std::string> ConvertRawBirthLine(std::string_view line) {
 
   namespace column = chart_record;
   std::string record(kChartRecordLength, ' ');
-  SetField(record, column::kProgramCode, kResearchProgramField);
+  SetField(record, column::kProgramCode, ResearchProgramField());
   SetField(record, column::kName, *word);
   SetField(record, column::kBirthplace, "Parigi");
   SetField(record, column::kDay, Columns(line, 12, 2));

@@ -5,8 +5,11 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
+#include "common/program_table.h"
 
 namespace zephon {
+
+std::string ResearchProgramField() { return std::to_string(ProgramCode(MenuProgram::ProgRicerca)) + " "; }
 
 std::string ImportRefusal(std::string_view path, std::string_view reason) {
   return "Il file " + std::string(path) + std::string(reason);

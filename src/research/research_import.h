@@ -18,8 +18,9 @@
 
 namespace zephon {
 
-// Program code 23 as columns 1-3 of every imported record.
-inline constexpr std::string_view kResearchProgramField = "23 ";
+// Columns 1-3 of every imported record: the research program's code, its two digits
+// and a blank ("23 ").
+std::string ResearchProgramField();
 
 // A refusal of an import: "Il file " + path + reason.
 std::string ImportRefusal(std::string_view path, std::string_view reason);

@@ -19,8 +19,6 @@
 namespace zephon {
 namespace {
 
-constexpr std::string_view kResearchListingName = "tmp";
-
 // The last `count` characters of `padding` followed by the number's digits ("05", "0800").
 std::string Digits(double value, std::string_view padding) {
   const std::string text = std::string(padding) + PlainNumberText(value);
@@ -81,7 +79,7 @@ SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase
   platform::FileChannels& files = state.files;
   const int number = state.job.currentRecord;
   try {
-    files.Open(kReportChannel, kResearchListingName, platform::OpenMode::Output);
+    OpenReportFile(files, kResearchListingName);
   } catch (const platform::FileError& error) {
     return Outcome(Kind::RunStopped, "", error.what());
   }

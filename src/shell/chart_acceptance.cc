@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "archives/subject_archive.h"
 #include "archives/subject_line.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
@@ -9,7 +10,7 @@
 #include "common/program_table.h"
 #include "common/text_case.h"
 #include "input/birth_date.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/dialogs.h"
 #include "shell/dispatch_job.h"
 #include "shell/next_chart.h"
@@ -22,12 +23,9 @@ using platform::TextBox;
 
 bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
 
-// The boxes in the order the check tests them; a hidden box is never required.
-bool FirstVisibleEmptyField(Form4& w) {
-  for (const TextBox* box :
-       {&w.Text1, &w.Text2[0], &w.Text2[1], &w.Text2[2], &w.Text3[0], &w.Text3[1], &w.Text4, &w.Text5,
-        &w.Text6, &w.Text7, &w.Text8[0], &w.Text8[1], &w.Text8[2], &w.Text9, &w.Text15, &w.Text16,
-        &w.Text17})
+// Whether a box of the chart is shown and empty; a hidden box is never required.
+bool AVisibleFieldIsEmpty(Form4& w) {
+  for (const TextBox* box : w.EntryBoxes())
     if (box->Visible() && box->Text().empty()) return true;
   return false;
 }
@@ -55,17 +53,13 @@ bool PeriodMissing(Form4& w, int code) {
 
 void WriteLastSubject(ShellContext& shell, const Form4& w) {
   auto& job = shell.state.job;
-  const bool second_partner = job.programCode >= ProgramCode(P::ProgCoppia) &&
-                              job.programCode <= ProgramCode(P::ProgComposito) && job.currentRecord % 2 == 0;
+  const bool second_partner =
+      TraitsOf(job.programCode).countRows == CountRows::Couples && job.currentRecord % 2 == 0;
   // The window never clears timeUnknown once "N" has been typed, so a later chart with
   // a known time (no "N" flag) of the same run may still become the last subject.
   const bool time_unknown = shell.state.chart.timeUnknown == 1 && UpperCase1252(TrimBlanks(w.Label8.Caption())) == "N";
   if (second_partner || shell.run.lastSubjectWritten == 1 || time_unknown) return;
-  auto& files = shell.state.files;
-  files.Close(kLastSubjectChannel);
-  files.Open(kLastSubjectChannel, kLastSubjectFileName, platform::OpenMode::Output);
-  files.Print(kLastSubjectChannel, FormatLastSubjectRecord(SubjectOfWindow(w)));
-  files.Close(kLastSubjectChannel);
+  WriteLastSubject(shell.state, SubjectOfWindow(w));
   shell.run.lastSubjectWritten = 1;
 }
 
@@ -133,12 +127,10 @@ void AcceptChart(ShellContext& shell, Form4& w) {
   shell.run.acceptedLongitude = ReplaceCommaWithDot(w.Text7.Text());
   shell.run.acceptedReturnLongitude = ReplaceCommaWithDot(w.Text16.Text());
   job.suppressListing = 0;
-  job.chartsPerSubject = 1;
-  if (Is(job.programCode, P::Prog730Giorni) || Is(job.programCode, P::ProgScanner))
-    job.chartsPerSubject = shell.run.countDialogChartsPerSubject;
-  if (Is(job.programCode, P::Prog30Giorni)) job.chartsPerSubject = 4;
+  const int group = TraitsOf(job.programCode).chartsPerSubject;
+  job.chartsPerSubject = group == kChartsPerSubjectAsked ? shell.run.countDialogChartsPerSubject : group;
 
-  if (FirstVisibleEmptyField(w)) {
+  if (AVisibleFieldIsEmpty(w)) {
     platform::MsgBox(kEmptyFieldRefusal);
     w.FocusFirstEmptyField();
     return;

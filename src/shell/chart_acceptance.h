@@ -17,8 +17,6 @@ inline constexpr std::string_view kEmptyFieldRefusal =
     "bisogna riempire tutti i campi per poter continuare";
 inline constexpr std::string_view kNoPeriodChosenRefusal =
     "bisogna scegliere il periodo di cinque anni per poter continuare";
-inline constexpr std::string_view kLastSubjectFileName = "ultimo";
-inline constexpr int kLastSubjectChannel = 12;
 
 // Form4.command7.Click.
 void AcceptChart(ShellContext& shell, Form4& window);

@@ -24,8 +24,6 @@ constexpr std::string_view kNoChartRefusal =
 constexpr std::string_view kWholeNumberRefusal =
     "il numero di oroscopi deve essere un numero intero, zero o maggiore";
 
-bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
-
 // A count the dialog takes: a whole number, not negative, and small enough that the
 // limit check below sees it as it is.
 bool IsWholeCount(double value) {
@@ -36,38 +34,43 @@ bool IsWholeCount(double value) {
 
 CountQuestions QuestionsForProgram(int code) {
   CountQuestions questions;
-  const bool all_rows = code == 1 || code == 3 || code == 29 || code == 30 || Is(code, MenuProgram::ProgB) ||
-                        Is(code, MenuProgram::ProgDoubvis) || Is(code, MenuProgram::ProgRicerca);
-  if (all_rows) {
-    questions.shown = {true, true, true};
-  } else if (Is(code, MenuProgram::ProgMolriv)) {
-    questions.shown = {false, true, true};
-  } else if (Is(code, MenuProgram::Prog730Giorni)) {
-    questions.shown = {true, true, false};
-    questions.texts[1] = kYearsQuestion;
-  } else {
-    questions.shown = {true, false, false};
+  switch (TraitsOf(code).countRows) {
+    case CountRows::AllThree: questions.shown = {true, true, true}; break;
+    case CountRows::ReturnsOnly: questions.shown = {false, true, true}; break;
+    case CountRows::NatalAndYears:
+      questions.shown = {true, true, false};
+      questions.texts[1] = kYearsQuestion;
+      break;
+    case CountRows::Couples:
+      questions.shown = {true, false, false};
+      questions.texts[0] = kCouplesQuestion;
+      break;
+    case CountRows::Comparison:
+      questions.shown = {true, true, true};
+      questions.texts = kComparisonQuestions;
+      break;
+    case CountRows::None:
+    case CountRows::NatalOnly: questions.shown = {true, false, false}; break;
   }
-  if (code >= ProgramCode(MenuProgram::ProgCoppia) && code <= ProgramCode(MenuProgram::ProgComposito)) {
-    questions.texts[0] = kCouplesQuestion;
-  }
-  if (Is(code, MenuProgram::ProgDoubvis)) questions.texts = kComparisonQuestions;
   return questions;
 }
 
 std::optional<std::string> AcceptChartCounts(int code,
                                              const std::array<std::string, kCountRows>& answers,
                                              ChartCounts& counts, JobState& job) {
+  const ProgramTraits& program = TraitsOf(code);
+  const bool comparison = program.countRows == CountRows::Comparison;
+  const bool years_asked = program.countRows == CountRows::NatalAndYears;
   counts.natalCount = counts.solarReturnCount = counts.lunarReturnCount = 0;
   std::array<int, kCountRows> read{};
   for (int row = 0; row < kCountRows; ++row) {
-    if (Is(code, MenuProgram::ProgDoubvis)) {
+    if (comparison) {
       read[row] = UpperCase1252(TrimBlanks(answers[row])) == "S" ? 1 : 0;
       continue;
     }
     const double value = ReadNumber(answers[row]);
-    // Program 20's second box holds years, refused below with its own message.
-    const bool years_box = Is(code, MenuProgram::Prog730Giorni) && row == 1;
+    // The years box is refused below with its own message.
+    const bool years_box = years_asked && row == 1;
     if (!IsWholeCount(value) && !years_box) return std::string(kWholeNumberRefusal);
     read[row] = IsWholeCount(value) ? static_cast<int>(value) : -1;
   }
@@ -78,27 +81,20 @@ std::optional<std::string> AcceptChartCounts(int code,
   solar = read[1];
   lunar = read[2];
 
-  if (Is(code, MenuProgram::ProgScanner)) solar = 1;
-  if (Is(code, MenuProgram::Prog730Giorni) && solar != 1 && solar != 2) {
-    return std::string(kYearsRefusal);
-  }
-  if (Is(code, MenuProgram::Prog730Giorni) || Is(code, MenuProgram::ProgScanner)) {
+  // A group forecast counts subjects: each takes its group of charts.
+  if (years_asked) {
+    if (solar != 1 && solar != 2) return std::string(kYearsRefusal);
     natal *= solar + 2;
     solar = 0;
-  }
-  if (Is(code, MenuProgram::Prog30Giorni)) {
-    natal *= 4;
+  } else if (TakesChartGroups(program)) {
+    natal *= program.chartsPerSubject;
     solar = 0;
   }
   const long long sum = static_cast<long long>(natal) + solar + lunar;
   if (sum > kMaxChartsBeforeDoubling) return std::string(kTooManyRefusal);
-  if (sum == 0) {
-    return std::string(Is(code, MenuProgram::ProgDoubvis) ? kNoAnswerSRefusal : kNoChartRefusal);
-  }
-  if (code >= ProgramCode(MenuProgram::ProgCoppia) && code <= ProgramCode(MenuProgram::ProgB)) {
-    natal *= 2;
-  }
-  if (Is(code, MenuProgram::ProgDoubvis)) {
+  if (sum == 0) return std::string(comparison ? kNoAnswerSRefusal : kNoChartRefusal);
+  if (program.natalChartsInPairs) natal *= 2;
+  if (comparison) {
     solar *= 2;
     lunar *= 2;
   }

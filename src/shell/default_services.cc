@@ -1,16 +1,18 @@
 #include "shell/default_services.h"
 
-#include "archives/input_archive_buttons.h"
+#include "shell/input_archive_buttons.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_archive.h"
 #include "archives/subject_list_window.h"
+#include "common/file_channels.h"
+#include "common/show_messages.h"
 #include "engine/compute_chart.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
 #include "shell/chart_acceptance.h"
-#include "shell/form7.h"
-#include "shell/form9.h"
+#include "shell/preferences_window.h"
+#include "shell/report_viewer.h"
 #include "wheel/pair_wheel.h"
 #include "wheel/print/print_button.h"
 #include "wheel/single_wheel_program.h"
@@ -19,13 +21,13 @@ namespace zephon {
 
 ShellServices MakeDefaultServices(SystemState& state) {
   ShellServices services;
-  services.computeChart = [&state] { return ComputeChart(state); };
+  services.computeChart = [&state] { return TellOperator(ComputeChart(state)); };
   services.showReport = [&state] { ShowReportFile(state); };
   ChartWindowHooks chart_window;
   // "LIST1" holds the first chart of a pair: its printout is titled from that chart's record.
   chart_window.showListing = [&state](std::string_view file_name) {
     std::optional<int> title_record;
-    if (file_name == "LIST1") title_record = state.job.currentRecord - 1;
+    if (file_name == kFirstChartListingName) title_record = state.job.currentRecord - 1;
     ShowReportFile(state, file_name, title_record);
   };
   // The viewer is made afresh for each report, so the printed pair's titles are not
@@ -35,11 +37,11 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
-  services.writeOneDayReport = [&state] { WriteOneDayReport(state); };
-  services.writeSolarReturnScore = [&state](ProgressDisplay& display) {
+  services.reports[ProgramRoutine::OneDayReport] = [&state] { WriteOneDayReport(state); };
+  services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
     WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
-  services.showGeneralPreferences = [&state] {
+  services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
     window.ShowModal();
   };
@@ -47,11 +49,11 @@ ShellServices MakeDefaultServices(SystemState& state) {
     Form20 window(state, routines);
     window.ShowModal();
   };
-  services.showPlaceList = [&state] {
+  services.windows[ProgramRoutine::PlaceList] = [&state] {
     Form6 window(state);
     window.ShowModal();
   };
-  services.showSubjectList = [&state] {
+  services.windows[ProgramRoutine::SubjectList] = [&state] {
     Form5 window(state);
     window.ShowModal();
   };

@@ -4,14 +4,12 @@
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
-#include "shell/form18.h"
-#include "shell/form19.h"
+#include "shell/map_progress_window.h"
+#include "shell/progress_window.h"
 #include "shell/long_job.h"
 
 namespace zephon {
 namespace {
-
-using P = MenuProgram;
 
 // The records in "fileci": its length in whole records.
 int JobRecordCount(SystemState& state) {
@@ -35,7 +33,7 @@ void RedrawLoop(ShellContext& shell) {
   auto& s = shell.services;
   auto& window = shell.state.chartWindow;
   do {
-    OpenReportForOutput(shell.state);
+    OpenReportFile(shell.state.files);
     window.redrawRequest = 0;
     if (!Compute(shell)) break;
     s.showPlainWheel();
@@ -50,106 +48,80 @@ void PairLoop(ShellContext& shell) {
   for (;;) {
     window.redrawRequest = 0;
     const auto& draw = window.pairWheelStyle == 1 ? s.drawDoublePlainWheel : s.drawDoubleHouseBandWheel;
-    OpenReportForOutput(shell.state, kFirstChartListingName);
+    OpenReportFile(shell.state.files, kFirstChartListingName);
     if (!Compute(shell)) return;
     draw(1);
     ++job.currentRecord;
-    OpenReportForOutput(shell.state);
+    OpenReportFile(shell.state.files);
     if (!Compute(shell)) return;
     draw(2);
     job.dispatchIndex = job.currentRecord;
     shell.state.files.Close(kReportChannel);
     DiscardChartExchangeFile(shell.state.files);
-    OpenReportForOutput(shell.state);
+    OpenReportFile(shell.state.files);
     if (window.redrawRequest != 1) return;
     --job.currentRecord;
   }
 }
 
-void ForecastHandOver(ShellContext& shell) {
-  auto& s = shell.services;
+void ForecastHandOver(ShellContext& shell, const ProgramTraits& program) {
   auto& job = shell.state.job;
   const int first_record = job.dispatchIndex;
   ForecastRoutines routines;
   routines.computeChart = [&shell] { Compute(shell); };
-  routines.writeMonthForecast = s.writeMonthForecast;
-  routines.writeYearForecast = s.writeYearForecast;
-  routines.writeAgenda = s.writeAgenda;
-  routines.writeWholeLife = s.writeWholeLife;
-  routines.writeSolarReturnScore = s.writeSolarReturnScore;
-  routines.showReport = s.showReport;
+  if (const auto* generator = FindRoutine(shell.services.forecasts, program.routine)) routines.generator = *generator;
+  routines.showReport = shell.services.showReport;
   form19 progress(ForecastJob(shell.state, routines));
   progress.ShowModal();
   job.dispatchIndex = first_record + job.chartsPerSubject - 1;
 }
 
+// The program's report routine over the chart or couple just computed.
+void ReportOf(ShellContext& shell, const ProgramTraits& program) {
+  if (const auto* report = FindRoutine(shell.services.reports, program.routine)) ReportStep(shell, *report);
+}
+
+void CoupleStep(ShellContext& shell, const ProgramTraits& program) {
+  auto& job = shell.state.job;
+  const bool first_computed = Compute(shell);
+  // The pair is consumed whether or not its first chart could be computed.
+  ++job.currentRecord;
+  ++job.dispatchIndex;
+  if (first_computed) ReportOf(shell, program);
+}
+
 void RunSequence(ShellContext& shell) {
   auto& s = shell.services;
-  auto& job = shell.state.job;
-  switch (static_cast<MenuProgram>(job.programCode)) {
-    case P::ProgVideo:
+  const ProgramTraits& program = TraitsOf(shell.state.job.programCode);
+  switch (program.dispatch) {
+    case DispatchKind::None: return;
+    case DispatchKind::ChartOnly: Compute(shell); return;
+    case DispatchKind::SingleWheel:
       if (Compute(shell)) s.showPlainWheel();
       return;
-    case P::ProgMolriv:
-    case P::ProgPlanis:
-      RedrawLoop(shell);
-      return;
-    case P::ProgPlotter:
+    case DispatchKind::RedrawnWheel: RedrawLoop(shell); return;
+    case DispatchKind::PairWheels: PairLoop(shell); return;
+    case DispatchKind::PlotterChart:
       if (Compute(shell)) s.plotChartHpgl(1);
       return;
-    case P::ProgGeolinea: {
+    case DispatchKind::WorldMap: {
       Form18 progress(shell.run.mapProgressPercent, s.plotPlanetaryLinesMap);
       progress.ShowModal();
       return;
     }
-    case P::ProgTransiti:
+    case DispatchKind::TransitWindow:
       if (Compute(shell)) s.showTransitWindow();
       return;
-    case P::ProgCoppia:
-    case P::ProgSinastria: {
-      const bool first_computed = Compute(shell);
-      // The pair is consumed whether or not its first chart could be computed.
-      ++job.currentRecord;
-      ++job.dispatchIndex;
-      if (first_computed) ReportStep(shell, s.writeCoupleReport);
-      return;
-    }
-    case P::ProgComposito:
-    case P::ProgRicerca:
-      Compute(shell);
-      return;
-    case P::ProgDoubvis:
-      PairLoop(shell);
-      return;
-    case P::ProgEsoterico: ReportStep(shell, s.writeEsotericReport); return;
-    case P::ProgChisei:
-    case P::ProgChisei2: ReportStep(shell, s.writePortraitReport); return;
-    case P::ProgLavoro: ReportStep(shell, s.writeWorkReport); return;
-    case P::ProgEstetica: ReportStep(shell, s.writeAestheticReport); return;
-    case P::ProgMedicina: ReportStep(shell, s.writeMedicalReport); return;
-    case P::ProgBambino: ReportStep(shell, s.writeChildReport); return;
-    case P::Prog30Giorni:
-    case P::Prog730Giorni:
-    case P::ProgAgenda:
-    case P::ProgVita:
-    case P::ProgScanner:
-      ForecastHandOver(shell);
-      return;
-    case P::Prog144: ReportStep(shell, s.writeOneDayReport); return;
-    case P::ProgConditio:
+    case DispatchKind::ConditionWindow:
       if (Compute(shell)) s.showConditionWindow();
       return;
-    default:
-      return;
+    case DispatchKind::Report: ReportOf(shell, program); return;
+    case DispatchKind::CoupleReport: CoupleStep(shell, program); return;
+    case DispatchKind::Forecast: ForecastHandOver(shell, program); return;
   }
 }
 
 }  // namespace
-
-void OpenReportForOutput(SystemState& state, std::string_view name) {
-  state.files.Close(kReportChannel);
-  state.files.Open(kReportChannel, name, platform::OpenMode::Output);
-}
 
 void DispatchJob(ShellContext& shell) {
   auto& state = shell.state;
@@ -161,7 +133,7 @@ void DispatchJob(ShellContext& shell) {
     const std::optional<std::string> record = ReadChartRecord(state.files, job.dispatchIndex);
     job.programCode = record ? static_cast<int>(FieldNumber(*record, chart_record::kProgramCode)) : 0;
     if (job.programCode != 0) RunSequence(shell);
-    OpenReportForOutput(state);
+    OpenReportFile(state.files);
   }
   state.files.Close(kJobChannel);
 }

@@ -7,14 +7,8 @@
 
 namespace zephon {
 
-inline constexpr std::string_view kReportFileName = "LIST";
-inline constexpr std::string_view kFirstChartListingName = "LIST1";
-
 // Walks the job file from record 1 to its last whole record. Returns when the job is
 // done; the caller closes the input window.
 void DispatchJob(ShellContext& shell);
-
-// Closes the report channel and opens `name` on it for output, empty.
-void OpenReportForOutput(SystemState& state, std::string_view name = kReportFileName);
 
 }  // namespace zephon

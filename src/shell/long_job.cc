@@ -47,39 +47,22 @@ void AddYearForecastCharts(LongJob& job, SystemState& state, Routines routines) 
 
 LongJob ForecastJob(SystemState& state, const ForecastRoutines& given) {
   const auto routines = std::make_shared<const ForecastRoutines>(given);
+  const ProgramTraits& program = TraitsOf(state.job.programCode);
   LongJob job;
-  const int code = state.job.programCode;
-  const std::function<void(ProgressDisplay&)>* generator = nullptr;
-  bool group = true;  // a subject's group of records, not one record
-  switch (static_cast<MenuProgram>(code)) {
-    case MenuProgram::Prog30Giorni:
-      AddGroupCharts(job, state, routines);
-      generator = &routines->writeMonthForecast;
-      break;
-    case MenuProgram::ProgScanner:
-      AddGroupCharts(job, state, routines);
-      generator = &routines->writeSolarReturnScore;
-      break;
-    case MenuProgram::Prog730Giorni:
-      AddYearForecastCharts(job, state, routines);
-      generator = &routines->writeYearForecast;
-      break;
-    case MenuProgram::ProgAgenda:
-    case MenuProgram::ProgVita:
-      job.push_back([routines](ProgressDisplay&) { routines->computeChart(); });
-      group = false;
-      generator = IsProgram(code, MenuProgram::ProgAgenda) ? &routines->writeAgenda
-                                                           : &routines->writeWholeLife;
-      break;
-    default:
-      return job;
+  if (program.dispatch != DispatchKind::Forecast) return job;
+  if (program.routine == ProgramRoutine::YearForecast) {
+    AddYearForecastCharts(job, state, routines);
+  } else if (TakesChartGroups(program)) {
+    AddGroupCharts(job, state, routines);
+  } else {
+    job.push_back([routines](ProgressDisplay&) { routines->computeChart(); });
   }
-  if (group) {
+  if (TakesChartGroups(program)) {
     // The dispatcher's next step is then the first record of the next group.
     job.push_back([&state](ProgressDisplay&) { state.job.dispatchIndex = state.job.currentRecord - 1; });
   }
-  job.push_back([routines, generator](ProgressDisplay& display) {
-    if (*generator) (*generator)(display);
+  job.push_back([routines](ProgressDisplay& display) {
+    if (routines->generator) routines->generator(display);
   });
   job.push_back([&state, routines](ProgressDisplay&) {
     if (routines->showReport) routines->showReport();
@@ -96,13 +79,6 @@ LongJob SteppedJob(std::function<std::optional<int>()> step) {
 
 void RunLongJob(const LongJob& job, ProgressDisplay& display) {
   for (const LongJobStep& step : job) step(display);
-}
-
-void DiscardChartExchangeFile(platform::FileChannels& files) {
-  files.Close(kGrafoChannel);
-  files.Open(kGrafoChannel, kChartExchangeFileName, platform::OpenMode::Output);
-  files.Close(kGrafoChannel);
-  platform::DeleteFile(kChartExchangeFileName);
 }
 
 }  // namespace zephon

@@ -16,23 +16,21 @@ namespace zephon {
 using LongJobStep = std::function<void(ProgressDisplay&)>;
 using LongJob = std::vector<LongJobStep>;
 
+// What a forecast's steps run.
 struct ForecastRoutines {
   // Required: computes record job.currentRecord (listing into "LIST" unless
-  // job.suppressListing, its block appended to "grafo"). The others may be left empty.
+  // job.suppressListing, its block appended to "grafo").
   std::function<void()> computeChart;
-  std::function<void(ProgressDisplay&)> writeMonthForecast;      // program 19
-  std::function<void(ProgressDisplay&)> writeYearForecast;       // program 20
-  std::function<void(ProgressDisplay&)> writeAgenda;             // program 21
-  std::function<void(ProgressDisplay&)> writeWholeLife;          // program 22
-  std::function<void(ProgressDisplay&)> writeSolarReturnScore;   // program 31
+  // The forecast of the program, after the charts; may be left empty.
+  std::function<void(ProgressDisplay&)> generator;
   // Closes "LIST", loads it into the report viewer and shows the viewer modally.
   std::function<void()> showReport;
 };
 
 // The steps of the forecast of job.programCode over the group that starts at
 // job.currentRecord: its charts, its generator, the report, then "grafo" discarded.
-// Nothing for a program that is not a forecast. The steps keep a copy of `routines`
-// and a reference to `state`.
+// Nothing for a program that the dispatcher does not run as a forecast. The steps keep
+// a copy of `routines` and a reference to `state`.
 LongJob ForecastJob(SystemState& state, const ForecastRoutines& routines);
 
 // A job driven by a step function that does one unit of work per call and returns
@@ -41,8 +39,5 @@ LongJob ForecastJob(SystemState& state, const ForecastRoutines& routines);
 LongJob SteppedJob(std::function<std::optional<int>()> step);
 
 void RunLongJob(const LongJob& job, ProgressDisplay& display);
-
-// Closes the chart exchange file "grafo" if open, empties it and deletes it.
-void DiscardChartExchangeFile(platform::FileChannels& files);
 
 }  // namespace zephon

@@ -1,7 +1,8 @@
 #include "shell/menu_table.h"
 
-#include <cctype>
 #include <cmath>
+
+#include "platform/controls.h"
 
 namespace zephon {
 
@@ -44,38 +45,22 @@ const std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts{{
     {"&ESCI", "PER USCIRE DA ZEPHON."},
 }};
 
-std::optional<char> Accelerator(std::string_view caption) {
-  const std::size_t mark = caption.find('&');
-  if (mark == std::string_view::npos || mark + 1 >= caption.size()) return std::nullopt;
-  return caption[mark + 1];
-}
-
-std::string WithoutAmpersands(std::string_view caption) {
-  std::string text;
-  for (char c : caption)
-    if (c != '&') text += c;
-  return text;
-}
-
 std::optional<int> MenuButtonForKey(char key, const std::function<bool(int)>& takes_part) {
-  const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
-  for (int index = 0; index < kMenuButtons; ++index) {
-    if (!takes_part(index)) continue;
-    const std::optional<char> accelerator = Accelerator(kMenuButtonTexts[index].caption);
-    if (accelerator && upper(*accelerator) == upper(key)) return index;
-  }
+  for (int index = 0; index < kMenuButtons; ++index)
+    if (takes_part(index) && platform::IsAcceleratorKey(kMenuButtonTexts[index].caption, key)) return index;
   return std::nullopt;
 }
 
-TwipRect MenuButtonRect(int index, int window_width, int window_height) {
+TwipsRect MenuButtonRect(int index, int window_width, int window_height) {
   const int row = index / 6;
   const int column = index % 6;
   const double usable_height = window_height - 1000.0;
-  return TwipRect{
-      static_cast<int>(std::trunc(window_width / 6.0 * (column + 0.1))),
-      2000 + static_cast<int>(std::trunc(usable_height / 9.0 * (row + 0.1))),
-      static_cast<int>(std::lround(window_width / 8.0)),
-      static_cast<int>(std::lround(usable_height / 12.0)),
+  // Whole twips: the lefts and tops cut, the sizes rounded.
+  return TwipsRect{
+      std::trunc(window_width / 6.0 * (column + 0.1)),
+      2000 + std::trunc(usable_height / 9.0 * (row + 0.1)),
+      std::round(window_width / 8.0),
+      std::round(usable_height / 12.0),
   };
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/window_look.h"
+
 namespace zephon {
 
 inline constexpr int kMenuButtons = 36;
@@ -23,21 +25,11 @@ extern const std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts;
 inline constexpr std::string_view kMenuStartHelp =
     "SPOSTARSI CON IL CURSORE E SCEGLIERE IL PROGRAMMA DESIDERATO";
 
-// The character after the first "&" of a caption, if any.
-std::optional<char> Accelerator(std::string_view caption);
-
-// The caption with every "&" taken out (the count dialog's heading).
-std::string WithoutAmpersands(std::string_view caption);
-
 // The first button, in index order, that takes part (visible and enabled) and whose
-// accelerator equals the key, both in capitals.
+// caption has the key as its accelerator (platform::IsAcceleratorKey).
 std::optional<int> MenuButtonForKey(char key, const std::function<bool(int)>& takes_part);
 
-struct TwipRect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
 // Button index 6r + c of the grid on a window of window_width x window_height twips.
-TwipRect MenuButtonRect(int index, int window_width, int window_height);
+TwipsRect MenuButtonRect(int index, int window_width, int window_height);
 
 }  // namespace zephon

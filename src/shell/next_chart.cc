@@ -12,7 +12,7 @@
 #include "engine/solar_theory.h"
 #include "engine/time_counts.h"
 #include "input/chart_prompts.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/dialogs.h"
 #include "shell/chart_record_writer.h"
 #include "shell/lunar_return_search.h"
@@ -24,10 +24,6 @@ using P = MenuProgram;
 
 bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
 
-bool IsGroupProgram(int code) {
-  return Is(code, P::Prog30Giorni) || Is(code, P::Prog730Giorni) || Is(code, P::ProgScanner);
-}
-
 // A number without blanks, right-aligned in `width` characters.
 std::string NumberRightAligned(int value, std::size_t width) { return RightAligned(PlainNumberText(value), width); }
 
@@ -35,13 +31,6 @@ void HidePeriod(Form4& w) {
   w.ShowReturnPlaceGroup(false);
   for (platform::Control* control : std::initializer_list<platform::Control*>{&w.Label9, &w.Text8[0], &w.Text8[1], &w.Text8[2]})
     control->SetVisible(false);
-}
-
-void UnlockBirthFields(Form4& w) {
-  for (platform::Control* control : std::initializer_list<platform::Control*>{
-           &w.Text1, &w.Text2[0], &w.Text2[1], &w.Text2[2], &w.Text3[0], &w.Text3[1], &w.Text4, &w.Text6,
-           &w.Text7, &w.Text9, &w.Text8[0], &w.Text8[1], &w.Text8[2], &w.Command1, &w.Command2})
-    control->SetEnabled(true);
 }
 
 // The return of a group: its date (one-month forecast) or its year in Label7.
@@ -92,12 +81,12 @@ bool PrepareNatalChart(ShellContext& shell, Form4& w) {
   const int n = job.currentRecord;
   const int g = job.chartsPerSubject;
   const int code = job.programCode;
-  const bool group = IsGroupProgram(code) && g > 1;
+  const bool group = TakesChartGroups(TraitsOf(code)) && g > 1;
   const bool group_start = !group || (n - 1) % g == 0;
   if (!group) {
     w.ClearInputFields();
   } else if (group_start) {
-    UnlockBirthFields(w);
+    w.UnlockBirthFields();
     w.ClearInputFields();
   } else {
     w.ClearReturnPlaceFields();

@@ -13,11 +13,6 @@ constexpr std::array<std::string_view, 15> kBoldHeadings = {
     "Marte:",   "Ascendente:", "Medio Cielo:", "Giove:",    "Saturno:",
     "Urano:",   "Nodo Lunare:", "Nettuno:",    "Domificazione Placidus:", "Astri nelle Case:"};
 
-// The chart programs print a chart listing alone: nothing after its last line.
-bool StopsAfterListing(int code) {
-  return code == 1 || code == 2 || code == 3 || code == 4 || IsProgram(code, MenuProgram::ProgDoubvis);
-}
-
 class BodyPrinter {
  public:
   BodyPrinter(int program_code, ReportPageWriter& writer) : code_(program_code), writer_(writer) {}
@@ -49,7 +44,8 @@ class BodyPrinter {
     if (lines_on_page_ == kReportLinesPerPage) FinishPage();
     if (line.find(kListingEndMark) == std::string::npos) return true;
     indent_ = true;
-    if (StopsAfterListing(code_)) return false;
+    // The chart programs print a chart listing alone: nothing after its last line.
+    if (TraitsOf(code_).chartProgram) return false;
     PadPage();
     return true;
   }

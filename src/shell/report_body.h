@@ -4,8 +4,8 @@
 //
 // Every body page starts with one empty line and holds at most 63 report lines. A
 // chart listing ends its page: the page is filled with empty lines (for the chart
-// programs 1 to 4 and 10 the printout stops there instead), and the text after it is
-// indented by twelve blanks until the next listing's banner line.
+// programs, ProgramTraits::chartProgram, the printout stops there instead), and the
+// text after it is indented by twelve blanks until the next listing's banner line.
 #pragma once
 
 #include <string>

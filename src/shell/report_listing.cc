@@ -1,5 +1,6 @@
 #include "shell/report_listing.h"
 
+#include "common/file_channels.h"
 #include "common/text_case.h"
 #include "platform/files.h"
 

@@ -20,7 +20,6 @@ inline constexpr std::string_view kListingEndMark = "**Nodo lunare:";
 inline constexpr std::string_view kSavedReportExtension = ".txt";
 // The name a report is saved under when its subject's name leaves nothing usable.
 inline constexpr std::string_view kDefaultReportBaseName = "rapporto";
-inline constexpr int kSavedReportChannel = 3;
 
 // Reads a text file line by line (without line ends) from the channel it is open on.
 ReportLines ReadReportLines(platform::FileChannels& files, int channel);

@@ -7,7 +7,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
+#include "common/program_table.h"
 #include "common/system_state.h"
 #include "research/form20.h"
 #include "shell/long_job.h"
@@ -34,31 +38,16 @@ struct ShellServices {
   // Transits and condition search.
   std::function<void()> showTransitWindow;
   std::function<void()> showConditionWindow;
-  // Natal reports, each printing into "LIST".
-  std::function<void()> writeCoupleReport;
-  std::function<void()> writeEsotericReport;
-  std::function<void()> writePortraitReport;
-  std::function<void()> writeWorkReport;
-  std::function<void()> writeAestheticReport;
-  std::function<void()> writeMedicalReport;
-  std::function<void()> writeChildReport;
-  // Forecasts: the one-day report, and the generators run in the progress window.
-  std::function<void()> writeOneDayReport;
-  std::function<void(ProgressDisplay&)> writeMonthForecast;
-  std::function<void(ProgressDisplay&)> writeYearForecast;
-  std::function<void(ProgressDisplay&)> writeAgenda;
-  std::function<void(ProgressDisplay&)> writeWholeLife;
-  std::function<void(ProgressDisplay&)> writeSolarReturnScore;
 
-  // Windows the menu opens, each shown modally.
-  std::function<void()> showGeneralPreferences;
-  std::function<void()> showTransitPreferences;
-  std::function<void()> showConditionPreferences;
-  std::function<void()> showCouplePreferences;
-  // The research window, given the routines of the shell it needs (ResearchWindowRoutines).
+  // The routines that the program table names (ProgramTraits::routine), by kind:
+  // reports print into "LIST" after the program's chart or charts; forecasts run in the
+  // progress window after the charts of their group; windows are shown modally from
+  // the menu. A routine not listed belongs to a part not built into the program.
+  std::map<ProgramRoutine, std::function<void()>> reports;
+  std::map<ProgramRoutine, std::function<void(ProgressDisplay&)>> forecasts;
+  std::map<ProgramRoutine, std::function<void()>> windows;
+  // The research window, lent the menu's keyboard entry and the progress window.
   std::function<void(const ResearchWindowRoutines&)> showResearchWindow;
-  std::function<void()> showPlaceList;
-  std::function<void()> showSubjectList;
 
   // Binds the archive buttons (R and M) of a freshly made input window.
   std::function<void(Form4&)> wireArchiveButtons;
@@ -66,6 +55,13 @@ struct ShellServices {
   // zone text to put in its box when the operator answers Yes.
   std::function<std::optional<std::string>(const Form4&)> offerZoneCorrection;
 };
+
+// The routine of `routines` for `routine`, or nothing when the routine is missing.
+template <typename Routine>
+const Routine* FindRoutine(const std::map<ProgramRoutine, Routine>& routines, ProgramRoutine routine) {
+  const auto found = routines.find(routine);
+  return found != routines.end() && found->second ? &found->second : nullptr;
+}
 
 // The shell's own state for the run.
 struct ShellRunState {

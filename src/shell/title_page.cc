@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/chart_record.h"
+#include "common/italian_names.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/program_table.h"
@@ -11,10 +12,6 @@
 
 namespace zephon {
 namespace {
-
-constexpr std::array<std::string_view, 13> kMonthNames = {
-    "",       "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-    "luglio", "agosto",  "settembre", "ottobre", "novembre", "dicembre"};
 
 std::string Text(std::string_view record, ChartRecordField field) {
   return std::string(FieldText(record, field));
@@ -46,42 +43,23 @@ void AddSubjectBlock(std::vector<std::string>& lines, const TitleSubject& subjec
 std::string ChartTitle(const std::optional<TitleSubject>& subject) {
   if (!subject) return {};
   switch (subject->chartKind) {
-    case 1: return "Rivoluzione Solare " + Led(subject->secondYear);
-    case 2:
+    case ChartKind::SolarReturn: return "Rivoluzione Solare " + Led(subject->secondYear);
+    case ChartKind::LunarReturn:
       return "Rivoluzione Lunare del " + Led(subject->secondDay) + Led(subject->secondMonth) +
              Led(subject->secondYear);
-    default: return "Oroscopo di Nascita";
+    case ChartKind::Natal: break;
   }
-}
-
-bool IsChartProgram(int code) {
-  return code == 1 || code == 2 || code == 3 || code == 4 || IsProgram(code, MenuProgram::ProgDoubvis);
+  return "Oroscopo di Nascita";
 }
 
 std::string ProgramTitle(const JobState& job, const std::optional<TitleSubject>& chart) {
-  const int code = job.programCode;
-  if (IsChartProgram(code)) return ChartTitle(chart);
-  switch (static_cast<MenuProgram>(code)) {
-    case MenuProgram::ProgCoppia: return "Oroscopo di Coppia";
-    case MenuProgram::ProgSinastria: return "Oroscopo di Sinastria";
-    case MenuProgram::ProgEsoterico: return "Oroscopo esoterico";
-    case MenuProgram::ProgChisei:
-    case MenuProgram::ProgChisei2: return "Tema Natale";
-    case MenuProgram::ProgLavoro: return "Oroscopo del lavoro";
-    case MenuProgram::ProgEstetica: return "Oroscopo Estetico";
-    case MenuProgram::ProgMedicina: return "Oroscopo Medico";
-    case MenuProgram::ProgBambino: return "Il Bambino";
-    case MenuProgram::Prog30Giorni: return "Oroscopo del Mese";
-    case MenuProgram::Prog730Giorni:
-      return job.chartsPerSubject <= 3 ? "Oroscopo di un anno" : "Oroscopo di due anni";
-    case MenuProgram::ProgAgenda: return "Agenda";
-    case MenuProgram::ProgVita: return "Oroscopo della Vita";
-    case MenuProgram::ProgScanner: return "Scanner";
-    default: return {};
-  }
+  const ProgramTraits& program = TraitsOf(job.programCode);
+  if (program.chartProgram) return ChartTitle(chart);
+  if (program.routine == ProgramRoutine::YearForecast && job.chartsPerSubject > 3) return "Oroscopo di due anni";
+  return std::string(program.title);
 }
 
-// The record that starts the subject's group of program 20: the nearest one before
+// The record that starts the subject's group of the year forecast: the nearest one before
 // the report whose second place is empty; the group's first record when none is.
 std::optional<TitleSubject> YearForecastSubject(const JobState& job, const TitleRecordReader& read) {
   for (int number = job.currentRecord - 1; number >= job.currentRecord - 4; --number) {
@@ -91,23 +69,23 @@ std::optional<TitleSubject> YearForecastSubject(const JobState& job, const Title
   return read(job.currentRecord - job.chartsPerSubject);
 }
 
-void AddForecastPeriod(std::vector<std::string>& lines, int code, const TitleSubject& s) {
-  switch (static_cast<MenuProgram>(code)) {
-    case MenuProgram::Prog30Giorni:
-    case MenuProgram::Prog730Giorni:
+void AddForecastPeriod(std::vector<std::string>& lines, ProgramRoutine forecast, const TitleSubject& s) {
+  switch (forecast) {
+    case ProgramRoutine::MonthForecast:
+    case ProgramRoutine::YearForecast:
       lines.push_back("Previsioni da " + std::string(MonthName(s.secondMonth)) + " " + Led(s.secondYear));
-      if (IsProgram(code, MenuProgram::Prog30Giorni)) lines.emplace_back("per tutto il mese");
+      if (forecast == ProgramRoutine::MonthForecast) lines.emplace_back("per tutto il mese");
       break;
-    case MenuProgram::ProgAgenda:
+    case ProgramRoutine::Agenda:
       lines.push_back("Previsioni dal " + Led(s.secondDay) + " /" + Led(s.secondMonth) + " /" +
                       Led(s.secondYear));
       lines.emplace_back("per un anno");
       break;
-    case MenuProgram::ProgVita:
+    case ProgramRoutine::WholeLife:
       lines.push_back("Previsioni dal 1 / 1 /" + Led(s.secondYear));
       lines.push_back("al 31 / 12 /" + Led(s.secondYear + 4));
       break;
-    case MenuProgram::ProgScanner:
+    case ProgramRoutine::SolarReturnScore:
       lines.push_back("Previsioni per l'anno" + Led(s.secondYear));
       break;
     default:
@@ -115,11 +93,16 @@ void AddForecastPeriod(std::vector<std::string>& lines, int code, const TitleSub
   }
 }
 
-}  // namespace
-
-std::string_view MonthName(int month) {
-  return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : "";
+// The subject of a forecast: the group's first record, which the progress window has
+// walked past (job.currentRecord stands after the group), or the one record of the step.
+std::optional<TitleSubject> ForecastSubject(const JobState& job, const ProgramTraits& program,
+                                            const TitleRecordReader& read) {
+  if (program.routine == ProgramRoutine::YearForecast) return YearForecastSubject(job, read);
+  if (TakesChartGroups(program)) return read(job.currentRecord - program.chartsPerSubject);
+  return read(job.currentRecord);
 }
+
+}  // namespace
 
 std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
   using namespace chart_record;
@@ -138,7 +121,9 @@ std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
   s.secondDay = Number(record, kSecondDay);
   s.secondMonth = Number(record, kSecondMonth);
   s.secondYear = Number(record, kSecondYear);
-  s.chartKind = s.secondDay != 0 ? 2 : (s.secondYear != 0 ? 1 : 0);
+  s.chartKind = s.secondDay != 0    ? ChartKind::LunarReturn
+                : s.secondYear != 0 ? ChartKind::SolarReturn
+                                    : ChartKind::Natal;
   return s;
 }
 
@@ -150,9 +135,9 @@ std::optional<TitleSubject> ReadTitleRecord(platform::FileChannels& files, int n
 
 TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRecordReader& read) {
   TitlePage page;
-  const int code = job.programCode;
-  const bool couple = IsProgram(code, MenuProgram::ProgCoppia) || IsProgram(code, MenuProgram::ProgSinastria);
-  const bool forecast = code == 19 || code == 20 || code == 21 || code == 22 || code == 31;
+  const ProgramTraits& program = TraitsOf(job.programCode);
+  const bool couple = program.dispatch == DispatchKind::CoupleReport;
+  const bool forecast = program.dispatch == DispatchKind::Forecast;
 
   std::optional<TitleSubject> subject;
   if (couple) {
@@ -160,11 +145,8 @@ TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRec
     page.linesBefore = 2;
   } else if (forecast) {
     page.divisor = 11;
-    if (IsProgram(code, MenuProgram::Prog30Giorni)) subject = read(job.currentRecord - 4);
-    else if (IsProgram(code, MenuProgram::ProgScanner)) subject = read(job.currentRecord - 3);
-    else if (IsProgram(code, MenuProgram::Prog730Giorni)) subject = YearForecastSubject(job, read);
-    else subject = read(job.currentRecord);
-  } else if (!IsProgram(code, MenuProgram::ProgIstruzioni)) {
+    subject = ForecastSubject(job, program, read);
+  } else if (program.menu != MenuAction::Instructions) {
     // The instructions belong to no subject, whatever the job file still holds.
     subject = read(title_record);
   }
@@ -177,7 +159,7 @@ TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRec
   }
   if (!subject) return page;
   AddSubjectBlock(page.lines, *subject, "per");
-  if (forecast) AddForecastPeriod(page.lines, code, *subject);
+  if (forecast) AddForecastPeriod(page.lines, program.routine, *subject);
   return page;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/chart_kind.h"
 #include "common/job_state.h"
 
 namespace zephon::platform {
@@ -25,7 +26,7 @@ struct TitleSubject {
   int hour = 0, minutes = 0, seconds = 0;
   std::string secondPlace;  // 30
   int secondDay = 0, secondMonth = 0, secondYear = 0;
-  int chartKind = 0;  // 0 natal chart, 1 solar return, 2 lunar return
+  ChartKind chartKind = ChartKind::Natal;
 };
 
 // Nothing when `record` is not one whole chart record.
@@ -47,8 +48,5 @@ struct TitlePage {
 // chart a listing shows (job.currentRecord, unless the list holds another chart's
 // listing). A record that cannot be read leaves its lines out.
 TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRecordReader& read);
-
-// "gennaio" .. "dicembre"; empty for any other month.
-std::string_view MonthName(int month);
 
 }  // namespace zephon

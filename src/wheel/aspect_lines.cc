@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/chart_state.h"
 #include "wheel/dash_dot_line.h"
 
 namespace zephon {
@@ -25,7 +26,7 @@ constexpr double kQuincunxAngle_deg = 150;
 // Separations up to here are tested unfolded: a wide opposition orb still sees 185.
 constexpr double kFold_deg = 190;
 
-bool IsAngle(int point) { return point == kAscendantPoint || point == kMidheavenPoint; }
+bool IsAnglePosition(int position) { return IsAngle(AspectPointAt(position)); }
 
 bool SwitchedOff(const AspectRule& aspect, double orb, OrbRule rule) {
   if (rule == OrbRule::PositiveOrbsOnly || aspect.angle_deg == kQuincunxAngle_deg) return orb <= 0;
@@ -39,14 +40,14 @@ AspectLine FindAspectLines(const std::array<double, 14>& points, const std::arra
   AspectLine lines;
   for (int i = 1; i <= 12; ++i) {
     for (int j = i + 1; j <= 13; ++j) {
-      if (time_unknown && (IsAngle(i) || IsAngle(j))) continue;
-      if (i == kAscendantPoint && j == kMidheavenPoint) continue;
+      if (time_unknown && (IsAnglePosition(i) || IsAnglePosition(j))) continue;
+      if (AspectPointAt(i) == AspectPoint::Ascendant && AspectPointAt(j) == AspectPoint::Midheaven) continue;
       double d = std::fabs(points[j] - points[i]);
       if (d > kFold_deg) d = 360 - d;
       for (const AspectRule& rule : kRules) {
         const double orb = aspectOrbs[static_cast<std::size_t>(rule.orbEntry)];
         if (SwitchedOff(rule, orb, orb_rule) || d < rule.angle_deg - orb || d > rule.angle_deg + orb) continue;
-        if (!(rule.angle_deg == kOppositionAngle_deg && (IsAngle(i) || IsAngle(j))))
+        if (!(rule.angle_deg == kOppositionAngle_deg && (IsAnglePosition(i) || IsAnglePosition(j))))
           lines.push_back({points[i], points[j], rule.kind});
         break;
       }

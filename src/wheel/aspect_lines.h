@@ -24,18 +24,13 @@ struct AspectPair {
 // can qualify (77 of the 78), however wide the orbs.
 using AspectLine = std::vector<AspectPair>;
 
-// Position numbers of the angles among the thirteen points (aspect order: Sun, Moon,
-// Mercury, Venus, Mars, Ascendant, Midheaven, Jupiter, Saturn, Uranus, node, Neptune,
-// Pluto).
-inline constexpr int kAscendantPoint = 6;
-inline constexpr int kMidheavenPoint = 7;
-
 // Which orbs switch an aspect off. The one-chart wheel takes an orb of 0 or less as
 // "not used"; the two-chart wheels take an orb of 0 as "exact only" and switch off only
 // a negative orb ("N", stored as -1), and the quincunx at an orb of 0 or less.
 enum class OrbRule { PositiveOrbsOnly, ZeroMeansExact };
 
-// Searches the pairs i < j of points 1 to 13 (longitudes in degrees; index 0 unused).
+// Searches the pairs i < j of points 1 to 13 (longitudes in degrees by AspectPoint
+// position; index 0 unused).
 // A separation above 190 is folded (360 - d). The first of semisextile, semisquare,
 // sextile, square, trine, sesquiquadrate, opposition, quincunx whose orb (aspectOrbs
 // 2 to 9, degrees, switched off as `rule` says) covers it, ends included, decides; a

@@ -1,7 +1,8 @@
 #include "wheel/glyph_pen.h"
 
-#include <cctype>
 #include <string>
+
+#include "common/text_case.h"
 
 namespace zephon {
 
@@ -17,8 +18,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 class GlyphReader {
  public:
   explicit GlyphReader(std::string_view glyph) {
-    text_.reserve(glyph.size());
-    for (char c : glyph) text_.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    text_ = UpperCase1252(glyph);
   }
 
   bool HasCommand() const { return text_.size() - position_ >= 2; }

@@ -3,7 +3,7 @@
 
 #include "common/number_text.h"
 #include "wheel/aspect_lines.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/single_wheel.h"
 #include "wheel/wheel_bodies.h"

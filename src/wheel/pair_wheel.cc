@@ -63,7 +63,7 @@ PairWheel PreparePairWheel(SystemState& state, PairChartWindow& pair, int pairSi
   const std::string record =
       ReadChartRecord(state.files, state.job.currentRecord).value_or(std::string(kChartRecordLength, ' '));
   state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
-  state.chart.timeUnknown = TimeFlag(record) == "N" ? 1 : 0;
+  state.chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
 
   PairWheel wheel{window, ChartForWheel(state.chart, state.chart.timeUnknown == 1), left, drawing_width,
                   scaled_height};

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "common/system_state.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 
 namespace zephon {
 

@@ -1,9 +1,5 @@
 #include "wheel/single_wheel_program.h"
 
-#include "common/file_channels.h"
-#include "common/program_table.h"
-#include "engine/compute_chart.h"
-#include "platform/files.h"
 #include "wheel/single_wheel.h"
 
 namespace zephon {
@@ -12,22 +8,6 @@ void ShowSingleWheel(SystemState& state, const ChartWindowHooks& hooks) {
   Form3 window(state, hooks);
   DrawPlainWheel(state, window);
   window.ShowModal();
-}
-
-void RunSingleWheelProgram(SystemState& state, const ChartWindowHooks& hooks) {
-  ChartWindowState& view = state.chartWindow;
-  if (IsProgram(state.job.programCode, MenuProgram::ProgVideo)) {
-    if (ComputeChart(state)) ShowSingleWheel(state, hooks);
-    return;
-  }
-  do {
-    state.files.Close(kReportChannel);
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-    view.redrawRequest = 0;
-    if (!ComputeChart(state)) break;
-    ShowSingleWheel(state, hooks);
-  } while (view.redrawRequest == 1);
-  view.redrawRequest = 0;
 }
 
 }  // namespace zephon

@@ -1,23 +1,14 @@
-// Shifting a chart's birth moment by minutes, hours or days with the carries done by
-// hand, and writing the shifted moment back into its job record.
-//
-// Leap years are those divisible by 4, century years included (1900 has a
-// 29 February), as the charts have always been entered. Each carry is taken once:
-// moments read from a valid record never need more.
+// Shifting a chart's birth moment by minutes, hours or days in the civil calendar of
+// common/civil_date.h, and writing the shifted moment back into its job record: a
+// shift never writes a date the input window would refuse (28 February 1900 and a day
+// on is 1 March 1900).
 #pragma once
 
 #include <string>
 
-namespace zephon {
+#include "common/civil_date.h"
 
-struct ChartMoment {
-  int day = 0;
-  int month = 0;
-  int year = 0;
-  int hour = 0;
-  int minute = 0;
-  bool operator==(const ChartMoment&) const = default;
-};
+namespace zephon {
 
 enum class TimeShift {
   MinuteBack,
@@ -30,14 +21,14 @@ enum class TimeShift {
   DayForward,
 };
 
-void ShiftMoment(ChartMoment& moment, TimeShift shift);
+void ShiftMoment(CivilMoment& moment, TimeShift shift);
 
 // The moment of a job record: its birth day, month, year, hour and minutes (a blank
 // field reads 0).
-ChartMoment MomentOfRecord(const std::string& record);
+CivilMoment MomentOfRecord(const std::string& record);
 
 // Writes the moment into the record's five birth fields, each as its digits padded
 // with blanks; every other column stays as it was.
-void WriteMomentIntoRecord(std::string& record, const ChartMoment& moment);
+void WriteMomentIntoRecord(std::string& record, const CivilMoment& moment);
 
 }  // namespace zephon

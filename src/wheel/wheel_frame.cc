@@ -3,7 +3,7 @@
 #include "common/chart_record.h"
 #include "common/numeric.h"
 #include "platform/backend.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/glyph_pen.h"
 #include "wheel/glyph_tables.h"
 #include "wheel/wheel_header.h"
@@ -15,14 +15,6 @@ namespace {
 constexpr double kDrawingWidth = 640;
 // The window leaves this much of the screen's height free below it, in twips.
 constexpr double kScreenHeightLeftFree_tw = 400;
-
-// Glyph slot -> position in the aspect order of chartPoints.
-constexpr int kSlotPositions[kWheelBodies + 1] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11};
-// Daily motions follow the glyph slots from here on.
-constexpr int kMotionBase = 13;
-
-// House h's cusp among houseCusps, which count from the Midheaven.
-int CuspIndexOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
 
 }  // namespace
 
@@ -36,12 +28,15 @@ SingleWheelChart ChartForWheel(const ChartState& chart, bool time_unknown) {
   wheel.timeUnknown = time_unknown;
   for (int house = 1; house <= 12; ++house)
     wheel.cuspsByHouse[house] =
-        static_cast<int>(Fix(NormalisedLongitude(chart.houseCusps[CuspIndexOfHouse(house)])));
+        static_cast<int>(Fix(NormalisedLongitude(chart.HouseCusp(house))));
+  // The glyph slots follow the planet order.
   for (int slot = 1; slot <= kWheelBodies; ++slot) {
-    wheel.pointLongitudes[slot] = NormalisedLongitude(chart.chartPoints[kSlotPositions[slot]]);
-    wheel.retrograde[slot] = chart.chartPoints[kMotionBase + slot] < 0;
+    const AspectPoint body = kPlanetOrder[static_cast<std::size_t>(slot - 1)];
+    wheel.pointLongitudes[slot] = NormalisedLongitude(chart.Longitude(body));
+    wheel.retrograde[slot] = chart.Retrograde(body);
   }
-  for (int point = 1; point <= 13; ++point) wheel.aspectPoints[point] = NormalisedLongitude(chart.chartPoints[point]);
+  for (int position = 1; position <= kAspectPointCount; ++position)
+    wheel.aspectPoints[position] = NormalisedLongitude(chart.Longitude(AspectPointAt(position)));
   wheel.frame.rotation_deg = WheelRotation(wheel.cuspsByHouse[10], time_unknown);
   return wheel;
 }
@@ -63,7 +58,7 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
   window.Scale(0, 0, kDrawingWidth, scaled_height);
   state.wheel.colourTable = ScreenPalette();
 
-  state.chart.timeUnknown = TimeFlag(record) == "N" ? 1 : 0;
+  state.chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
   SingleWheelChart wheel = ChartForWheel(state.chart, state.chart.timeUnknown == 1);
   wheel.scaledHeight = scaled_height;
   wheel.frame.centreX = kDrawingWidth / 2;

@@ -1,20 +1,14 @@
 #include "wheel/wheel_header.h"
 
-#include <cctype>
-
 #include "common/chart_record.h"
 #include "common/number_text.h"
+#include "common/text_case.h"
 
 namespace zephon {
 
 namespace {
 
 namespace f = chart_record;
-
-std::string TrimmedRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
 
 // ".07", ".30": minutes always with two digits after the point.
 std::string MinutesText(double minutes) {
@@ -23,24 +17,11 @@ std::string MinutesText(double minutes) {
 
 }  // namespace
 
-std::string TimeFlag(const std::string& record) {
-  std::string flag;
-  for (char c : FieldText(record, f::kTimeFlag))
-    if (c != ' ') flag.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  return flag;
-}
-
-ChartKind ChartKindOfRecord(const std::string& record) {
-  if (FieldNumber(record, f::kSecondDay) != 0) return ChartKind::LunarReturn;
-  if (FieldNumber(record, f::kSecondYear) != 0) return ChartKind::SolarReturn;
-  return ChartKind::Natal;
-}
-
-std::string SubjectName(const std::string& record) { return TrimmedRight(FieldText(record, f::kName)); }
+std::string SubjectName(const std::string& record) { return TrimTrailingBlanks(FieldText(record, f::kName)); }
 
 std::string ReturnLine(const std::string& record, const ReturnMoment& t) {
   return "per il " + NumberText(t.returnDay) + " /" + NumberText(t.returnMonth) + " /" + NumberText(t.returnYear) +
-         " " + " localita' " + TrimmedRight(FieldText(record, f::kSecondPlace)) + " GMT" + NumberText(t.returnHour) +
+         " " + " localita' " + TrimTrailingBlanks(FieldText(record, f::kSecondPlace)) + " GMT" + NumberText(t.returnHour) +
          MinutesText(t.returnMinute);
 }
 
@@ -57,7 +38,7 @@ std::string BirthTimeText(const std::string& record) {
          (seconds < 10 ? " 0" : " ") + PlainNumberText(seconds) + "\"";
 }
 
-std::string Birthplace(const std::string& record) { return TrimmedRight(FieldText(record, f::kBirthplace)); }
+std::string Birthplace(const std::string& record) { return TrimTrailingBlanks(FieldText(record, f::kBirthplace)); }
 
 std::string BirthLine(const std::string& record, std::string_view summer_remark, std::string_view unknown_remark) {
   std::string line = Birthplace(record) + ", " + NumberText(FieldNumber(record, f::kDay)) + " /" +
@@ -67,7 +48,7 @@ std::string BirthLine(const std::string& record, std::string_view summer_remark,
 }
 
 std::string TimeFlagRemark(const std::string& record, const TimeRemarks& remarks) {
-  const std::string flag = TimeFlag(record);
+  const std::string flag = TimeFlagOf(record);
   if (flag == "S") return std::string(remarks.summer);
   if (flag == "N") return std::string(remarks.unknown);
   return "";

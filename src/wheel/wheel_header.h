@@ -34,11 +34,6 @@ inline constexpr TimeRemarks kShortRemarks{" (estiva)", " (non dom.)"};
 // The remark on the record's time flag; empty for any flag but "S" and "N".
 std::string TimeFlagRemark(const std::string& record, const TimeRemarks& remarks);
 
-// The chart kind of a job record: lunar return when its second day is set, else solar
-// return when its second year is set, else natal.
-enum class ChartKind { Natal, SolarReturn, LunarReturn };
-ChartKind ChartKindOfRecord(const std::string& record);
-
 // The birth time as the headers write it: " 9.05 03" followed by a double quote.
 std::string BirthTimeText(const std::string& record);
 
@@ -48,7 +43,5 @@ std::string Birthplace(const std::string& record);
 // The subject's name, trailing blanks removed.
 std::string SubjectName(const std::string& record);
 
-// The record's time flag, trimmed and in capitals.
-std::string TimeFlag(const std::string& record);
 
 }  // namespace zephon

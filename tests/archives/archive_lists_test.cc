@@ -4,9 +4,10 @@
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/files.h"
-#include "scripted_dialogs.h"
+#include "platform/headless.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -14,7 +15,6 @@ namespace {
 
 using platform::MessageAnswer;
 using testing::ReadBytes;
-using testing::ScopedDialogScript;
 using testing::WriteBytes;
 
 class ArchiveListsTest : public testing::TempFolderTest {
@@ -32,7 +32,7 @@ class ArchiveListsTest : public testing::TempFolderTest {
     return percents;
   }
   SystemState state;
-  ScopedDialogScript dialogs;
+  platform::HeadlessSession session;
 };
 
 TEST_F(ArchiveListsTest, PlaceListFillsOneRecordPerStep) {
@@ -99,20 +99,21 @@ TEST_F(ArchiveListsTest, ALineTooLongForTheListIsWrittenBackWhole) {
 TEST_F(ArchiveListsTest, SearchOffersEachHitUntilCancel) {
   const std::vector<std::string> lines = {"Roma  -1", "Milano", "CASTEL ROMANO", "roma nord"};
   std::vector<int> selected;
-  dialogs.script.inputs = {"roma"};
-  dialogs.script.answers = {MessageAnswer::Retry, MessageAnswer::Cancel};
+  session->ExpectInput("Localit\xE0 da ricercare:", "roma");
+  session->ExpectMessage("Localit\xE0 trovata: Roma", MessageAnswer::Retry);
+  session->ExpectMessage("Localit\xE0 trovata: CASTEL ROMANO", MessageAnswer::Cancel);
   SearchList(lines, kPlaceListSearch, [&](int i) { selected.push_back(i); });
   EXPECT_EQ(selected, (std::vector<int>{0, 2}));
-  EXPECT_EQ(dialogs.script.prompts[0], "Localit\xE0 da ricercare:");
-  EXPECT_EQ(dialogs.script.shown[1].text, "Localit\xE0 trovata: CASTEL ROMANO");
-  EXPECT_EQ(dialogs.script.shown.size(), 2u);
+  EXPECT_EQ(session->ShownRequests()[1].text, "Localit\xE0 trovata: CASTEL ROMANO");
+  EXPECT_EQ(session->ShownRequests().size(), 2u);
 
   for (const char* answer : {"torino", ""}) {
-    dialogs.script.shown.clear();
-    dialogs.script.inputs = {answer};
+    const std::size_t before = session->ShownRequests().size();
+    session->ExpectInput("", answer);
+    session->ExpectMessage("Condizione non trovata");
     SearchList(lines, kSubjectListSearch, [](int) {});
-    ASSERT_EQ(dialogs.script.shown.size(), 1u);
-    EXPECT_EQ(dialogs.script.shown[0].text, "Condizione non trovata");
+    ASSERT_EQ(session->ShownRequests().size(), before + 1);
+    EXPECT_EQ(session->ShownRequests().back().text, "Condizione non trovata");
   }
 }
 

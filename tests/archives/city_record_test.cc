@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "archives/archive_files.h"
-#include "archives/place_archive.h"
+#include "archives/place_lookup.h"
+#include "common/file_channels.h"
 #include "common/packed_number.h"
-#include "scripted_dialogs.h"
+#include "platform/headless.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -13,7 +14,6 @@ namespace {
 
 using platform::MessageAnswer;
 using testing::ReadBytes;
-using testing::ScopedDialogScript;
 using testing::WriteBytes;
 
 TEST(CityRecordTest, EveryByteSurvivesTheSubstitutionAndTheBlankIsStoredSubstituted) {
@@ -50,7 +50,7 @@ class PlaceArchiveTest : public testing::TempFolderTest {
   void Store(const PlaceBoxes& boxes) { AppendPlaceRecord(state, boxes); }
   std::optional<PlaceBoxes> LookUp(std::string_view typed) { return LookUpPlace(state, typed, '.'); }
   SystemState state;
-  ScopedDialogScript dialogs;
+  platform::HeadlessSession session;
 };
 
 TEST_F(PlaceArchiveTest, AStoreAfterAStrayTailWritesTheNextWholeRecordOverIt) {
@@ -68,38 +68,49 @@ TEST_F(PlaceArchiveTest, AStoreAfterAStrayTailWritesTheNextWholeRecordOverIt) {
 TEST_F(PlaceArchiveTest, SearchOffersEveryNameHoldingTheKeyInRecordOrder) {
   for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA", "  ROMA"})
     Store({name, "-1,00", "-.5", "41.55"});
-  dialogs.script.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
+  for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes})
+    session->ExpectMessage("Localit\xE0 trovata", answer);
   const auto found = LookUp("roma  ");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->place, "ROMAGNANO SESIA");
   EXPECT_EQ(found->zone, "-01.00");
   EXPECT_EQ(found->longitude, "-00.50");
   EXPECT_EQ(found->latitude, "41.55");
-  ASSERT_EQ(dialogs.script.shown.size(), 3u);
-  EXPECT_EQ(dialogs.script.shown[0].title, "Ricerca localit\xE0");
-  EXPECT_EQ(dialogs.script.shown[0].buttons, platform::MessageButtons::YesNoCancel);
-  EXPECT_EQ(dialogs.script.shown[0].text,
+  const std::vector<platform::MessageRequest>& shown = session->ShownRequests();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].title, "Ricerca localit\xE0");
+  EXPECT_EQ(shown[0].buttons, platform::MessageButtons::YesNoCancel);
+  EXPECT_EQ(shown[0].text,
             "Localit\xE0 trovata: ROMA" + std::string(26, ' ') +
                 "\r\n FUSO ORARIO : -1.00            LONGITUDINE : -0.50            LATITUDINE : 41.55");
 }
 
+TEST_F(PlaceArchiveTest, FindingPlacesGivesEveryMatchAndAsksNothing) {
+  for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA"}) Store({name, "-1,00", "-.5", "41.55"});
+  std::vector<std::string> names;
+  for (const CityRecord& place : FindPlaces(state, "ROMA")) names.push_back(TrimTrailingBlanks(place.name));
+  EXPECT_EQ(names, (std::vector<std::string>{"ROMA", "Roma", "ROMAGNANO SESIA"}));
+  EXPECT_TRUE(session->ShownRequests().empty());
+  EXPECT_FALSE(state.files.IsOpen(kPlaceArchiveChannel));
+}
+
 TEST_F(PlaceArchiveTest, LeadingBlanksOfTheTypedPlaceStayInTheKey) {
   for (const char* name : {"ROMA", "  ROMA"}) Store({name, "-1", "-.5", "41.55"});
-  dialogs.script.answers = {MessageAnswer::Yes};
+  session->ExpectMessage("Localit\xE0 trovata:   ROMA", MessageAnswer::Yes);
   EXPECT_EQ(LookUp("  Roma")->place, "  ROMA");
-  EXPECT_EQ(dialogs.script.shown.size(), 1u);
+  EXPECT_EQ(session->ShownRequests().size(), 1u);
 }
 
 TEST_F(PlaceArchiveTest, NoOnEveryHitOrCancelOrNoArchiveAcceptsNothing) {
   EXPECT_EQ(LookUp("Roma"), std::nullopt);  // no archive yet: created empty
-  EXPECT_TRUE(dialogs.script.shown.empty());
+  EXPECT_TRUE(session->ShownRequests().empty());
   Store({"Roma", "-1", "-.5", "41.55"});
   Store({"Roma", "-1", "-.5", "41.55"});
-  dialogs.script.answers = {MessageAnswer::No, MessageAnswer::No};
+  for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Cancel})
+    session->ExpectMessage("Localit\xE0 trovata: Roma", answer);
   EXPECT_EQ(LookUp("Roma"), std::nullopt);
-  dialogs.script.answers = {MessageAnswer::Cancel};
   EXPECT_EQ(LookUp("Roma"), std::nullopt);
-  EXPECT_EQ(dialogs.script.shown.size(), 3u);
+  session->CheckAllAnswered();
   EXPECT_FALSE(state.files.IsOpen(kPlaceArchiveChannel));
 }
 
@@ -111,7 +122,7 @@ TEST_F(PlaceArchiveTest, AnEmptyOrBlankPlaceFillsAnEmptyNameAndZeroes) {
     EXPECT_EQ(filled->zone, "00.00");
     EXPECT_EQ(filled->latitude, "00.00");
   }
-  EXPECT_TRUE(dialogs.script.shown.empty());
+  EXPECT_TRUE(session->ShownRequests().empty());
 }
 
 }  // namespace

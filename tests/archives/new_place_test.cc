@@ -27,9 +27,9 @@ std::string JobRecord(const RecordFields& f) {
 }
 
 struct GreenwichRow {
-  RecordMoment local;
+  CivilMoment local;
   double zone_hm;
-  RecordMoment expected;
+  CivilMoment expected;
 };
 
 TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
@@ -39,7 +39,7 @@ TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
       {{28, 2, 1992, 21, 0}, 5.00, {29, 2, 1992, 2, 0}},
       {{29, 2, 1992, 21, 0}, 5.00, {1, 3, 1992, 2, 0}},
       {{1, 3, 1992, 0, 10}, -1.00, {29, 2, 1992, 23, 10}},
-      {{1, 3, 1900, 0, 10}, -1.00, {29, 2, 1900, 23, 10}},  // every fourth year is a leap year
+      {{1, 3, 1900, 0, 10}, -1.00, {28, 2, 1900, 23, 10}},  // 1900 has no 29 February
       {{1, 5, 1990, 0, 10}, -1.00, {30, 4, 1990, 23, 10}},
       {{1, 2, 1990, 0, 10}, -1.00, {31, 1, 1990, 23, 10}},
       {{30, 4, 1990, 23, 0}, 1.00, {1, 5, 1990, 0, 0}},
@@ -52,8 +52,8 @@ TEST(NewPlaceTest, GreenwichTimeAndItsDateRolls) {
       {{5, 6, 1975, 23, 59}, 0.006, {6, 6, 1975, 0, 0}},
   };
   for (const GreenwichRow& row : rows) {
-    const RecordMoment t = ToGreenwichTime(row.local, row.zone_hm);
-    const auto text = [](const RecordMoment& m) {
+    const CivilMoment t = ToGreenwichTime(row.local, row.zone_hm);
+    const auto text = [](const CivilMoment& m) {
       return std::to_string(m.day) + "/" + std::to_string(m.month) + "/" + std::to_string(m.year) + " " +
              std::to_string(m.hour) + ":" + std::to_string(m.minute);
     };

@@ -4,9 +4,9 @@
 
 #include "archives/archive_files.h"
 #include "archives/subject_archive.h"
+#include "common/file_picker.h"
 #include "platform/files.h"
-#include "windows/file_picker.h"
-#include "scripted_dialogs.h"
+#include "platform/headless.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -14,7 +14,6 @@ namespace {
 
 using platform::MessageAnswer;
 using testing::ReadBytes;
-using testing::ScopedDialogScript;
 using testing::WriteBytes;
 
 // A 104-character old line: a subject line without the seconds.
@@ -45,16 +44,16 @@ TEST(OldArchiveImportTest, OnlyAPathEndingInTheOldNameIsAccepted) {
 class ImportTest : public testing::TempFolderTest {
  protected:
   SystemState state;
-  ScopedDialogScript dialogs;
+  platform::HeadlessSession session;
 };
 
 TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
   std::filesystem::create_directory("vecchio");
   WriteBytes("vecchio/DATINASC", OldLine("Mario Rossi") + "\r\n" + OldLine("Anna Bianchi") + "\r\n");
   EXPECT_EQ(ImportOldSubjectArchive(state, "vecchio/DATINASC"), ImportOutcome::Imported);
-  EXPECT_TRUE(dialogs.script.shown.empty());  // nothing to replace, nothing asked
+  EXPECT_TRUE(session->ShownRequests().empty());  // nothing to replace, nothing asked
   EXPECT_EQ(ReadBytes("DATINASCITA").size(), 2 * 110u);
-  dialogs.script.answers = {MessageAnswer::Yes};
+  session->ExpectMessage("Soggetto trovato: ANNA BIANCHI", MessageAnswer::Yes);
   const SubjectSearchResult found = SearchSubjectArchive(state, "bianchi", '.');
   EXPECT_EQ(found.outcome, SubjectSearchOutcome::Accepted);
   EXPECT_EQ(found.boxes.seconds, "00");
@@ -64,14 +63,15 @@ TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
 TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndTheBackupGoesOnlyAfterSuccess) {
   WriteBytes("DATINASCITA", "precious\r\n");
   WriteBytes("DATINASC", OldLine("Mario Rossi") + "\r\n");
-  dialogs.script.answers = {MessageAnswer::No};
+  session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::No);
   EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Declined);
   EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
 
+  session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
   EXPECT_THROW(ImportOldSubjectArchive(state, "missing/DATINASC"), platform::FileError);
   EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
 
-  dialogs.script.answers = {MessageAnswer::Yes};
+  session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
   EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Imported);
   EXPECT_EQ(ReadBytes("DATINASCITA"), ConvertOldSubjectLine(OldLine("Mario Rossi")) + "\r\n");
   EXPECT_FALSE(platform::FileExists(kSubjectArchiveBackupName));

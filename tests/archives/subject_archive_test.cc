@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/archive_files.h"
-#include "scripted_dialogs.h"
+#include "platform/headless.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -11,7 +11,6 @@ namespace {
 
 using platform::MessageAnswer;
 using testing::ReadBytes;
-using testing::ScopedDialogScript;
 using testing::WriteBytes;
 
 SubjectBoxes Subject(std::string name, std::string year = "1960") {
@@ -83,7 +82,7 @@ class SubjectArchiveTest : public testing::TempFolderTest {
  protected:
   SubjectSearchResult Search(std::string_view typed) { return SearchSubjectArchive(state, typed, '.'); }
   SystemState state;
-  ScopedDialogScript dialogs;
+  platform::HeadlessSession session;
 };
 
 TEST_F(SubjectArchiveTest, AMissingArchiveIsEmptyAndTheFirstStoreCreatesIt) {
@@ -98,23 +97,25 @@ TEST_F(SubjectArchiveTest, AMissingArchiveIsEmptyAndTheFirstStoreCreatesIt) {
 TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
   WriteBytes("DATINASCITA", FormatSubjectLine(Subject("Mario Rossi")) + "\r\n  " +
                                 FormatSubjectLine(Subject("Rossana Verdi", "1975")) + "\r\n");
-  dialogs.script.answers = {MessageAnswer::No, MessageAnswer::Yes};
+  session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::No);
+  session->ExpectMessage("Soggetto trovato: ROSSANA VERDI", MessageAnswer::Yes);
   SubjectSearchResult result = Search("ross");
   EXPECT_EQ(result.outcome, SubjectSearchOutcome::Accepted);
   EXPECT_EQ(result.boxes.name, "Rossana Verdi");
   EXPECT_EQ(result.boxes.year, "1975");
-  EXPECT_EQ(dialogs.script.shown[0].title, "Ricerca soggetto");
-  EXPECT_EQ(dialogs.script.shown[0].text,
+  EXPECT_EQ(session->ShownRequests()[0].title, "Ricerca soggetto");
+  EXPECT_EQ(session->ShownRequests()[0].text,
             "Soggetto trovato: " + PadOrCut("MARIO ROSSI", 32) + "\r\n NATO/A A " + PadOrCut("Roma", 30) +
                 " IL 03/04/1960\r\n FUSO ORARIO : -1.00  LONGITUDINE : -0.50  LATITUDINE : 41.55");
 
-  dialogs.script.answers = {MessageAnswer::Cancel};
+  session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Cancel);
   EXPECT_EQ(Search("ross").outcome, SubjectSearchOutcome::Cancelled);
-  dialogs.script.answers = {MessageAnswer::No, MessageAnswer::No};
+  session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::No);
+  session->ExpectMessage("Soggetto trovato: ROSSANA VERDI", MessageAnswer::No);
   EXPECT_EQ(Search("ross").outcome, SubjectSearchOutcome::NotFound);
   // Only the name is searched, not the place.
   EXPECT_EQ(Search("Roma").outcome, SubjectSearchOutcome::NotFound);
-  EXPECT_EQ(dialogs.script.shown.size(), 5u);
+  EXPECT_EQ(session->ShownRequests().size(), 5u);
   EXPECT_EQ(kSubjectNotFoundStatus, "Soggetto non trovato" + std::string(60, ' '));
 }
 
@@ -125,7 +126,7 @@ TEST_F(SubjectArchiveTest, ABlankNameFillsFromABlankLineWithoutSearching) {
   EXPECT_EQ(result.boxes.day, "  ");
   EXPECT_EQ(result.boxes.zone, "00.00");
   EXPECT_EQ(result.boxes.timeFlag, "    ");
-  EXPECT_TRUE(dialogs.script.shown.empty());
+  EXPECT_TRUE(session->ShownRequests().empty());
 }
 
 TEST_F(SubjectArchiveTest, RecallingTheLastSubject) {
@@ -154,8 +155,8 @@ TEST_F(SubjectArchiveTest, HistoricalZoneQuestions) {
       {1, 1, 1880, "-00,50", "-0.37", std::nullopt}, {1, 1, 1880, "-.5", "-0.37", std::nullopt},
   };
   for (const ZoneCase& c : cases) {
-    dialogs.script.shown.clear();
-    dialogs.script.answers = {MessageAnswer::Yes};
+    const std::size_t before = session->ShownRequests().size();
+    if (c.question) session->ExpectMessage("Per la data immessa", MessageAnswer::Yes);
     SubjectBoxes boxes = Subject("X", std::to_string(c.year));
     boxes.day = std::to_string(c.day);
     boxes.month = std::to_string(c.month);
@@ -165,13 +166,13 @@ TEST_F(SubjectArchiveTest, HistoricalZoneQuestions) {
     SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year) +
                  " zone " + c.zone);
     if (!c.question) {
-      EXPECT_TRUE(dialogs.script.shown.empty());
+      EXPECT_EQ(session->ShownRequests().size(), before);
       EXPECT_FALSE(corrected);
       continue;
     }
-    ASSERT_EQ(dialogs.script.shown.size(), 1u);
-    EXPECT_EQ(dialogs.script.shown[0].title, "CORREZIONE DATA");
-    EXPECT_EQ(dialogs.script.shown[0].default_button, 2);
+    ASSERT_EQ(session->ShownRequests().size(), before + 1);
+    EXPECT_EQ(session->ShownRequests().back().title, "CORREZIONE DATA");
+    EXPECT_EQ(session->ShownRequests().back().default_button, 2);
     EXPECT_EQ(corrected, *c.question == "rome" ? std::string("-.5") : c.longitude);
   }
 }

@@ -17,7 +17,7 @@ TEST(PackedNumbers, DoublesRoundTripBitForBit) {
   for (double value : values) {
     const std::string packed = ConvertDoubleToBytes(value);
     ASSERT_EQ(packed.size(), kPackedDoubleLength);
-    const double back = ConvertBytesToDouble(packed);
+    const double back = ConvertBytesToDouble(packed).value();
     EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << value;
   }
 }
@@ -29,13 +29,11 @@ TEST(PackedNumbers, LittleEndianLayout) {
   EXPECT_EQ(ConvertBytesToLong(Bytes({0x0D, 0x0A, 0, 0})), 0x0A0D);
 }
 
-TEST(PackedNumbersDeathTest, WrongLengthShowsErroreAndEnds) {
-  for (std::size_t length : {0u, 7u, 9u}) {
-    EXPECT_EXIT(ConvertBytesToDouble(std::string(length, 'x')), ::testing::ExitedWithCode(0), "Errore")
-        << length;
-  }
-  EXPECT_EXIT(ConvertBytesToInteger("abc"), ::testing::ExitedWithCode(0), "Errore");
-  EXPECT_EXIT(ConvertBytesToLong("ab"), ::testing::ExitedWithCode(0), "Errore");
+// Guards the fault of a damaged record ending the program: its reader is told instead.
+TEST(PackedNumbers, WrongLengthGivesNothingInsteadOfEndingTheProgram) {
+  for (std::size_t length : {0u, 7u, 9u}) EXPECT_FALSE(ConvertBytesToDouble(std::string(length, 'x'))) << length;
+  EXPECT_FALSE(ConvertBytesToInteger("abc"));
+  EXPECT_FALSE(ConvertBytesToLong("ab"));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "common/save_file_name.h"
 
-#include <deque>
-
 #include <gtest/gtest.h>
 
-#include "platform/dialogs.h"
+#include "platform/headless.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -12,28 +10,6 @@ namespace {
 
 using testing::ReadBytes;
 using testing::WriteBytes;
-
-// Answers message boxes from a list and keeps what they said.
-class AnsweringBackend : public platform::DialogBackend {
- public:
-  AnsweringBackend(std::deque<platform::MessageAnswer> answers, std::vector<std::string>& shown)
-      : answers_(std::move(answers)), shown_(shown) {}
-  platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
-    shown_.push_back(request.text);
-    if (answers_.empty()) {
-      ADD_FAILURE() << "unexpected message box: " << request.text;
-      return platform::MessageAnswer::Cancel;
-    }
-    const auto answer = answers_.front();
-    answers_.pop_front();
-    return answer;
-  }
-  std::string AskInput(std::string_view, std::string_view, std::string_view) override { return {}; }
-
- private:
-  std::deque<platform::MessageAnswer> answers_;
-  std::vector<std::string>& shown_;
-};
 
 TEST(ReduceToSafeBaseName, KeepsOnlyAPlainName) {
   struct Case {
@@ -68,21 +44,16 @@ TEST(ReduceToSafeBaseName, CapsTheLength) {
 
 class ChooseSaveFileNameTest : public testing::TempFolderTest {
  protected:
-  std::optional<std::string> Choose(std::string_view wanted,
-                                    std::deque<platform::MessageAnswer> answers = {}) {
-    auto previous = platform::SetDialogBackend(
-        std::make_unique<AnsweringBackend>(std::move(answers), shown));
-    auto name = ChooseSaveFileName(wanted, ".txt", "rapporto", protected_names);
-    platform::SetDialogBackend(std::move(previous));
-    return name;
+  // Any question the test has not scripted fails it.
+  std::optional<std::string> Choose(std::string_view wanted) {
+    return ChooseSaveFileName(wanted, ".txt", "rapporto", protected_names);
   }
+  platform::HeadlessSession session;
   ProtectedFileNames protected_names;
-  std::vector<std::string> shown;
 };
 
 TEST_F(ChooseSaveFileNameTest, ANewNameIsTakenWithoutAQuestion) {
   EXPECT_EQ(Choose("Rossi Mario"), "Rossi Mario.txt");
-  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(ChooseSaveFileNameTest, AnEmptyNameFallsBackToTheDefault) {
@@ -97,7 +68,6 @@ TEST_F(ChooseSaveFileNameTest, NeverReplacesAFileOfTheProgram) {
   protected_names.Add("vita1.txt");
   EXPECT_EQ(Choose("istruzio"), "rapporto.txt");
   EXPECT_EQ(Choose("VITA1"), "rapporto.txt");
-  EXPECT_TRUE(shown.empty());
   EXPECT_EQ(ReadBytes("ISTRUZIO.TXT"), "istruzioni");
 }
 
@@ -112,10 +82,11 @@ TEST_F(ChooseSaveFileNameTest, TheShippedFilesOfAFolderAreProtected) {
 
 TEST_F(ChooseSaveFileNameTest, AnExistingFileIsReplacedOnlyWhenTheOperatorSaysYes) {
   WriteBytes("Rossi Mario.txt", "vecchio");
-  EXPECT_EQ(Choose("Rossi Mario", {platform::MessageAnswer::Yes}), "Rossi Mario.txt");
-  EXPECT_EQ(Choose("Rossi Mario", {platform::MessageAnswer::No}), std::nullopt);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], "Il file Rossi Mario.txt esiste gi\xe0. Vuoi sostituirlo?");
+  session->ExpectMessage("Il file Rossi Mario.txt esiste gi\xe0. Vuoi sostituirlo?", platform::MessageAnswer::Yes);
+  EXPECT_EQ(Choose("Rossi Mario"), "Rossi Mario.txt");
+  session->ExpectMessage("Il file Rossi Mario.txt esiste gi\xe0. Vuoi sostituirlo?", platform::MessageAnswer::No);
+  EXPECT_EQ(Choose("Rossi Mario"), std::nullopt);
+  session->CheckAllAnswered();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/ephemeris_day.h"
 #include "common/number_text.h"
 #include "common/packed_number.h"
+#include "expect_near.h"
 #include "reference_positions.h"
 
 namespace zephon {
@@ -49,10 +50,9 @@ double InterpolateDeg(double from, double to, double fraction) {
 }
 
 void ExpectNear(const char* what, const ReferenceMoment& m, double expected, double actual, double tolerance) {
-  const double difference = AngleDifferenceDeg(actual, expected);
-  EXPECT_LE(std::fabs(difference), tolerance)
-      << what << " on " << m.day << "/" << m.month << "/" << m.year << " " << m.hour << ":" << m.minute
-      << " UT: expected " << expected << ", actual " << actual << ", difference " << difference;
+  const std::string when = std::to_string(m.day) + "/" + std::to_string(m.month) + "/" + std::to_string(m.year) +
+                           " " + std::to_string(m.hour) + ":" + std::to_string(m.minute) + " UT";
+  testing::ExpectNearAngle(std::string(what) + " on " + when, expected, actual, tolerance);
 }
 
 struct CenturyFile {
@@ -182,8 +182,9 @@ TEST(ShippedCenturyFiles, EveryFieldIsInRangeAndTheRetrogradeBitsMatchTheMotion)
         for (int planet = 0; planet < 8; ++planet) {
           const double motion = MotionDeg(CenturyLongitudeDeg(previous, planet + 2), CenturyLongitudeDeg(record, planet + 2));
           const bool retrograde = (Byte(previous, 23) >> planet) & 1;
-          if (std::fabs(motion) > 0.2)
+          if (std::fabs(motion) > 0.2) {
             ASSERT_EQ(retrograde, motion < 0) << file.name << " record " << number - 1 << " planet " << planet;
+          }
         }
       }
       previous = record;
@@ -214,7 +215,7 @@ TEST(ShippedChironFile, HoldsLongitudesBelow360ThatFollowTheReference) {
   const std::string bytes = ShippedBytes("KKK.sys");
   std::vector<double> longitude_deg;
   for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
-    longitude_deg.push_back(ConvertBytesToDouble(std::string_view(bytes).substr(at, 8)));
+    longitude_deg.push_back(ConvertBytesToDouble(std::string_view(bytes).substr(at, 8)).value());
     ASSERT_TRUE(longitude_deg.back() >= 0 && longitude_deg.back() < 360) << "record " << at / 8 + 1;
   }
   int checked = 0;

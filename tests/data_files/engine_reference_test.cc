@@ -11,6 +11,7 @@
 #include "common/chart_record.h"
 #include "common/system_state.h"
 #include "engine/compute_chart.h"
+#include "expect_near.h"
 #include "reference_positions.h"
 #include "temp_folder.h"
 

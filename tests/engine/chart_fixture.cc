@@ -50,10 +50,12 @@ void ChartFixture::WriteJob(const std::vector<RecordFields>& records) {
   WriteBytes(folder() / "fileci", job);
 }
 
-bool ChartFixture::Compute(int program_code, int number) {
+ChartResult ChartFixture::Compute(int program_code, int number) {
   state.job.programCode = program_code;
   state.job.currentRecord = number;
-  return ComputeChart(state);
+  ChartResult result = ComputeChart(state);
+  for (const std::string& message : result.Messages()) messages.push_back(message);
+  return result;
 }
 
 std::string ChartFixture::Listing() {

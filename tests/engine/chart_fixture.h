@@ -6,6 +6,8 @@
 
 #include "common/chart_record.h"
 #include "common/system_state.h"
+#include "engine/compute_chart.h"
+#include "platform/headless.h"
 #include "temp_folder.h"
 
 namespace zephon::testing {
@@ -27,13 +29,17 @@ class ChartFixture : public TempFolderTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Writes the job file with these records, sets the job and computes record `number`.
-  bool Compute(int program_code, int number = 1);
+  // Sets the job and computes record `number` of the job file; its messages are added
+  // to `messages`.
+  ChartResult Compute(int program_code, int number = 1);
   void WriteJob(const std::vector<RecordFields>& records);
   std::string Listing();  // closes the report channel and reads "LIST"
   std::string Grafo() const;
 
+  // Any message box fails the test: the engine gives its messages back instead.
+  platform::HeadlessSession session;
   SystemState state;
+  std::vector<std::string> messages;  // every message the engine gave back, in order
 };
 
 }  // namespace zephon::testing

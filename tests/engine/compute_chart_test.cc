@@ -18,9 +18,9 @@
 #include "engine/return_search.h"
 #include "engine/solar_theory.h"
 #include "common/file_channels.h"
+#include "common/program_table.h"
 #include "common/numeric.h"
 #include "engine/time_counts.h"
-#include "recording_dialogs.h"
 
 namespace zephon {
 namespace {
@@ -60,7 +60,6 @@ RecordFields ReturnInRome(RecordFields r, const char* day, const char* month, co
 class ComputeChartTest : public ChartFixture {
  protected:
   std::vector<std::string> ListingLines() { return SplitCrLfLines(Listing()); }
-  testing::RecordedMessages messages;
 };
 
 // The listing of a fixed chart, byte for byte. With ZEPHON_UPDATE_GOLDEN=1 in the
@@ -189,7 +188,7 @@ TEST_F(ComputeChartTest, ResearchPositionsAreTheChartsStageOne) {
   EXPECT_EQ(Ceiling(positions->cusps.eleventh_deg), full.houseCusps[2]);
 }
 
-TEST_F(ComputeChartTest, ResearchPositionsPrintTheListingHeadAndGiveTheirRefusalAsText) {
+TEST_F(ComputeChartTest, ResearchPositionsPrintTheListingHead) {
   const RecordFields lunar = ReturnInRome(RecordFields{}, "5", "3", "2011");
   WriteJob({lunar});
   ASSERT_TRUE(Compute(23));
@@ -204,17 +203,7 @@ TEST_F(ComputeChartTest, ResearchPositionsPrintTheListingHeadAndGiveTheirRefusal
   state.job.suppressListing = 1;
   state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
   ASSERT_TRUE(ComputeChartPositions(state, testing::MakeRecord(lunar), 1));
-  EXPECT_EQ(Listing(), "");
-
-  RecordFields bad_month;
-  bad_month.month = "13";
-  const PositionsResult refused = ComputeChartPositions(state, testing::MakeRecord(bad_month), 7);
-  EXPECT_FALSE(refused);
-  EXPECT_EQ(refused.error, "Dati non validi nel tema n. 7: non posso calcolarlo.");
-  std::filesystem::remove(folder() / "dati.sys");
-  EXPECT_EQ(ComputeChartPositions(state, testing::MakeRecord(lunar), 1).error,
-            "Manca il file \"dati.sys\": non posso calcolare il tema.");
-  EXPECT_TRUE(messages.texts().empty()) << "nothing shown";
+  EXPECT_EQ(Listing(), "") << "nothing with the listing off";
 }
 
 TEST(ChartMode, ChoiceByRecordAndProgram) {
@@ -225,23 +214,24 @@ TEST(ChartMode, ChoiceByRecordAndProgram) {
   struct Row {
     const char* what;
     const ChartJob* job;
-    int program, ordinal;
+    MenuProgram program;
+    int ordinal;
     ChartMode expected;
   } rows[] = {
-      {"plain natal", &natal, 1, 0, ChartModeNatal},
-      {"second year", &solar, 2, 0, ChartModeSolarReturn},
-      {"second day", &lunar, 3, 0, ChartModeLunarReturn},
-      {"agenda is natal", &lunar, 21, 0, ChartModeNatal},
-      {"life is natal", &solar, 22, 0, ChartModeNatal},
-      {"program 24 is natal", &lunar, 24, 0, ChartModeNatal},
-      {"19 first of group", &lunar, 19, 1, ChartModeNatal},
-      {"19 later", &natal, 19, 2, ChartModeLunarReturn},
-      {"20 later", &natal, 20, 3, ChartModeSolarReturn},
-      {"31 later", &lunar, 31, 2, ChartModeSolarReturn},
+      {"plain natal", &natal, MenuProgram::ProgVideo, 0, ChartModeNatal},
+      {"second year", &solar, MenuProgram::ProgMolriv, 0, ChartModeSolarReturn},
+      {"second day", &lunar, MenuProgram::ProgPlotter, 0, ChartModeLunarReturn},
+      {"agenda is natal", &lunar, MenuProgram::ProgAgenda, 0, ChartModeNatal},
+      {"life is natal", &solar, MenuProgram::ProgVita, 0, ChartModeNatal},
+      {"one day is natal", &lunar, MenuProgram::Prog144, 0, ChartModeNatal},
+      {"month forecast: first of group", &lunar, MenuProgram::Prog30Giorni, 1, ChartModeNatal},
+      {"month forecast, later", &natal, MenuProgram::Prog30Giorni, 2, ChartModeLunarReturn},
+      {"year forecast, later", &natal, MenuProgram::Prog730Giorni, 3, ChartModeSolarReturn},
+      {"score, later", &lunar, MenuProgram::ProgScanner, 2, ChartModeSolarReturn},
   };
   for (const Row& r : rows) {
     JobState job;
-    job.programCode = r.program;
+    job.programCode = ProgramCode(r.program);
     job.chartOrdinal = r.ordinal;
     EXPECT_EQ(ChooseChartMode(*r.job, job), r.expected) << r.what;
   }
@@ -364,28 +354,38 @@ TEST(ReturnSearch, PassingOverDaysFindsWhatEveryDayFinds) {
 }
 
 // Guards numbers from the record turned into whole numbers unchecked (a year of 1e300),
-// and a missing element file or record that went unreported.
-TEST_F(ComputeChartTest, BadRecordsAndMissingFilesAreToldAndComputeNothing) {
+// and a missing element file or record that went unreported. A hand-made job file
+// through the entry point: each bad record gives its error value, no box is shown
+// (the fixture's session fails on one), and the next record is computed all the same.
+TEST_F(ComputeChartTest, BadRecordsAndMissingFilesGiveErrorValuesAndComputeNothing) {
   RecordFields huge;
   huge.year = "1e300";
   RecordFields bad_month;
   bad_month.month = "13";
   RecordFields overflow;
   overflow.zone = "1e999";
-  WriteJob({huge, bad_month, overflow});
+  WriteJob({huge, bad_month, overflow, RecordFields{}});
   EXPECT_FALSE(Compute(1, 1));
   EXPECT_FALSE(Compute(1, 2));
   EXPECT_FALSE(Compute(1, 3));
-  EXPECT_FALSE(Compute(1, 4));
-  ASSERT_EQ(messages.texts().size(), 4u);
-  EXPECT_EQ(messages.texts()[0], "Dati non validi nel tema n. 1: non posso calcolarlo.");
-  EXPECT_EQ(messages.texts()[2], "Dati non validi nel tema n. 3: non posso calcolarlo.");
-  EXPECT_EQ(messages.texts()[3], "Manca il tema n. 4 nel file \"fileci\": non posso calcolarlo.");
+  const ChartResult good = Compute(1, 4);
+  ASSERT_TRUE(good) << "a bad record does not stop the next";
+  EXPECT_EQ(&good->get(), &state.chart);
+  const ChartResult missing = Compute(1, 5);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(missing.notices.empty());
+  ASSERT_EQ(messages.size(), 4u);
+  EXPECT_EQ(messages[0], "Dati non validi nel tema n. 1: non posso calcolarlo.");
+  EXPECT_EQ(messages[2], "Dati non validi nel tema n. 3: non posso calcolarlo.");
+  EXPECT_EQ(messages[3], "Manca il tema n. 5 nel file \"fileci\": non posso calcolarlo.");
 
   std::filesystem::remove(folder() / "dati.sys");
   WriteJob({RecordFields{}});
-  EXPECT_FALSE(Compute(1, 1));
-  EXPECT_EQ(messages.texts().back(), "Manca il file \"dati.sys\": non posso calcolare il tema.");
+  state.files.Close(kReportChannel);
+  state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+  const ChartResult no_elements = Compute(1, 1);
+  EXPECT_FALSE(no_elements);
+  EXPECT_EQ(no_elements.error, "Manca il file \"dati.sys\": non posso calcolare il tema.");
   EXPECT_TRUE(Listing().empty()) << "nothing printed for a chart not made";
 }
 
@@ -431,18 +431,20 @@ TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
   WriteJob({RecordFields{}});
   std::filesystem::create_directory(folder() / "grafo");
   EXPECT_FALSE(Compute(7));
-  ASSERT_EQ(messages.texts().size(), 1u);
-  EXPECT_NE(messages.texts()[0].find("il tema n. 1 non \xE8 completo."), std::string::npos) << messages.texts()[0];
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("il tema n. 1 non \xE8 completo."), std::string::npos) << messages[0];
 }
 
-TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoing) {
+TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoingWithANotice) {
   WriteJob({RecordFields{}});
   state.chart.chironLongitude = 123;
-  ASSERT_TRUE(Compute(12));
+  const ChartResult chart = Compute(12);
+  ASSERT_TRUE(chart);
   EXPECT_EQ(state.chart.chironLongitude, 123);
   EXPECT_GT(state.chart.lilithLongitude, 0);
   EXPECT_LE(state.chart.lilithLongitude, 360);
-  ASSERT_EQ(messages.texts().size(), 1u);
+  EXPECT_EQ(chart.notices, std::vector<std::string>{"Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata."});
+  EXPECT_TRUE(chart.error.empty());
 }
 
 }  // namespace

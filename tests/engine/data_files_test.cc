@@ -8,18 +8,15 @@
 #include "engine/century_files.h"
 #include "engine/chiron_file.h"
 #include "platform/files.h"
-#include "recording_dialogs.h"
 #include "temp_folder.h"
+#include "expect_near.h"
 
 namespace zephon {
 namespace {
 
-using testing::TempFolderTest;
+using testing::ExpectNear;
 
-void ExpectNear(const std::string& what, double expected, double actual, double tolerance) {
-  EXPECT_NEAR(actual, expected, tolerance)
-      << what << ": expected " << expected << ", actual " << actual << ", difference " << actual - expected;
-}
+using testing::TempFolderTest;
 
 // A record with every body at `deg_min` (degrees.minutes, whole minutes) and the Sun's
 // seconds and the retrograde byte given.
@@ -146,15 +143,12 @@ TEST(ChironFile, InterpolationOnTheShorterArc) {
                InterpolateChironBetween(r.c1, r.c2, r.f), 1e-9);
 }
 
-class ChironFolder : public TempFolderTest {
- protected:
-  testing::RecordedMessages messages;
-};
+class ChironFolder : public TempFolderTest {};
 
 TEST_F(ChironFolder, ReadsTwoDaysAndRefusesDaysOutsideTheFile) {
-  EXPECT_FALSE(InterpolateChiron(2341970.5, 0.5));
-  ASSERT_EQ(messages.texts().size(), 1u);
-  EXPECT_EQ(messages.texts()[0], "Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata.");
+  const EngineResult<double> missing = InterpolateChiron(2341970.5, 0.5);
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.error, "Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata.");
   EXPECT_FALSE(platform::FileExists("KKK.sys")) << "looking does not create it";
 
   testing::WriteBytes(folder() / "KKK.sys", ConvertDoubleToBytes(100) + ConvertDoubleToBytes(101) +
@@ -163,9 +157,9 @@ TEST_F(ChironFolder, ReadsTwoDaysAndRefusesDaysOutsideTheFile) {
   ASSERT_TRUE(middle);
   ExpectNear("record 2 to 3", 101.5, *middle, 1e-9);
   EXPECT_FALSE(InterpolateChiron(2341972.5, 0.5)) << "record 4 is past the end";
-  EXPECT_FALSE(InterpolateChiron(2341969.5, 0.5)) << "record 0 is before the start";
-  ASSERT_EQ(messages.texts().size(), 3u);
-  EXPECT_EQ(messages.texts()[2],
+  const EngineResult<double> before = InterpolateChiron(2341969.5, 0.5);
+  EXPECT_FALSE(before) << "record 0 is before the start";
+  EXPECT_EQ(before.error,
             "Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");
 }
 

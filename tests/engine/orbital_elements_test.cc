@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "listing_lines.h"
-#include "recording_dialogs.h"
 #include "synthetic_elements.h"
 #include "temp_folder.h"
 
@@ -73,41 +72,38 @@ TEST(ElementFile, ShortFileIsNeverReadPast) {
 
 class ElementFileOnDisk : public TempFolderTest {};
 
-TEST_F(ElementFileOnDisk, MissingOrShortFileIsToldToTheOperator) {
-  testing::RecordedMessages messages;
+TEST_F(ElementFileOnDisk, MissingOrShortFileGivesTheMessageForTheOperator) {
   ElementFileMemo memo;
-  EXPECT_FALSE(ReadElementFile(memo));
-  ASSERT_EQ(messages.texts().size(), 1u);
-  EXPECT_EQ(messages.texts()[0], "Manca il file \"dati.sys\": non posso calcolare il tema.");
+  const ElementTableResult missing = ReadElementFile(memo);
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.Messages(), std::vector<std::string>{"Manca il file \"dati.sys\": non posso calcolare il tema."});
 
   testing::WriteBytes(folder() / "dati.sys", "0\r\n31\r\n");
-  EXPECT_FALSE(ReadElementFile(memo));
-  ASSERT_EQ(messages.texts().size(), 2u);
-  EXPECT_EQ(messages.texts()[1], "Il file \"dati.sys\" \xE8 incompleto (manca la riga 3): non posso calcolare il tema.");
+  const ElementTableResult short_file = ReadElementFile(memo);
+  EXPECT_FALSE(short_file);
+  EXPECT_EQ(short_file.error, "Il file \"dati.sys\" \xE8 incompleto (manca la riga 3): non posso calcolare il tema.");
 }
 
 TEST_F(ElementFileOnDisk, ReadsTheFileInTheFolder) {
   testing::WriteBytes(folder() / "DATI.SYS", FormatElementFile(testing::SyntheticElementTable()));
   ElementFileMemo memo;
-  const OrbitalElementsTable* table = ReadElementFile(memo);
+  const ElementTableResult table = ReadElementFile(memo);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->monthStartDays[1], 31);
+  EXPECT_EQ((*table)->monthStartDays[1], 31);
 }
 
 TEST_F(ElementFileOnDisk, AChangedFileIsParsedAgainAndAShortenedOneRefused) {
-  testing::RecordedMessages messages;
   OrbitalElementsTable elements = testing::SyntheticElementTable();
   testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
   ElementFileMemo memo;
   ASSERT_TRUE(ReadElementFile(memo));
   elements.monthStartDays[1] = 32;
   testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
-  const OrbitalElementsTable* changed = ReadElementFile(memo);
+  const ElementTableResult changed = ReadElementFile(memo);
   ASSERT_TRUE(changed);
-  EXPECT_EQ(changed->monthStartDays[1], 32);
+  EXPECT_EQ((*changed)->monthStartDays[1], 32);
   testing::WriteBytes(folder() / "dati.sys", "0\r\n");
   EXPECT_FALSE(ReadElementFile(memo)) << "the table of the earlier text is not used";
-  EXPECT_EQ(messages.texts().size(), 1u);
 }
 
 }  // namespace

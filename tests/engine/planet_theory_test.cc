@@ -6,14 +6,12 @@
 
 #include "common/numeric.h"
 #include "synthetic_elements.h"
+#include "expect_near.h"
 
 namespace zephon {
 namespace {
 
-void ExpectNear(const char* what, double expected, double actual, double tolerance) {
-  EXPECT_NEAR(actual, expected, tolerance)
-      << what << ": expected " << expected << ", actual " << actual << ", difference " << actual - expected;
-}
+using testing::ExpectNear;
 
 TEST(PlanetTheory, RectangularToPolarAngles) {
   struct Row {

@@ -11,14 +11,12 @@
 #include "engine/lunar_theory.h"
 #include "engine/placidus.h"
 #include "engine/solar_theory.h"
+#include "expect_near.h"
 
 namespace zephon {
 namespace {
 
-void ExpectNear(const std::string& what, double expected, double actual, double tolerance) {
-  EXPECT_NEAR(actual, expected, tolerance)
-      << what << ": expected " << expected << ", actual " << actual << ", difference " << actual - expected;
-}
+using testing::ExpectNear;
 
 TEST(SolarAndLunarTheory, AgreeWithPublishedPositions) {
   // 1992 October 13.0: apparent Sun 199 54' 21.8" (a minute of Delta T moves it 2.5").

@@ -1,17 +1,15 @@
 #include "engine/time_counts.h"
+#include "expect_near.h"
 
 #include <gtest/gtest.h>
 
 namespace zephon {
 namespace {
 
+using testing::ExpectNear;
+
 constexpr MonthStartDays kMonthStart = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 constexpr double kOneSecond = 1.0 / 86400;
-
-void ExpectNear(const std::string& what, double expected, double actual, double tolerance) {
-  EXPECT_NEAR(actual, expected, tolerance)
-      << what << ": expected " << expected << ", actual " << actual << ", difference " << actual - expected;
-}
 
 void ExpectDate(const std::string& what, EngineDate expected, EngineDate actual) {
   EXPECT_TRUE(expected.day == actual.day && expected.month == actual.month && expected.year == actual.year)

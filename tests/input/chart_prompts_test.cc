@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/program_table.h"
+
 namespace zephon {
 namespace {
 
@@ -9,23 +11,23 @@ TEST(ChartPrompts, KindAndTitleOfEachChart) {
   const ChartCounts counts{2, 1, 1, 4};
   struct Case {
     int chart_number;
-    int program_code;
+    MenuProgram program;
     ChartKind kind;
     const char* title;
   } const cases[] = {
-      {1, 13, ChartKind::Natal, "OROSCOPO N. 1 (OROSCOPO NATALE)                    "},
-      {2, 10, ChartKind::Natal, "OROSCOPO N. 2 (OROSCOPO NATALE)                    "},
-      {3, 2, ChartKind::SolarReturn, "OROSCOPO N. 3 (RIVOLUZIONE SOLARE)    "},
-      {3, 10, ChartKind::SolarReturn, "OROSCOPO N. 3 4 (RIVOLUZIONE SOLARE)    "},
-      {4, 2, ChartKind::LunarReturn, "OROSCOPO N. 4 (RIVOLUZIONE LUNARE)    "},
-      {4, 10, ChartKind::LunarReturn, "OROSCOPO N. 4 5 (RIVOLUZIONE LUNARE)    "},
+      {1, MenuProgram::ProgChisei, ChartKind::Natal, "OROSCOPO N. 1 (OROSCOPO NATALE)                    "},
+      {2, MenuProgram::ProgDoubvis, ChartKind::Natal, "OROSCOPO N. 2 (OROSCOPO NATALE)                    "},
+      {3, MenuProgram::ProgMolriv, ChartKind::SolarReturn, "OROSCOPO N. 3 (RIVOLUZIONE SOLARE)    "},
+      {3, MenuProgram::ProgDoubvis, ChartKind::SolarReturn, "OROSCOPO N. 3 4 (RIVOLUZIONE SOLARE)    "},
+      {4, MenuProgram::ProgMolriv, ChartKind::LunarReturn, "OROSCOPO N. 4 (RIVOLUZIONE LUNARE)    "},
+      {4, MenuProgram::ProgDoubvis, ChartKind::LunarReturn, "OROSCOPO N. 4 5 (RIVOLUZIONE LUNARE)    "},
   };
   for (const Case& c : cases) {
-    const ChartKind kind = KindOfChart(counts, c.chart_number);
+    const ChartKind kind = KindOfChart(counts, c.chart_number).value();
     EXPECT_EQ(kind, c.kind) << c.chart_number;
-    EXPECT_EQ(ChartTitle(kind, c.chart_number, c.program_code), c.title);
+    EXPECT_EQ(ChartTitle(kind, c.chart_number, ProgramCode(c.program)), c.title);
   }
-  EXPECT_EQ(KindOfChart(counts, 5), ChartKind::Beyond);
+  EXPECT_EQ(KindOfChart(counts, 5), std::nullopt);
   EXPECT_EQ(KindOfChart({0, 2, 0, 2}, 1), ChartKind::SolarReturn);
 }
 

@@ -1,3 +1,4 @@
+#include "common/file_channels.h"
 #include "input/summer_time.h"
 
 #include <filesystem>

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/program_table.h"
+
 namespace zephon {
 namespace {
+
+using P = MenuProgram;
 
 TEST(UnknownTime, WhichNCountsForWhichChart) {
   constexpr auto kNone = UnknownTimeAction::None;
@@ -11,23 +15,23 @@ TEST(UnknownTime, WhichNCountsForWhichChart) {
   constexpr auto kRefuse = UnknownTimeAction::Refuse;
   struct Case {
     int houses_required;
-    int program_code;
+    MenuProgram program;
     const char* hour;
     const char* minutes;
     const char* seconds;
     UnknownTimeAction expected;
   } const cases[] = {
-      {0, 13, "", "N", "", kFill},      {0, 13, "12", "", "n", kFill},
-      {0, 13, "N", "", "", kNone},      {0, 1, "n", "", "", kFill},
-      {0, 4, "N", "", "", kFill},       {0, 5, "N", "", "", kNone},
-      {0, 10, "N", "", "", kFill},      {0, 13, "12", "30", "", kNone},
-      {1, 13, "N", "", "", kRefuse},    {1, 1, "", "n", "", kRefuse},
-      {1, 10, "12", "30", "N", kRefuse}, {1, 10, "12", "30", "", kNone},
+      {0, P::ProgChisei, "", "N", "", kFill},      {0, P::ProgChisei, "12", "", "n", kFill},
+      {0, P::ProgChisei, "N", "", "", kNone},      {0, P::ProgVideo, "n", "", "", kFill},
+      {0, P::ProgPlanis, "N", "", "", kFill},       {0, P::ProgGeolinea, "N", "", "", kNone},
+      {0, P::ProgDoubvis, "N", "", "", kFill},      {0, P::ProgChisei, "12", "30", "", kNone},
+      {1, P::ProgChisei, "N", "", "", kRefuse},    {1, P::ProgVideo, "", "n", "", kRefuse},
+      {1, P::ProgDoubvis, "12", "30", "N", kRefuse}, {1, P::ProgDoubvis, "12", "30", "", kNone},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DecideUnknownTime(c.houses_required, c.program_code, c.hour, c.minutes, c.seconds),
+    EXPECT_EQ(DecideUnknownTime(c.houses_required, ProgramCode(c.program), c.hour, c.minutes, c.seconds),
               c.expected)
-        << "houses " << c.houses_required << ", program " << c.program_code << ", '" << c.hour
+        << "houses " << c.houses_required << ", program " << ProgramCode(c.program) << ", '" << c.hour
         << "' '" << c.minutes << "' '" << c.seconds << "'";
 }
 

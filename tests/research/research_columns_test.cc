@@ -50,22 +50,26 @@ class ResearchColumnsTest : public testing::TempFolderTest {
   ResearchRow row;
 };
 
-// Stage 1: listing order, Sun at 1 .. Ascendant at 13.
+using namespace chart_points;
+using L = ListingPoint;
+
+// Stage 1: the listing order.
 TEST_F(ResearchColumnsTest, PointTextsAndPositions) {
   auto& p = chart.chartPoints;
-  for (int k = 1; k <= 12; ++k) p[static_cast<std::size_t>(k)] = 30.0 * (k - 1) + 1.5;
-  p[13] = 331.5;
-  p[1] = 15 + 7 / 60.0 + 23 / 3600.0;  // the Sun: minutes and seconds from slots 40 and 41
-  p[40] = 7;
-  p[41] = 23;
-  p[5] = 359.999;  // Mars: 60 minutes carried into the degrees, the sign kept
-  p[13 + 6] = -0.1;  // Jupiter retrograde
-  p[8] = 0;          // Uranus at exactly 0
-  p[42] = 5;
-  p[43] = 17;
+  for (int k = 1; k <= 12; ++k) p[LongitudeSlot(ListingPointAt(k))] = 30.0 * (k - 1) + 1.5;
+  p[LongitudeSlot(L::Ascendant)] = 331.5;
+  p[LongitudeSlot(L::Sun)] = 15 + 7 / 60.0 + 23 / 3600.0;  // minutes and seconds from their own slots
+  p[kSunArcMinutes] = 7;
+  p[kSunArcSeconds] = 23;
+  p[LongitudeSlot(L::Mars)] = 359.999;  // 60 minutes carried into the degrees, the sign kept
+  p[MotionSlot(L::Jupiter)] = -0.1;
+  p[LongitudeSlot(L::Uranus)] = 0;
+  p[kMoonArcMinutes] = 5;
+  p[kMoonArcSeconds] = 17;
   ListPointsToResearchRow(chart, false, Listing(), row);
   EXPECT_EQ(Text(row, "SOLE"), "15 gradi  7' 23''  in Ariete      " + std::string(18, ' '));
-  EXPECT_EQ(std::get<double>(row.Value(*FindResearchColumn("SOLE_POS"))), p[1]) << "the longitude unrounded";
+  EXPECT_EQ(std::get<double>(row.Value(*FindResearchColumn("SOLE_POS"))), p[LongitudeSlot(L::Sun)])
+      << "the longitude unrounded";
   EXPECT_EQ(Text(row, "LUNA"), "01 gradi  5' 17''  in Toro        " + std::string(12, ' ') + "+00  00");
   EXPECT_EQ(Text(row, "MARTE"), "30 gradi  0'   " + std::string(3, ' ') + " in Pesci       " + std::string(12, ' ') +
                                    "+00  00");
@@ -81,15 +85,15 @@ TEST_F(ResearchColumnsTest, PointTextsAndPositions) {
 }
 
 TEST_F(ResearchColumnsTest, WithheldLatitudesAfter2000) {
-  chart.chartPoints[2] = 100.25;
-  chart.chartPoints[3] = 200.5;
+  chart.chartPoints[LongitudeSlot(L::Moon)] = 100.25;
+  chart.chartPoints[LongitudeSlot(L::Mercury)] = 200.5;
   ListPointsToResearchRow(chart, true, Listing(false), row);
   EXPECT_EQ(Text(row, "LUNA"), "10 gradi 15'    in Cancro      " + std::string(12, ' ') + "+00  00")
       << "no seconds, the minutes rounded, the latitude kept";
   EXPECT_EQ(Text(row, "MERCURIO").substr(46), std::string(6, ' '));
 }
 
-// Stage 2: aspect order, Sun 1, Moon 2 .. Ascendant 6, Midheaven 7 .. node 11 .. Pluto 13.
+// Stage 2: the aspect order.
 TEST_F(ResearchColumnsTest, SeparationsCutThenFoldedAndNeverShortened) {
   const struct {
     double a, b;
@@ -100,8 +104,8 @@ TEST_F(ResearchColumnsTest, SeparationsCutThenFoldedAndNeverShortened) {
       {0, 191.2, "169"}, {350.5, 0.2, "10"},                  // cut to 350 before the fold
   };
   for (const auto& r : rows) {
-    chart.chartPoints[1] = r.a;
-    chart.chartPoints[2] = r.b;
+    chart.chartPoints[LongitudeSlot(AspectPoint::Sun)] = r.a;
+    chart.chartPoints[LongitudeSlot(AspectPoint::Moon)] = r.b;
     ListAspectsToResearchRow(chart, Listing(false), row);
     EXPECT_EQ(Text(row, "SOLE_LUNA"), r.text) << r.a << " and " << r.b;
   }
@@ -109,7 +113,7 @@ TEST_F(ResearchColumnsTest, SeparationsCutThenFoldedAndNeverShortened) {
 }
 
 TEST_F(ResearchColumnsTest, PairsWalkedWithAndWithoutTheBirthTime) {
-  for (int k = 1; k <= 13; ++k) chart.chartPoints[static_cast<std::size_t>(k)] = 10.0 * k;
+  for (int k = 1; k <= kAspectPointCount; ++k) chart.chartPoints[LongitudeSlot(AspectPointAt(k))] = 10.0 * k;
   ListAspectsToResearchRow(chart, Listing(), row);
   int set = 0;
   for (int c = 0; c < kResearchColumnCount; ++c) set += row.IsSet(c);
@@ -143,8 +147,8 @@ TEST_F(ResearchColumnsTest, CuspColumnsAreCutWhileTheHousesUseTheCuspsRoundedUp)
       {200.7, 290.0, 45.3, 200, 20, 45, 225},
   };
   for (const auto& r : rows) {
-    chart.chartPoints[7] = r.midheaven;
-    chart.chartPoints[6] = r.ascendant;
+    chart.chartPoints[LongitudeSlot(AspectPoint::Midheaven)] = r.midheaven;
+    chart.chartPoints[LongitudeSlot(AspectPoint::Ascendant)] = r.ascendant;
     const PlacidusCusps cusps{r.eleventh, r.eleventh + 20, r.ascendant + 30, r.ascendant + 60};
     ResearchRow houses;
     ListHouseCuspsToResearchRow(Output(), chart, cusps, houses);
@@ -178,8 +182,8 @@ TEST_F(ResearchColumnsTest, HouseOfEachBody) {
   for (const auto& r : rows) {
     Preferences preferences;
     preferences.aspectOrbs[10] = r.correction;
-    chart.chartPoints[30] = r.longitude;
-    for (int p = 31; p <= 40; ++p) chart.chartPoints[static_cast<std::size_t>(p)] = 100;
+    for (int k = 1; k <= kAspectPointCount; ++k) chart.chartPoints[LongitudeSlot(AspectPointAt(k))] = 100;
+    chart.chartPoints[LongitudeSlot(AspectPoint::Sun)] = r.longitude;
     ResearchRow bodies;
     ListBodiesInHousesToResearchRow(Listing(false), chart, preferences, bodies);
     EXPECT_EQ(Text(bodies, "SOLE_CASA"), r.house) << r.longitude << " + " << r.correction;

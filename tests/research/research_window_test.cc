@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "common/file_channels.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/headless.h"
 #include "research/form21.h"
 #include "shell/default_services.h"
-#include "shell/form2.h"
-#include "shell/form8.h"
+#include "shell/menu_window.h"
+#include "shell/chart_count_dialog.h"
 #include "database_fixture.h"
 #include "temp_folder.h"
 

@@ -8,54 +8,35 @@
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
+#include "common/file_rewrite.h"
 #include "input/birth_date.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/default_services.h"
-#include "temp_folder.h"
+#include "input_window_fixture.h"
 
 namespace zephon {
 namespace {
 
 using platform::MessageAnswer;
 
-class ChartAcceptanceTest : public testing::TempFolderTest {
+class ChartAcceptanceTest : public testing::InputWindowTest {
  protected:
   void SetUp() override {
-    TempFolderTest::SetUp();
-    session->SetScreenSize(12000, 9000);
-    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "LEGALI.ITA", "LEGALI.ITA");
+    InputWindowTest::SetUp();
     shell.services.computeChart = [] { return true; };
-  }
-  void TearDown() override {
-    window.reset();
-    state.files.CloseAll();
-    TempFolderTest::TearDown();
   }
 
   // An input window for `program` with `charts` natal charts, on screen.
-  Form4& Open(int program, int charts = 2) {
-    state.job.programCode = program;
-    state.counts = {charts, 0, 0, charts};
-    window = std::make_unique<Form4>(state);
-    WireInputWindow(shell, *window);
-    window->Show();
-    return *window;
+  Form4& Open(MenuProgram program, int charts = 2) {
+    return OpenInputWindow(program, {charts, 0, 0}, [this](Form4& w) { WireInputWindow(shell, w); });
   }
 
   void Fill(Form4& w, std::string_view day, std::string_view month, std::string_view year,
             std::string_view zone = "-1.00") {
-    w.Text1.SetText("Anna Bianchi");
-    w.Text2[0].SetText(day);
-    w.Text2[1].SetText(month);
-    w.Text2[2].SetText(year);
-    w.Text3[0].SetText("10");
-    w.Text3[1].SetText("15");
-    w.Text4.SetText("Torino");
-    w.Text6.SetText(zone);
-    w.Text7.SetText("-00.31");
-    w.Text9.SetText("45.04");
+    testing::TypeBirthData(w, {"Anna Bianchi", std::string(day), std::string(month), std::string(year), "10",
+                               "15", "Torino", std::string(zone), "-00.31", "45.04"});
   }
 
   std::string Queued() {
@@ -65,10 +46,7 @@ class ChartAcceptanceTest : public testing::TempFolderTest {
 
   std::int64_t QueuedBytes() { return static_cast<std::int64_t>(Queued().size()); }
 
-  platform::HeadlessSession session;
-  SystemState state;
   ShellContext shell{state, MakeDefaultServices(state), {}};
-  std::unique_ptr<Form4> window;
 };
 
 struct ZoneCase {
@@ -92,7 +70,7 @@ TEST_F(ChartAcceptanceTest, HistoricalZoneQuestionsAtTheirBoundaries) {
   };
   for (const ZoneCase& c : cases) {
     SCOPED_TRACE(std::string(c.day) + "/" + c.month + "/" + c.year + " zone " + c.zone);
-    Form4& w = Open(13);
+    Form4& w = Open(MenuProgram::ProgChisei);
     Fill(w, c.day, c.month, c.year, c.zone);
     if (*c.question) session->ExpectMessage(c.question, MessageAnswer::Yes);
     w.command7.ClickByUser();
@@ -104,10 +82,23 @@ TEST_F(ChartAcceptanceTest, HistoricalZoneQuestionsAtTheirBoundaries) {
   }
 }
 
+// "ultimo" is replaced all or nothing: when the new one cannot be written, the last
+// subject stays whole and the chart is not queued.
+TEST_F(ChartAcceptanceTest, ALastSubjectThatCannotBeRewrittenStaysWhole) {
+  const std::string earlier(108, 'x');
+  testing::WriteBytes("ultimo", earlier);
+  std::filesystem::create_directory(RewriteTemporaryName("ultimo"));
+  Form4& w = Open(MenuProgram::ProgChisei);
+  Fill(w, "9", "7", "1950");
+  EXPECT_THROW(w.command7.ClickByUser(), platform::FileError);
+  EXPECT_EQ(testing::ReadBytes("ultimo"), earlier);
+  EXPECT_EQ(QueuedBytes(), 0);
+}
+
 // Fault guarded: "ultimo" used to be written before the field check, so an incomplete
 // subject could become the last subject.
 TEST_F(ChartAcceptanceTest, AnIncompleteChartIsNeitherQueuedNorKeptAsLastSubject) {
-  Form4& w = Open(13);
+  Form4& w = Open(MenuProgram::ProgChisei);
   Fill(w, "9", "7", "1950");
   w.Text9.SetText("");
   session->ExpectMessage("bisogna riempire tutti i campi per poter continuare");
@@ -126,7 +117,7 @@ TEST_F(ChartAcceptanceTest, AnIncompleteChartIsNeitherQueuedNorKeptAsLastSubject
 // Fault guarded: a date changed after the minutes box lost focus (or recalled, or
 // filled by TEST) was queued without a check.
 TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {
-  Form4& w = Open(13);
+  Form4& w = Open(MenuProgram::ProgChisei);
   Fill(w, "30", "2", "1950");
   session->ExpectMessage(std::string(kDateRefusal));
   w.command7.ClickByUser();
@@ -137,7 +128,7 @@ TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {
 
 // Fault guarded: the whole-life forecast queued a record without its five-year span.
 TEST_F(ChartAcceptanceTest, WholeLifeWithoutASpanIsRefused) {
-  Form4& w = Open(22);
+  Form4& w = Open(MenuProgram::ProgVita);
   Fill(w, "9", "7", "1950");
   ASSERT_TRUE(w.Combo1.Visible());
   w.Combo1.SetListIndex(-1);
@@ -154,8 +145,8 @@ TEST_F(ChartAcceptanceTest, WholeLifeWithoutASpanIsRefused) {
 // Fault guarded: a second subject of these two programs reached the record without
 // its period, which the window no longer asked.
 TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
-  for (const int program : {21, 24}) {
-    SCOPED_TRACE(program);
+  for (const MenuProgram program : {MenuProgram::ProgAgenda, MenuProgram::Prog144}) {
+    SCOPED_TRACE(ProgramCode(program));
     Form4& w = Open(program);
     Fill(w, "9", "7", "1950");
     for (int i = 0; i < 3; ++i) w.Text8[i].SetText(i == 2 ? "2025" : "1");
@@ -169,7 +160,7 @@ TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
 }
 
 TEST_F(ChartAcceptanceTest, LastSubjectSkipsUnknownTimesAndSecondPartners) {
-  Form4& w = Open(7, 4);
+  Form4& w = Open(MenuProgram::ProgCoppia, 4);
   state.chart.timeUnknown = 1;
   Fill(w, "9", "7", "1950");
   w.Label8.SetCaption("N");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_channels.h"
+#include "common/program_table.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/chart_record_writer.h"
@@ -33,9 +34,9 @@ class DispatchJobTest : public testing::TempFolderTest {
     TempFolderTest::SetUp();
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
     fakes.Install(shell, *session);
-    shell.services.writeCoupleReport = testing::FakeJobRecorder::PrintingReport(state, "coppia");
-    shell.services.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
-    shell.services.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
+    shell.services.reports[ProgramRoutine::CoupleReport] = testing::FakeJobRecorder::PrintingReport(state, "coppia");
+    shell.services.reports[ProgramRoutine::PortraitReport] = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
+    shell.services.forecasts[ProgramRoutine::MonthForecast] = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
   }
   void TearDown() override {
     state.files.CloseAll();
@@ -141,6 +142,116 @@ TEST_F(DispatchJobTest, AChartThatCannotBeComputedGetsNoReport) {
   EXPECT_EQ(computed, (std::vector<int>{1, 2, 3}));
   ASSERT_EQ(viewers.size(), 2u);
   EXPECT_EQ(viewers[1].front(), "Carta 3");
+}
+
+}  // namespace
+}  // namespace zephon
+
+namespace zephon {
+namespace {
+
+using P = MenuProgram;
+
+// Every routine records its step; the engine records the chart's record and whether
+// its listing is printed.
+class ProgramStepsTest : public testing::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    auto& s = shell.services;
+    s.computeChart = [this] {
+      steps.push_back("chart " + std::to_string(state.job.currentRecord) +
+                      (state.job.suppressListing != 0 ? " silent" : ""));
+      return true;
+    };
+    s.showReport = Step("viewer");
+    s.showPlainWheel = Step("wheel");
+    s.drawDoublePlainWheel = [this](int side) { steps.push_back("pair wheel " + std::to_string(side)); };
+    s.drawDoubleHouseBandWheel = s.drawDoublePlainWheel;
+    s.plotChartHpgl = [this](int) { steps.push_back("plotter"); };
+    s.plotPlanetaryLinesMap = [this](ProgressDisplay&) { steps.push_back("map"); };
+    s.showTransitWindow = Step("transits");
+    s.showConditionWindow = Step("condition search");
+    using R = ProgramRoutine;
+    s.reports = {{R::CoupleReport, Step("couple")},         {R::EsotericReport, Step("esoteric")},
+                 {R::PortraitReport, Step("portrait")},     {R::WorkReport, Step("work")},
+                 {R::AestheticReport, Step("aesthetic")},   {R::MedicalReport, Step("medical")},
+                 {R::ChildReport, Step("child")},           {R::OneDayReport, Step("one day")}};
+    s.forecasts = {{R::MonthForecast, Forecast("month forecast")}, {R::YearForecast, Forecast("year forecast")},
+                   {R::Agenda, Forecast("agenda")},                {R::WholeLife, Forecast("whole life")},
+                   {R::SolarReturnScore, Forecast("solar return score")}};
+  }
+  void TearDown() override {
+    state.files.CloseAll();
+    TempFolderTest::TearDown();
+  }
+  std::function<void()> Step(std::string name) {
+    return [this, name] { steps.push_back(name); };
+  }
+  std::function<void(ProgressDisplay&)> Forecast(std::string name) {
+    return [this, name](ProgressDisplay&) { steps.push_back(name); };
+  }
+
+  platform::HeadlessSession session;
+  SystemState state;
+  ShellContext shell{state, {}, {}};
+  std::vector<std::string> steps;
+};
+
+// One step of the dispatcher for every program, over the records that one step takes.
+TEST_F(ProgramStepsTest, EveryProgramTakesItsSteps) {
+  struct Row {
+    MenuProgram program;
+    int records;  // one step's records (the group forecasts: charts per subject)
+    std::vector<std::string> steps;
+  };
+  const std::vector<std::string> none;
+  const Row rows[] = {
+      {P::ProgVideo, 1, {"chart 1", "wheel"}},
+      {P::ProgMolriv, 1, {"chart 1", "wheel"}},
+      {P::ProgPlotter, 1, {"chart 1", "plotter"}},
+      {P::ProgPlanis, 1, {"chart 1", "wheel"}},
+      {P::ProgGeolinea, 1, {"map"}},
+      {P::ProgTransiti, 1, {"chart 1", "transits"}},
+      {P::ProgCoppia, 2, {"chart 1", "chart 2", "couple", "viewer"}},
+      {P::ProgSinastria, 2, {"chart 1", "chart 2", "couple", "viewer"}},
+      {P::ProgComposito, 1, {"chart 1"}},
+      {P::ProgDoubvis, 2, {"chart 1", "pair wheel 1", "chart 2", "pair wheel 2"}},
+      {P::ProgB, 1, none},
+      {P::ProgEsoterico, 1, {"chart 1", "esoteric", "viewer"}},
+      {P::ProgChisei, 1, {"chart 1", "portrait", "viewer"}},
+      {P::ProgChisei2, 1, {"chart 1", "portrait", "viewer"}},
+      {P::ProgLavoro, 1, {"chart 1", "work", "viewer"}},
+      {P::ProgEstetica, 1, {"chart 1", "aesthetic", "viewer"}},
+      {P::ProgMedicina, 1, {"chart 1", "medical", "viewer"}},
+      {P::ProgBambino, 1, {"chart 1", "child", "viewer"}},
+      {P::Prog30Giorni, 4, {"chart 1", "chart 2", "chart 3", "chart 4", "month forecast", "viewer"}},
+      {P::Prog730Giorni, 3, {"chart 1", "chart 2", "chart 3", "chart 3 silent", "year forecast", "viewer"}},
+      {P::ProgAgenda, 1, {"chart 1", "agenda", "viewer"}},
+      {P::ProgVita, 1, {"chart 1", "whole life", "viewer"}},
+      {P::ProgRicerca, 1, {"chart 1"}},
+      {P::Prog144, 1, {"chart 1", "one day", "viewer"}},
+      {P::ProgPreferenze, 1, none},
+      {P::ProgPrefetra, 1, none},
+      {P::ProgPrefetra2, 1, none},
+      {P::ProgPrefecop, 1, none},
+      {P::ProgK, 1, none},
+      {P::ProgL, 1, none},
+      {P::ProgScanner, 3, {"chart 1", "chart 2", "chart 3", "solar return score", "viewer"}},
+      {P::ProgConditio, 1, {"chart 1", "condition search"}},
+      {P::ProgToglcit, 1, none},
+      {P::ProgToglnasc, 1, none},
+      {P::ProgIstruzioni, 1, none},
+  };
+  for (const Row& row : rows) {
+    steps.clear();
+    WriteJobFile(std::vector<int>(static_cast<std::size_t>(row.records), ProgramCode(row.program)));
+    state.job.chartsPerSubject = row.records;
+    DispatchJob(shell);
+    EXPECT_EQ(steps, row.steps) << "program " << ProgramCode(row.program);
+    EXPECT_EQ(state.job.dispatchIndex, row.records + 1) << "program " << ProgramCode(row.program);
+  }
 }
 
 }  // namespace

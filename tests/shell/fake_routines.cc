@@ -1,7 +1,7 @@
 #include "fake_routines.h"
 
 #include "common/file_channels.h"
-#include "shell/form9.h"
+#include "shell/report_viewer.h"
 
 namespace zephon::testing {
 

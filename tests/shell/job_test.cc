@@ -9,14 +9,15 @@
 #include "common/file_channels.h"
 #include "common/julian_day.h"
 #include "common/program_table.h"
-#include "input/form4.h"
+#include "input/input_window.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/chart_acceptance.h"
 #include "shell/default_services.h"
-#include "shell/form2.h"
+#include "shell/menu_window.h"
 #include "fake_routines.h"
 #include "synthetic_ephemeris.h"
+#include "input_window_fixture.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -24,25 +25,8 @@ namespace {
 
 using platform::MessageAnswer;
 
-struct Subject {
-  std::string name = "Mario Rossi";
-  std::string day = "9", month = "7", year = "1950";
-  std::string hour = "11", minutes = "30";
-  std::string place = "Roma", zone = "-1.00", longitude = "-00.50", latitude = "41.55";
-};
-
-void FillBirthData(Form4& w, const Subject& s) {
-  w.Text1.SetText(s.name);
-  w.Text2[0].SetText(s.day);
-  w.Text2[1].SetText(s.month);
-  w.Text2[2].SetText(s.year);
-  w.Text3[0].SetText(s.hour);
-  w.Text3[1].SetText(s.minutes);
-  w.Text4.SetText(s.place);
-  w.Text6.SetText(s.zone);
-  w.Text7.SetText(s.longitude);
-  w.Text9.SetText(s.latitude);
-}
+using Subject = testing::TypedSubject;
+using testing::TypeBirthData;
 
 std::vector<std::string> JobRecords() {
   const std::string bytes = testing::ReadBytes("fileci");
@@ -68,9 +52,9 @@ class JobTest : public testing::TempFolderTest {
     fakes.Install(shell, *session);
     auto& s = shell.services;
     s.showPlainWheel = [this] { ++chartWindows; };
-    s.writePortraitReport = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
-    s.writeYearForecast = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
-    s.writeMonthForecast = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
+    s.reports[ProgramRoutine::PortraitReport] = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
+    s.forecasts[ProgramRoutine::YearForecast] = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
+    s.forecasts[ProgramRoutine::MonthForecast] = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
   }
   void TearDown() override {
     state.files.CloseAll();
@@ -118,7 +102,7 @@ TEST_F(JobTest, ProgramOneDrawsEveryChartEnteredAndReturnsToTheMenu) {
   EnterCharts([](Form4& w, int chart) {
     Subject s;
     s.name = "Soggetto " + std::to_string(chart);
-    FillBirthData(w, s);
+    TypeBirthData(w, s);
   });
   Press(1);
   EXPECT_EQ(computed, (std::vector<int>{1, 2}));
@@ -134,7 +118,7 @@ TEST_F(JobTest, ProgramOneDrawsEveryChartEnteredAndReturnsToTheMenu) {
 
 TEST_F(JobTest, AReportProgramShowsItsReportInTheViewer) {
   AnswerCounts({"1"});
-  EnterCharts([](Form4& w, int) { FillBirthData(w, Subject{}); });
+  EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
   Press(13);
   ASSERT_EQ(viewers.size(), 1u);
   EXPECT_EQ(viewers[0], (std::vector<std::string>{"Carta 1", "ritratto"}));
@@ -144,7 +128,7 @@ TEST_F(JobTest, TwelveMonthForecastQueuesTheSubjectAndItsReturnYears) {
   AnswerCounts({"1", "2"});
   EnterCharts([](Form4& w, int chart) {
     if (chart > 1) return;  // the returns come prefilled with the birthplace
-    FillBirthData(w, Subject{});
+    TypeBirthData(w, Subject{});
     w.Text8[1].SetText("5");
     w.Text8[2].SetText("2024");
   });
@@ -183,7 +167,7 @@ Subject BornAtTheReferenceMoon() {
 
 void EnterOneMonthForecast(Form4& w, int chart) {
   if (chart > 1) return;
-  FillBirthData(w, BornAtTheReferenceMoon());
+  TypeBirthData(w, BornAtTheReferenceMoon());
   w.Text8[1].SetText("3");
   w.Text8[2].SetText("2009");
 }
@@ -218,7 +202,7 @@ TEST_F(JobTest, LunarSearchOutsideTheEphemerisStopsTheJobWithAMessage) {
 TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
   int maps = 0;
   shell.services.plotPlanetaryLinesMap = [&](ProgressDisplay&) { ++maps; };
-  EnterCharts([](Form4& w, int) { FillBirthData(w, Subject{}); });
+  EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
   state.counts = {10, 0, 0, 10};
   Press(5);
   EXPECT_EQ(state.counts.totalCharts, 1);

@@ -37,8 +37,7 @@ class LongJobTest : public testing::TempFolderTest {
       log("report");
       ReportProgress(display, 1, 2);
     };
-    routines.writeMonthForecast = routines.writeYearForecast = routines.writeAgenda =
-        routines.writeWholeLife = routines.writeSolarReturnScore = generator;
+    routines.generator = generator;
     routines.showReport = [log] { log("show"); };
     return routines;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls.h"
+
 namespace zephon {
 namespace {
 
@@ -21,8 +23,8 @@ TEST(MenuTable, ADisabledButtonIsPassedOver) {
 
 TEST(MenuTable, CaptionsAndHeadings) {
   EXPECT_EQ(kMenuButtonTexts[12].caption, "C&HISEI?");
-  EXPECT_EQ(WithoutAmpersands("DA &0 A 12 ANNI"), "DA 0 A 12 ANNI");
-  EXPECT_EQ(Accelerator("VITA"), std::nullopt);
+  EXPECT_EQ(platform::CaptionWithoutAccelerator("DA &0 A 12 ANNI"), "DA 0 A 12 ANNI");
+  EXPECT_EQ(platform::AcceleratorLetter("VITA"), 0);
   EXPECT_EQ(kMenuButtonTexts[35].help, "PER USCIRE DA ZEPHON.");
   EXPECT_TRUE(kMenuButtonTexts[9].help.empty());
 }
@@ -30,7 +32,7 @@ TEST(MenuTable, CaptionsAndHeadings) {
 TEST(MenuTable, GridOnAScreenTwelveThousandTwipsWide) {
   const int lefts[] = {200, 2200, 4200, 6200, 8200, 10200};
   for (int column = 0; column < 6; ++column) {
-    const TwipRect rect = MenuButtonRect(column, 12000, 8600);
+    const TwipsRect rect = MenuButtonRect(column, 12000, 8600);
     EXPECT_EQ(rect.left, lefts[column]);
     EXPECT_EQ(rect.width, 1500);
     EXPECT_EQ(rect.top, 2000 + 84);  // (8600 - 1000) / 9 x 0.1, cut

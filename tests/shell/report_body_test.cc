@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/program_table.h"
+
 namespace zephon {
 namespace {
 
@@ -126,7 +128,9 @@ TEST(ReportBody, AListingEndsItsPageAndTheTextAfterItIsIndented) {
 }
 
 TEST(ReportBody, ChartProgramsStopAfterTheListing) {
-  for (int program : {1, 2, 3, 4, 10}) {
+  using P = MenuProgram;
+  for (const int program : {ProgramCode(P::ProgVideo), ProgramCode(P::ProgMolriv), ProgramCode(P::ProgPlotter),
+                            ProgramCode(P::ProgPlanis), ProgramCode(P::ProgDoubvis)}) {
     const RecordingWriter writer = Print({"**ORVANTIC**", "**Nodo lunare: 3 Leo", "altro"}, program);
     ASSERT_EQ(writer.pages.size(), 1u) << program;
     EXPECT_EQ(writer.pages[0].lines.size(), 3u) << program;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/italian_names.h"
 #include "common/text_case.h"
 #include "platform/files.h"
 #include "temp_folder.h"

@@ -29,11 +29,4 @@ std::vector<ReferenceMoment> LoadReferencePositions() {
   return moments;
 }
 
-double AngleDifferenceDeg(double a, double b) {
-  double difference = std::fmod(a - b, 360.0);
-  if (difference > 180) difference -= 360;
-  if (difference <= -180) difference += 360;
-  return difference;
-}
-
 }  // namespace zephon::testing

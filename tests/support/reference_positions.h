@@ -25,7 +25,4 @@ struct ReferenceMoment {
 // The whole table; fails the calling test (and gives nothing) when it cannot be read.
 std::vector<ReferenceMoment> LoadReferencePositions();
 
-// a - b brought into (-180, 180].
-double AngleDifferenceDeg(double a, double b);
-
 }  // namespace zephon::testing

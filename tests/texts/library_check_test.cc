@@ -9,13 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "forecast_vocabulary.h"
 #include "library_maker.h"
+#include "paragraph_text.h"
+#include "slot_list.h"
 #include "text_fixtures.h"
 
 namespace zephon::texts {
 namespace {
 
-const Library& LibraryNamed(const std::string& name) { return *FindLibrary(name).library; }
+using testing::LibraryNamed;
 
 std::string GoodFile(const std::string& name) {
   const MadeLibrary made = MakeLibrary(LibraryNamed(name), testing::FillerSource(LibraryNamed(name)));
@@ -98,6 +101,127 @@ TEST(CheckLibraryFile, FindsEachDamage) {
     ASSERT_FALSE(faults.empty()) << row.fault;
     EXPECT_EQ(faults.front(), row.fault);
   }
+}
+
+// The file with paragraph n's lines (framing included) replaced by `lines`.
+std::string WithParagraph(const std::string& bytes, std::size_t n, const std::vector<std::string>& lines) {
+  LibraryFile file = ReadLibraryFile(bytes);
+  file.paragraphs.at(n - 1).lines = lines;
+  std::string rebuilt;
+  for (const LibraryParagraph& paragraph : file.paragraphs) {
+    for (const std::string& line : paragraph.lines) rebuilt += line + "\r\n";
+    rebuilt += paragraph.separator + "\r\n";
+  }
+  return rebuilt;
+}
+
+// Prose laid out as the generator lays it out, with a heading before it.
+std::vector<std::string> Prose(const std::vector<std::string>& heading, const std::string& text) {
+  std::vector<std::string> lines = heading;
+  for (const std::string& line : FlowingText({text}).lines) lines.push_back(line);
+  return lines;
+}
+
+std::string Repeated(const std::string& sentence, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += (text.empty() ? "" : " ") + sentence;
+  return text;
+}
+
+TEST(CheckLibraryFile, FindsEachFaultOfAForecastText) {
+  struct Row {
+    std::string library;
+    std::size_t paragraph;
+    std::vector<std::string> lines;
+    std::string fault;
+  };
+  const std::string pluto_sun = "Plutone in congiunzione al Sole trasforma la volonta'.";
+  const Row rows[] = {
+      {"vita1.txt", 3, Prose({"PLUTONE IN CONGIUNZIONE AL SOLE"}, pluto_sun),
+       "vita1.txt: paragraph 3 (plutone.congiunzione.sole): holds 8 words, fewer than 50"},
+      {"vita1.txt", 3, Prose({"PLUTONE IN CONGIUNZIONE AL SOLE"}, Repeated("Saturno in congiunzione al Sole.", 10)),
+       "vita1.txt: paragraph 3 (plutone.congiunzione.sole): does not name Pluto (plutone)"},
+      {"vita1.txt", 3, Prose({"PLUTONE IN CONGIUNZIONE AL SOLE"}, Repeated("Plutone tocca il Sole natale.", 10)),
+       "vita1.txt: paragraph 3 (plutone.congiunzione.sole): does not name the conjunction"},
+      {"vita3.txt", 1, Prose({""}, Repeated("Plutone in congiunzione cambia la casa.", 6)),
+       "vita3.txt: paragraph 1 (plutone.congiunzione.casa1): does not name the house by its ordinal (prima)"},
+      {"vita2.txt", 1,
+       Prose({"PLUTONE IN CONGIUNZIONE ALLA LUNA E AL SOLE", "SOLE E LUNA IN CONGIUNZIONE NEL TEMA NATALE"},
+             Repeated("Plutone tocca il Sole e la Luna.", 8)),
+       "vita2.txt: paragraph 1 (plutone.congiunzione.sole-luna.congiunzione): does not begin with its empty line"},
+      {"premess1.730", 1, Prose({}, Repeated("I prossimi ventiquattro mesi in breve.", 8)),
+       "premess1.730: paragraph 1 (premessa.dodici-mesi): does not name 'dodici mesi'"},
+      {"prologo.30", 2, Prose({}, "La prima rivoluzione lunare del mese."),
+       "prologo.30: paragraph 2 (prima-rivoluzione.pochi-giorni): line 1: the report's own line follows and this "
+       "text runs on into it: end it without a full stop: \"   La prima rivoluzione lunare del mese.\""},
+      {"SoleCASA.30", 1, Prose({"SOLE NELLA TUA PRIMA CASA "}, Repeated("Il Sole in prima casa.", 8)),
+       "SoleCASA.30: paragraph 1 (sole.casa1): line 1: a line ending in a blank: \"SOLE NELLA TUA PRIMA CASA \""},
+      {"SoleCASA.30", 1, Prose({"SOLE NELLA TUA PRIMA CASA"}, Repeated("Il Sole in prima casa, 100%.", 8)),
+       "SoleCASA.30: paragraph 1 (sole.casa1): line 2: a line holding '%', which reads as markup in a report: "
+       "\"   Il  Sole  in prima casa, 100%. Il Sole in prima casa, 100%. Il\""},
+      {"testi.ok",
+       4,
+       {"La Luna di oggi"},
+       "testi.ok: paragraph 4 (intestazione.luna.variante1): line 1: a heading line has small letters: \"La Luna di "
+       "oggi\""},
+  };
+  for (const Row& row : rows) {
+    const std::vector<std::string> faults =
+        CheckLibraryFile(LibraryNamed(row.library), WithParagraph(GoodFile(row.library), row.paragraph, row.lines));
+    ASSERT_FALSE(faults.empty()) << row.fault;
+    EXPECT_EQ(faults.front(), row.fault);
+  }
+}
+
+// The twelve-month report replaces lines 2 and 3 of a COMBIN.730 paragraph with the
+// houses of the return's Ascendant and Sun: a paragraph without those two marker lines,
+// or with nothing after them, loses its text to the replaced lines.
+TEST(CheckLibraryFile, FindsACombinationParagraphThatWouldLoseItsTextToTheReplacedLines) {
+  const std::string good = GoodFile("COMBIN.730");
+  const std::vector<std::string> lines = ReadLibraryFile(good).paragraphs.at(8 - 1).lines;
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "E ASCENDENTE DI RIVOLUZIONE IN CASA");
+  EXPECT_EQ(lines[2], "E SOLE DI RIVOLUZIONE IN CASA");
+  EXPECT_TRUE(lines[3].starts_with("   Testo")) << "the text begins on line 4";
+  const std::string key = "COMBIN.730: paragraph 8 (saturno.congiunzione-o-dissonante.mediocielo): ";
+  const std::vector<std::string> text(lines.begin() + 3, lines.end());
+  std::vector<std::string> without_markers = {lines[0]};
+  without_markers.insert(without_markers.end(), text.begin(), text.end());
+  EXPECT_EQ(CheckLibraryFile(LibraryNamed("COMBIN.730"), WithParagraph(good, 8, without_markers)).front(),
+            key +
+                "does not begin with its heading \"SATURNO IN CONGIUNZIONE O ASPETTO DISSONANTE AL MEDIO CIELO / "
+                "E ASCENDENTE DI RIVOLUZIONE IN CASA / E SOLE DI RIVOLUZIONE IN CASA\"");
+  EXPECT_EQ(CheckLibraryFile(LibraryNamed("COMBIN.730"),
+                             WithParagraph(good, 8, std::vector<std::string>(lines.begin(), lines.begin() + 3))),
+            std::vector<std::string>{key + "holds no text under its heading"});
+}
+
+TEST(SharedRuns, FindsARunOfWordsStampedIntoFourParagraphsOfAFamily) {
+  Library library;
+  library.file_name = "PROVA.730";
+  library.framing = Framing{.leading_empty_line = false, .trailing_empty_line = false};
+  library.rules = ForecastTextRules(0);
+  SlotList slots;
+  // Headings repeat by design: they are left out of the runs.
+  for (int n = 1; n <= 5; ++n)
+    slots.Add("chiave" + std::to_string(n), "a slot").Heading({"MARTE IN CONGIUNZIONE AL SOLE NEL TUO TEMA NATALE"});
+  library.slots = slots.Take();
+  const std::string run = "il cielo di questi anni chiede pazienza e coraggio";
+  const auto file = [&](int stamped) {
+    std::string source;
+    const char* openings[] = {"Prima di tutto", "In questo periodo", "Nei mesi indicati", "Come sempre", "Infine"};
+    for (int n = 1; n <= 5; ++n)
+      source +=
+          "@ chiave" + std::to_string(n) + "\n" + openings[n - 1] + (n <= stamped ? ", " + run : ", altro") + ".\n\n";
+    const MadeLibrary made = MakeLibrary(library, source);
+    EXPECT_EQ(made.faults, std::vector<std::string>{});
+    return made.bytes;
+  };
+  EXPECT_EQ(SharedRuns({{&library, file(3)}}, kForecastSharedRuns), std::vector<std::string>{});
+  EXPECT_EQ(SharedRuns({{&library, file(4)}}, kForecastSharedRuns),
+            std::vector<std::string>{"the words \"il cielo di questi anni chiede pazienza e\" stand in 4 paragraphs: "
+                                     "PROVA.730 1, PROVA.730 2, PROVA.730 3, PROVA.730 4"});
+  EXPECT_EQ(SharedRuns({{&library, file(5)}}, SharedRunLimit{}), std::vector<std::string>{});
 }
 
 TEST(RepeatedParagraphs, FindsATextWrittenTwiceInAFamily) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text_library.h"
+#include "forecast_vocabulary.h"
 #include "library_check.h"
 #include "library_maker.h"
 #include "slot_list.h"
@@ -104,6 +106,126 @@ TEST(MakeLibrary, RefusesEachFaultNamingLibraryAndKey) {
     EXPECT_TRUE(made.bytes.empty()) << row.what;
   }
   EXPECT_TRUE(FaultsOf(kSunText + kMoonText + kVariantText).empty());
+}
+
+Library SmallForecastLibrary() {
+  Library library;
+  library.file_name = "PROVA.730";
+  library.framing = Framing{.leading_empty_line = false, .trailing_empty_line = false};
+  library.rules = ForecastTextRules(0);
+  library.slots = SlotList()
+                      .Add("marte.casa1", "Mars in the 1st house")
+                      .Heading({"MARTE NELLA TUA PRIMA CASA"})
+                      .Add("intestazione.variante1", "a heading the writer words")
+                      .Check(SlotCheck::kWrittenHeading)
+                      .Add("prima-rivoluzione.pochi-giorni", "runs on into the report's line")
+                      .Check(SlotCheck::kRunsIntoNextLine)
+                      .Take();
+  return library;
+}
+
+const std::string kMarsText = "@ marte.casa1\nMarte nella prima casa accende l'iniziativa.\n\n";
+const std::string kHeadingText = "@@ intestazione.variante1\nLA LUNA DEL GIORNO\n\n";
+const std::string kRunOnText = "@ prima-rivoluzione.pochi-giorni\nLa prima rivoluzione lunare del mese\n\n";
+
+TEST(MakeLibrary, RefusesEachForecastTextOutOfItsForm) {
+  struct Row {
+    std::string what, source, fault;
+  };
+  const Row rows[] = {
+      {"a sign that reads as markup", kHeadingText + kRunOnText + "@ marte.casa1\nMarte nella {prima} casa.\n",
+       "PROVA.730: marte.casa1: a line holding '{', which reads as markup in a report: \"   Marte nella {prima} "
+       "casa.\""},
+      {"a listing line", kHeadingText + kRunOnText + "@@ marte.casa1\nLongitudini e latitudini.\n",
+       "PROVA.730: marte.casa1: a line beginning \"Longitudini\" prints in bold as a listing line: \"Longitudini e "
+       "latitudini.\""},
+      {"a short line amid a block",
+       kHeadingText + kRunOnText +
+           "@@ marte.casa1\nMarte in prima casa\naccende l'iniziativa e il coraggio di cominciare.\n",
+       "PROVA.730: marte.casa1: a line shorter than 40 characters amid a block of text: \"Marte in prima casa\""},
+      {"the writer's own heading under the generator's",
+       kHeadingText + kRunOnText + "@ marte.casa1\nMARTE IN PRIMA CASA\n\nMarte accende l'iniziativa.\n",
+       "PROVA.730: marte.casa1: a line without small letters prints in bold: only headings may: \"   MARTE IN PRIMA "
+       "CASA\""},
+      {"a heading with small letters", kMarsText + kRunOnText + "@@ intestazione.variante1\nLa Luna del giorno\n",
+       "PROVA.730: intestazione.variante1: a heading line has small letters: \"La Luna del giorno\""},
+      {"a heading of three lines", kMarsText + kRunOnText + "@@ intestazione.variante1\nLA LUNA\nDEL\nGIORNO\n",
+       "PROVA.730: intestazione.variante1: a heading is one or two lines in capitals, not 3"},
+      {"a full stop before the report's own line",
+       kMarsText + kHeadingText + "@ prima-rivoluzione.pochi-giorni\nLa prima rivoluzione lunare del mese.\n",
+       "PROVA.730: prima-rivoluzione.pochi-giorni: the report's own line follows and this text runs on into it: end "
+       "it without a full stop: \"   La prima rivoluzione lunare del mese.\""},
+  };
+  for (const Row& row : rows) {
+    const MadeLibrary made = MakeLibrary(SmallForecastLibrary(), row.source);
+    EXPECT_EQ(made.faults, std::vector<std::string>{row.fault}) << row.what;
+    EXPECT_TRUE(made.bytes.empty()) << row.what;
+  }
+  const MadeLibrary made = MakeLibrary(SmallForecastLibrary(), kMarsText + kHeadingText + kRunOnText);
+  EXPECT_EQ(made.faults, std::vector<std::string>{});
+  EXPECT_EQ(made.bytes,
+            "MARTE NELLA TUA PRIMA CASA\r\n"
+            "   Marte nella prima casa accende l'iniziativa.\r\n"
+            "FINE 1 marte.casa1\r\n"
+            "LA LUNA DEL GIORNO\r\n"
+            "FINE 2 intestazione.variante1\r\n"
+            "   La prima rivoluzione lunare del mese\r\n"
+            "FINE 3 prima-rivoluzione.pochi-giorni\r\n");
+}
+
+// Each forecast library framed as its report prints it, its headings written by the
+// generator, and every paragraph read back by the program's own library reader.
+TEST(MakeLibrary, WritesTheForecastHeadingsAndFramesAsTheReportsPrintThem) {
+  struct Row {
+    const char* library;
+    int paragraph;
+    std::vector<std::string> first_lines;  // up to the text
+    bool ends_with_empty_line;
+  };
+  const Row rows[] = {
+      {"vita1.txt", 1, {}, true},
+      {"vita1.txt", 8, {"PLUTONE IN QUADRATURA O OPPOSIZIONE ALLA LUNA"}, false},
+      {"vita2.txt",
+       8,
+       {"", "PLUTONE IN QUADRATURA O OPPOSIZIONE ALLA LUNA E AL SOLE",
+        "SOLE E LUNA IN SESTILE O TRIGONO NEL TEMA NATALE"},
+       false},
+      {"vita3.txt", 1, {""}, false},
+      {"vita3.txt", 181, {}, false},
+      {"testi.ok", 3, {}, true},
+      {"testi.ok", 4, {"TITOLO DI PROVA"}, false},  // the whole paragraph: a heading
+      {"testi.ok", 6, {}, true},
+      {"COMBIN.730",
+       8,
+       {"SATURNO IN CONGIUNZIONE O ASPETTO DISSONANTE AL MEDIO CIELO", "E ASCENDENTE DI RIVOLUZIONE IN CASA",
+        "E SOLE DI RIVOLUZIONE IN CASA"},
+       false},
+      {"COMBIN2.730",
+       1,
+       {"GIOVE IN CONGIUNZIONE, SESTILE O TRIGONO AL SOLE", "E SOLE DI RIVOLUZIONE IN DECIMA CASA"},
+       false},
+      {"ASCSEC.30",
+       9,
+       {"GIOVE IN SESTILE O TRIGONO AL SOLE", "CON L'ASCENDENTE DI RIVOLUZIONE LUNARE NELLA TUA SECONDA CASA"},
+       false},
+      {"premessa.30", 1, {}, false},
+  };
+  for (const Row& row : rows) {
+    const Library& library = *FindLibrary(row.library).library;
+    const MadeLibrary made = MakeLibrary(library, FillerSource(library));
+    ASSERT_EQ(made.faults, std::vector<std::string>{}) << row.library;
+    const std::vector<std::string> lines = ParagraphOf(made.bytes, row.paragraph);
+    const std::string where = std::string(row.library) + " " + std::to_string(row.paragraph);
+    const std::size_t heading_lines = row.first_lines.size();
+    const bool has_text = library.slots[row.paragraph - 1].check != SlotCheck::kWrittenHeading;
+    ASSERT_GE(lines.size(), heading_lines + (has_text ? 1 : 0)) << where;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(heading_lines)),
+              row.first_lines)
+        << where;
+    if (has_text) EXPECT_TRUE(lines[heading_lines].starts_with("   Testo")) << where << ": " << lines[heading_lines];
+    EXPECT_EQ(lines.back().empty(), row.ends_with_empty_line) << where;
+    EXPECT_TRUE(ParagraphOf(made.bytes, static_cast<int>(library.slots.size()) + 1).empty()) << where;
+  }
 }
 
 // A line of text beginning "FINE" would be read as the end of its paragraph and shift
@@ -240,6 +362,23 @@ TEST_F(MakeTextsTest, WritesEveryLibraryWhoseSourceExistsAndNothingElse) {
             "FINE 1 chiusura\r\n"
             "   Con i migliori auguri.\r\n"
             "FINE 2 congedo\r\n");
+}
+
+TEST_F(MakeTextsTest, WritesForecastLibrariesBesideTheRuleSourceOfTheirFolder) {
+  const FoundLibrary vita3 = FindLibrary("vita3.txt");
+  const FoundLibrary premessa = FindLibrary("premessa.30");
+  WriteSource(folder() / "texts/forecast/vita/vita3.txt.txt", FillerSource(*vita3.library));
+  WriteSource(folder() / "texts/forecast/mese/premessa.30.txt", FillerSource(*premessa.library));
+  WriteSource(folder() / "texts/forecast/day_rules.txt", "# the one-day rules live beside the families\n");
+  const MadeTexts made = MakeTexts(folder() / "texts", folder() / "out");
+  EXPECT_EQ(made.faults, std::vector<std::string>{});
+  EXPECT_EQ(made.written.size(), 2u);
+  const std::string vita = zephon::testing::ReadBytes(folder() / "out/vita3.txt");
+  EXPECT_TRUE(vita.starts_with("\r\n   Testo")) << "each paragraph opens with an empty line";
+  EXPECT_TRUE(vita.ends_with("FINE 181 chiusura\r\n"));
+  std::filesystem::create_directories(folder() / "texts/forecast/vite");
+  EXPECT_EQ(MakeTexts(folder() / "texts", folder() / "out").faults,
+            std::vector<std::string>{(folder() / "texts/forecast/vite").string() + ": no family of texts is named so"});
 }
 
 TEST_F(MakeTextsTest, WritesNothingWhenAnySourceIsRefused) {

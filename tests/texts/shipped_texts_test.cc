@@ -1,7 +1,8 @@
 // The checker of the libraries shipped in data/: each equals what the generator makes of
 // its source in texts/, holds its slots as the reports number them, keeps the line form
-// and its family's special lines, and writes no paragraph twice in its family. A family
-// whose texts are not written yet is reported absent.
+// and its family's special lines, and writes no paragraph twice in its family (nor, in
+// the forecast families, a run of eight words in four paragraphs). A family whose texts
+// are not written yet is reported skipped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,7 @@ TEST_P(ShippedFamily, MatchesItsSourcesAndPassesEveryCheck) {
     EXPECT_EQ(CheckLibraryFile(library, shipped.back().bytes), std::vector<std::string>{});
   }
   EXPECT_EQ(RepeatedParagraphs(shipped), std::vector<std::string>{});
+  EXPECT_EQ(SharedRuns(shipped, family().shared_runs), std::vector<std::string>{});
   if (shipped.empty() && sources.libraries.empty()) GTEST_SKIP() << family().folder << ": no texts written yet";
 }
 
@@ -74,7 +76,7 @@ std::string FamilyName(const ::testing::TestParamInfo<std::size_t>& info) {
   return fs::path(TextFamilies()[info.param].folder).filename().string();
 }
 
-INSTANTIATE_TEST_SUITE_P(Natal, ShippedFamily, ::testing::Range<std::size_t>(0, TextFamilies().size()), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Texts, ShippedFamily, ::testing::Range<std::size_t>(0, TextFamilies().size()), FamilyName);
 
 }  // namespace
 }  // namespace zephon::texts

@@ -11,15 +11,12 @@
 #include <vector>
 
 #include "common/text_case.h"
+#include "text_fixtures.h"
 
 namespace zephon::texts {
 namespace {
 
-const Library& LibraryNamed(const std::string& name) {
-  const FoundLibrary found = FindLibrary(name);
-  if (found.library == nullptr) throw std::runtime_error("no library " + name);
-  return *found.library;
-}
+using testing::LibraryNamed;
 
 TEST(SlotMaps, EveryFamilyHasItsLibrariesAndParagraphs) {
   struct Row {
@@ -29,7 +26,8 @@ TEST(SlotMaps, EveryFamilyHasItsLibrariesAndParagraphs) {
   const Row rows[] = {
       {"natal/portrait", 26, 569, 569}, {"natal/child", 27, 437, 425},    {"natal/medical", 22, 396, 396},
       {"natal/work", 16, 548, 485},     {"natal/aesthetic", 6, 238, 237}, {"natal/esoteric", 1, 552, 551},
-      {"natal/couple", 21, 347, 315},
+      {"natal/couple", 21, 347, 315},   {"forecast/vita", 3, 2064, 1290}, {"forecast/giorno", 1, 251, 251},
+      {"forecast/anno", 29, 344, 344},  {"forecast/mese", 27, 447, 417},
   };
   ASSERT_EQ(TextFamilies().size(), std::size(rows));
   int libraries = 0;
@@ -46,7 +44,7 @@ TEST(SlotMaps, EveryFamilyHasItsLibrariesAndParagraphs) {
     EXPECT_EQ(asked, rows[i].asked) << family.folder;
     libraries += static_cast<int>(family.libraries.size());
   }
-  EXPECT_EQ(libraries, 119);
+  EXPECT_EQ(libraries, 179);
 }
 
 std::vector<int> NeverAsked(const Library& library) {
@@ -269,11 +267,13 @@ TEST(SlotMaps, MeaningsSayWhichAspectsANatureSlotReceives) {
 }
 
 TEST(SlotMaps, CoupleAspectParagraphsCarryTheHeadingTheReportPrints) {
-  EXPECT_EQ(LibraryNamed("SoASASCI.cop").slots[5 - 1].heading, "   SOLE IN CONGIUNZIONE A LUNA");
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(LibraryNamed("SoASASCI.cop").slots[5 - 1].heading, Lines{"   SOLE IN CONGIUNZIONE A LUNA"});
   EXPECT_EQ(LibraryNamed("AsASASCI.cop").slots[30 - 1].heading,
-            "   ASCENDENTE IN SESTILE, SEMISESTILE O TRIGONO A GIOVE");
-  EXPECT_EQ(LibraryNamed("VeASASCI.cop").slots[19 - 1].heading, "   VENERE IN QUADRATO O SEMIQUADRATO A MARTE");
-  EXPECT_EQ(LibraryNamed("GiASASCI.cop").slots[36 - 1].heading, "   GIOVE IN SESQUIQUADRATO O OPPOSTO A SATURNO");
+            Lines{"   ASCENDENTE IN SESTILE, SEMISESTILE O TRIGONO A GIOVE"});
+  EXPECT_EQ(LibraryNamed("VeASASCI.cop").slots[19 - 1].heading, Lines{"   VENERE IN QUADRATO O SEMIQUADRATO A MARTE"});
+  EXPECT_EQ(LibraryNamed("GiASASCI.cop").slots[36 - 1].heading,
+            Lines{"   GIOVE IN SESQUIQUADRATO O OPPOSTO A SATURNO"});
 }
 
 bool IsKeyCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-'; }

@@ -1,10 +1,18 @@
 #include "text_fixtures.h"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "common/text_library.h"
+#include "library_check.h"
 
 namespace zephon::texts::testing {
+
+const Library& LibraryNamed(const std::string& name) {
+  const FoundLibrary found = FindLibrary(name);
+  if (found.library == nullptr) throw std::runtime_error("no library " + name);
+  return *found.library;
+}
 
 std::string FillerWords(std::string_view key) {
   return "Testo di prova per la chiave " + std::string(key) + ", scritto soltanto per verificare il generatore.";
@@ -19,6 +27,32 @@ std::vector<std::string> MarsParagraphLines() {
   return lines;
 }
 
+namespace {
+
+int BlankSeparatedWords(const std::string& text) {
+  std::istringstream in(text);
+  int count = 0;
+  for (std::string word; in >> word;) ++count;
+  return count;
+}
+
+// The filler sentence of a slot, with the words its text must name and as many more as
+// its library asks for.
+std::string FillerText(const Library& library, const Slot& slot) {
+  std::string text = FillerWords(slot.key);
+  for (const NamedTerm& term : MissingNames(slot, {text})) {
+    std::string word = term.alternatives.front();
+    if (word.ends_with('*')) word.pop_back();
+    text += " Nomina " + word + ".";
+  }
+  const int wanted = MinWordsOf(library, slot);
+  while (BlankSeparatedWords(text) < wanted) text += " Ancora altre parole di prova.";
+  if (slot.check == SlotCheck::kRunsIntoNextLine) text.pop_back();  // its full stop
+  return text;
+}
+
+}  // namespace
+
 std::string FillerSource(const Library& library) {
   std::string source = "# filler source of " + library.file_name + "\n";
   for (const Slot& slot : library.slots) {
@@ -31,8 +65,11 @@ std::string FillerSource(const Library& library) {
       case SlotCheck::kOneLineSignOff:
         source += "@ " + slot.key + "\nCon i migliori auguri.\n";
         break;
+      case SlotCheck::kWrittenHeading:
+        source += "@@ " + slot.key + "\nTITOLO DI PROVA\n";
+        break;
       default:
-        source += "@ " + slot.key + "\n" + FillerWords(slot.key) + "\n";
+        source += "@ " + slot.key + "\n" + FillerText(library, slot) + "\n";
     }
     source += "\n";
   }

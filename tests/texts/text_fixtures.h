@@ -11,8 +11,13 @@
 
 namespace zephon::texts::testing {
 
+// The library of that file name (any letter case); throws when there is none.
+const Library& LibraryNamed(const std::string& name);
+
 // "@ key" and a sentence naming the key for each asked slot, with the special lines a
-// slot needs (the Mars paragraph kept line by line, a one-line sign-off).
+// slot needs (the Mars paragraph kept line by line, a one-line sign-off, a heading in
+// capitals, no full stop before the report's own line), the words the slot must name
+// and as many words as its library asks for.
 std::string FillerSource(const Library& library);
 
 // The words of the filler text of `key`, as FillerSource writes it.

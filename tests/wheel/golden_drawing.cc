@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/window_look.h"
 #include "platform/svg.h"
-#include "input/background_tile.h"
 
 namespace zephon::testing {
 
@@ -58,8 +58,8 @@ std::string DrawingListing(const platform::Recording& recording) {
   return out.str();
 }
 
-void CompareWithGolden(const std::string& name, const std::string& listing) {
-  const std::string golden_path = std::string(ZEPHON_WHEEL_GOLDEN_DIR) + "/" + name + ".txt";
+void CompareWithGolden(const std::string& golden_folder, const std::string& name, const std::string& listing) {
+  const std::string golden_path = golden_folder + "/" + name + ".txt";
   if (std::getenv("ZEPHON_UPDATE_GOLDEN")) WriteText(golden_path, listing);
   const std::string golden = ReadText(golden_path);
   EXPECT_FALSE(golden.empty()) << "no golden listing " << golden_path;
@@ -78,12 +78,13 @@ void CompareWithGolden(const std::string& name, const std::string& listing) {
 
 // <name>.svg, and <name>.png when ImageMagick is at hand, in the build folder: the
 // drawing on the tile's colour (the SVG renderer would show each tile as a frame).
-void WriteDrawingArtefacts(const std::string& name, const platform::Recording& drawing, double width_tw, double height_tw) {
+void WriteDrawingArtefacts(const std::string& artefact_folder, const std::string& name,
+                           const platform::Recording& drawing, double width_tw, double height_tw) {
   platform::Recording plain;
   plain.background = MakeBackgroundTile().pixels.front();
   for (const Primitive& p : drawing.primitives)
     if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
-  const std::string stem = std::string(ZEPHON_WHEEL_ARTEFACT_DIR) + "/" + name;
+  const std::string stem = artefact_folder + "/" + name;
   WriteText(stem + ".svg", platform::RenderSvg(plain, width_tw, height_tw));
   const std::string command = "command -v convert >/dev/null 2>&1 && convert '" + stem + ".svg' '" + stem + ".png'";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no PNG made of %s.svg\n", stem.c_str());

@@ -10,7 +10,7 @@
 
 #include "platform/headless.h"
 #include "temp_folder.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/single_wheel.h"
 #include "golden_drawing.h"
 #include "wheel_fixture.h"
@@ -32,8 +32,8 @@ class GoldenWheelTest : public zephon::testing::TempFolderTest {
   const platform::Recording& DrawAndCompare(const std::string& name, void (*draw)(SystemState&, Form3&)) {
     draw(state, window);
     const platform::Recording& drawing = window.Drawing();
-    testing::WriteDrawingArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
-    testing::CompareWithGolden(name, testing::DrawingListing(drawing));
+    testing::WriteDrawingArtefacts(ZEPHON_WHEEL_ARTEFACT_DIR, name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
+    testing::CompareWithGolden(ZEPHON_WHEEL_GOLDEN_DIR, name, testing::DrawingListing(drawing));
     return drawing;
   }
 

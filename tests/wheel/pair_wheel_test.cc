@@ -60,8 +60,8 @@ class PairWheelTest : public zephon::testing::TempFolderTest {
     testing::WriteJobFile({testing::FixedChartRecord(10), testing::SecondFixedChartRecord()});
     DrawPair(draw, [&](Form3& window) {
       const platform::Recording& drawing = window.Drawing();
-      testing::WriteDrawingArtefacts(name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
-      testing::CompareWithGolden(name, testing::DrawingListing(drawing));
+      testing::WriteDrawingArtefacts(ZEPHON_WHEEL_ARTEFACT_DIR, name, drawing, window.AreaWidthTwips(), window.AreaHeightTwips());
+      testing::CompareWithGolden(ZEPHON_WHEEL_GOLDEN_DIR, name, testing::DrawingListing(drawing));
       // Everything drawn lies inside the drawing area.
       for (const Primitive& p : drawing.primitives) {
         if (p.kind == PrimitiveKind::Picture) continue;

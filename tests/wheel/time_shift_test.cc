@@ -9,15 +9,15 @@
 namespace zephon {
 namespace {
 
-std::string Text(const ChartMoment& t) {
+std::string Text(const CivilMoment& t) {
   return std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year) + " " +
          std::to_string(t.hour) + ":" + std::to_string(t.minute);
 }
 
 struct ShiftCase {
-  ChartMoment from;
+  CivilMoment from;
   TimeShift shift;
-  ChartMoment expected;
+  CivilMoment expected;
 };
 
 TEST(TimeShiftTest, CarriesThroughDaysMonthsAndYears) {
@@ -26,9 +26,10 @@ TEST(TimeShiftTest, CarriesThroughDaysMonthsAndYears) {
       {{1, 1, 2000, 10, 0}, TimeShift::DayBack, {31, 12, 1999, 10, 0}},
       {{1, 3, 2001, 10, 0}, TimeShift::DayBack, {28, 2, 2001, 10, 0}},
       {{1, 3, 2004, 10, 0}, TimeShift::DayBack, {29, 2, 2004, 10, 0}},
-      // Every fourth year is a leap year, century years too.
-      {{1, 3, 1900, 10, 0}, TimeShift::DayBack, {29, 2, 1900, 10, 0}},
-      {{28, 2, 1900, 10, 0}, TimeShift::DayForward, {29, 2, 1900, 10, 0}},
+      // 1900 has no 29 February, as the input window says (the shifts once wrote one).
+      {{1, 3, 1900, 10, 0}, TimeShift::DayBack, {28, 2, 1900, 10, 0}},
+      {{28, 2, 1900, 10, 0}, TimeShift::DayForward, {1, 3, 1900, 10, 0}},
+      {{28, 2, 2000, 10, 0}, TimeShift::DayForward, {29, 2, 2000, 10, 0}},
       {{29, 2, 2004, 10, 0}, TimeShift::DayForward, {1, 3, 2004, 10, 0}},
       {{28, 2, 2001, 10, 0}, TimeShift::DayForward, {1, 3, 2001, 10, 0}},
       {{30, 4, 2001, 10, 0}, TimeShift::DayForward, {1, 5, 2001, 10, 0}},
@@ -42,7 +43,7 @@ TEST(TimeShiftTest, CarriesThroughDaysMonthsAndYears) {
       {{5, 6, 2001, 0, 20}, TimeShift::HourBack, {4, 6, 2001, 23, 20}},
   };
   for (const ShiftCase& row : rows) {
-    ChartMoment moment = row.from;
+    CivilMoment moment = row.from;
     ShiftMoment(moment, row.shift);
     EXPECT_EQ(moment, row.expected) << Text(row.from) << " shift " << static_cast<int>(row.shift) << ": expected "
                                     << Text(row.expected) << ", got " << Text(moment);
@@ -69,12 +70,12 @@ TEST(TimeShiftTest, WriteBackTouchesOnlyTheFiveFields) {
       EXPECT_EQ(record[column], before[column]) << "column " << first;
     }
   }
-  EXPECT_EQ(MomentOfRecord(record), (ChartMoment{9, 12, 1985, 7, 30}));
+  EXPECT_EQ(MomentOfRecord(record), (CivilMoment{9, 12, 1985, 7, 30}));
 }
 
 TEST(TimeShiftTest, BlankFieldsReadAsZero) {
-  EXPECT_EQ(MomentOfRecord(std::string(175, ' ')), ChartMoment{});
-  EXPECT_EQ(MomentOfRecord(""), ChartMoment{});
+  EXPECT_EQ(MomentOfRecord(std::string(175, ' ')), CivilMoment{});
+  EXPECT_EQ(MomentOfRecord(""), CivilMoment{});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(WheelHeaderTest, SecondLineShowsTheBirthWithItsRemark) {
   EXPECT_EQ(ChartHeaderLine2(record), "MILANO,  9 / 5 / 1985 alle ore  9.05 03\" (ora corretta estiva)");
   SetField(record, f::kTimeFlag, "n");
   EXPECT_EQ(ChartHeaderLine2(record), "MILANO,  9 / 5 / 1985 alle ore  9.05 03\" (non domificato)");
-  EXPECT_EQ(TimeFlag(record), "N");
+  EXPECT_EQ(TimeFlagOf(record), "N");
   SetField(record, f::kSeconds, "45");
   SetField(record, f::kMinutes, "30");
   EXPECT_NE(ChartHeaderLine2(record).find(" alle ore  9.30 45\" (non domificato)"), std::string::npos);

@@ -17,6 +17,10 @@ constexpr std::pair<Element, Element> kElementPairs[] = {
     {Element::kFire, Element::kEarth},
 };
 
+NamedTerm ElementTerm(const ElementWords& element) {
+  return {"the element '" + std::string(element.key) + "'", {std::string(element.key)}};
+}
+
 void AddElementPairs(SlotList& slots) {
   for (const auto& [first, second] : kElementPairs) {
     const ElementWords& a = WordsOf(first);
@@ -24,12 +28,12 @@ void AddElementPairs(SlotList& slots) {
     const std::string key = "elementi." + std::string(a.key) + "-" + std::string(b.key);
     if (first == second) {
       slots.Add(key, "Sun and Ascendant both in " + std::string(a.english) + " signs: name the element")
-          .Check(SlotCheck::kNamesElements, {std::string(a.key)});
+          .Names({ElementTerm(a)});
     } else {
       slots
           .Add(key, "Sun and Ascendant in " + std::string(a.english) + " and " + std::string(b.english) +
                         " signs, either way round: name both elements")
-          .Check(SlotCheck::kNamesElements, {std::string(a.key), std::string(b.key)});
+          .Names({ElementTerm(a), ElementTerm(b)});
     }
   }
 }

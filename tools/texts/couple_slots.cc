@@ -60,7 +60,7 @@ void AddAspectLibrary(FamilyBuilder& family, const CouplePoint& first) {
         continue;
       }
       slots.Add(key, meaning)
-          .Heading("   " + UpperCase1252(first.printed) + std::string(aspect.phrase) + UpperCase1252(second.printed));
+          .Heading({"   " + UpperCase1252(first.printed) + std::string(aspect.phrase) + UpperCase1252(second.printed)});
     }
   }
   family.Add(std::string(first.printed.substr(0, 2)) + "ASASCI", std::move(slots));

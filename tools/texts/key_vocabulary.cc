@@ -23,6 +23,8 @@ ContactParts PartsOf(int contact) {
 
 std::string HouseKey(int house) { return "casa" + std::to_string(house); }
 
+std::string_view ItalianOrdinal(int house) { return kItalianOrdinals[house - 1]; }
+
 std::string HouseWords(int house) {
   return std::string(kEnglishOrdinals[house - 1]) + " house (" + std::string(kItalianOrdinals[house - 1]) + " casa)";
 }

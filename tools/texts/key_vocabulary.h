@@ -95,6 +95,8 @@ constexpr const ElementWords& WordsOf(Element element) { return kElements[static
 std::string HouseKey(int house);
 // "6th house (sesta casa)".
 std::string HouseWords(int house);
+// "sesta".
+std::string_view ItalianOrdinal(int house);
 
 // The angle contacts of the natal reports: contact number q + 10a + k, with q the planet
 // number, a 0 for the Ascendant and 1 for the Midheaven, k 0 for a conjunction and 20 for

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "common/text_library.h"
 #include "key_vocabulary.h"
@@ -15,21 +16,53 @@ namespace {
 bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsLetter(char c) { return IsSmallLetter(c) || (c >= 'A' && c <= 'Z'); }
 
-// The words of a text in small letters; an apostrophe or any other sign ends a word.
-std::set<std::string> WordsOf(const std::vector<std::string>& lines) {
-  std::set<std::string> words;
+// The words of a text in small letters, in order; an apostrophe or any other sign ends
+// a word ("all'Ascendente" is "all" and "ascendente").
+std::vector<std::string> WordSequence(const std::vector<std::string>& lines) {
+  std::vector<std::string> words;
   for (const std::string& line : lines) {
     std::string word;
     for (char c : line + " ") {
       if (IsLetter(c)) {
         word += static_cast<char>(IsSmallLetter(c) ? c : c - 'A' + 'a');
       } else if (!word.empty()) {
-        words.insert(word);
+        words.push_back(std::move(word));
         word.clear();
       }
     }
   }
   return words;
+}
+
+std::set<std::string> WordsOf(const std::vector<std::string>& lines) {
+  const std::vector<std::string> words = WordSequence(lines);
+  return {words.begin(), words.end()};
+}
+
+// The words joined by single blanks, with a blank at either end, so that a whole word
+// or phrase is found as " word ".
+std::string SpacedWords(const std::vector<std::string>& words) {
+  std::string text = " ";
+  for (const std::string& word : words) text += word + " ";
+  return text;
+}
+
+bool HoldsTerm(const std::string& spaced_words, const NamedTerm& term) {
+  for (const std::string& alternative : term.alternatives) {
+    const bool stem = alternative.ends_with('*');
+    const std::string wanted = " " + (stem ? alternative.substr(0, alternative.size() - 1) : alternative + " ");
+    if (spaced_words.find(wanted) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int CountWords(const std::vector<std::string>& lines) {
+  int count = 0;
+  for (const std::string& line : lines) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;) ++count;
+  }
+  return count;
 }
 
 // The text's words joined by single blanks: how two paragraphs are compared.
@@ -45,6 +78,19 @@ std::string NormalisedText(const std::vector<std::string>& lines) {
     }
   }
   return text;
+}
+
+// The lines a writer wrote of paragraph n as the file holds it: without the empty lines
+// before it and the heading the generator wrote.
+std::vector<std::string> WrittenLines(const Library& library, std::size_t n, std::vector<std::string> lines) {
+  auto first = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
+  if (n <= library.slots.size()) {
+    const std::vector<std::string>& heading = library.slots[n - 1].heading;
+    if (static_cast<std::size_t>(lines.end() - first) >= heading.size() &&
+        std::equal(heading.begin(), heading.end(), first))
+      first += static_cast<std::ptrdiff_t>(heading.size());
+  }
+  return {first, lines.end()};
 }
 
 // The report replaces line 14 of the paragraph with its own line naming Mars's sign, so
@@ -79,18 +125,15 @@ std::vector<std::string> SpecialLineFaults(const Slot& slot, const std::vector<s
           faults.push_back("names the sign '" + std::string(sign.key) + "', but is printed whatever the sign");
       return faults;
     }
-    case SlotCheck::kNamesElements: {
-      std::vector<std::string> faults;
-      for (const std::string& element : slot.named_words)
-        if (!words.contains(element)) faults.push_back("does not name the element '" + element + "'");
-      return faults;
-    }
     case SlotCheck::kMarsLine:
       return MarsLineFaults(body);
     case SlotCheck::kOneLineSignOff:
       if (body.size() != 1 || std::none_of(body[0].begin(), body[0].end(), IsSmallLetter))
         return {"must be one line of text: the report prints its first line alone"};
       return {};
+    case SlotCheck::kWrittenHeading:
+    case SlotCheck::kRunsIntoNextLine:
+      return {};  // line form, checked with the lines
   }
   return {};
 }
@@ -122,18 +165,33 @@ class FileChecker {
       return;
     }
     std::vector<std::string> body = paragraph.lines;
-    if (!Unframe(body)) return;
-    for (std::size_t i = 0; i < body.size(); ++i)
-      if (std::string fault = LineFault(body[i], i == 0); !fault.empty())
-        Fault("line " + std::to_string(i + 1) + ": " + fault);
-    if (!slot.heading.empty() && body.front() != slot.heading)
-      Fault("does not begin with its heading \"" + slot.heading + "\"");
-    for (const std::string& fault : SpecialLineFaults(slot, body)) Fault(fault);
+    if (!Unframe(slot, body)) return;
+    for (const TextFault& fault : TextLineFaults(library_, slot, body))
+      Fault(fault.line == 0 ? fault.message : "line " + std::to_string(fault.line) + ": " + fault.message);
+    const std::size_t heading_size = std::min(slot.heading.size(), body.size());
+    const bool begins_with_heading =
+        heading_size == slot.heading.size() && std::equal(slot.heading.begin(), slot.heading.end(), body.begin());
+    if (!begins_with_heading) Fault("does not begin with its heading \"" + HeadingWords(slot) + "\"");
+    if (!slot.heading.empty() && body.size() == heading_size) return Fault("holds no text under its heading");
+    const std::vector<std::string> text(body.begin() + static_cast<std::ptrdiff_t>(heading_size), body.end());
+    for (const std::string& fault : SpecialLineFaults(slot, text)) Fault(fault);
+    CheckContent(slot, text);
   }
 
-  // Takes the library's framing lines off; false when the paragraph has no text.
-  bool Unframe(std::vector<std::string>& body) {
-    const Framing& framing = library_.framing;
+  // What the words of the text must hold: the slot's names, and as many words as the
+  // library asks.
+  void CheckContent(const Slot& slot, const std::vector<std::string>& text) {
+    const std::string words = SpacedWords(WordSequence(text));
+    for (const NamedTerm& term : slot.names)
+      if (!HoldsTerm(words, term)) Fault("does not name " + term.what);
+    const int min_words = MinWordsOf(library_, slot);
+    if (const int count = CountWords(text); count < min_words)
+      Fault("holds " + std::to_string(count) + " words, fewer than " + std::to_string(min_words));
+  }
+
+  // Takes the slot's framing lines off; false when the paragraph has no text.
+  bool Unframe(const Slot& slot, std::vector<std::string>& body) {
+    const Framing& framing = FramingOf(library_, slot);
     if (framing.leading_empty_line) {
       if (body.empty() || !body.front().empty())
         Fault("does not begin with its empty line");
@@ -200,23 +258,62 @@ std::vector<std::string> CheckLibraryFile(const Library& library, std::string_vi
   return FileChecker(library).Check(bytes);
 }
 
+std::vector<NamedTerm> MissingNames(const Slot& slot, const std::vector<std::string>& text) {
+  const std::string words = SpacedWords(WordSequence(text));
+  std::vector<NamedTerm> missing;
+  for (const NamedTerm& term : slot.names)
+    if (!HoldsTerm(words, term)) missing.push_back(term);
+  return missing;
+}
+
 std::vector<std::string> RepeatedParagraphs(const std::vector<FamilyFile>& files) {
   std::vector<std::string> faults;
   std::map<std::string, std::string> first_place;
   for (const FamilyFile& file : files) {
     const LibraryFile read = ReadLibraryFile(file.bytes);
     for (std::size_t n = 1; n <= read.paragraphs.size(); ++n) {
-      std::vector<std::string> lines = read.paragraphs[n - 1].lines;
-      // The couple's headings tell apart paragraphs that would otherwise be the same.
-      const bool has_heading = n <= file.library->slots.size() && !file.library->slots[n - 1].heading.empty();
-      if (has_heading && !lines.empty() && lines.front() == file.library->slots[n - 1].heading)
-        lines.erase(lines.begin());
-      const std::string text = NormalisedText(lines);
+      // Headings tell apart paragraphs whose texts are the same: they are left out.
+      const std::string text = NormalisedText(WrittenLines(*file.library, n, read.paragraphs[n - 1].lines));
       if (text.empty()) continue;
       const std::string place = file.library->file_name + " paragraph " + std::to_string(n);
       const auto [found, added] = first_place.try_emplace(text, place);
       if (!added) faults.push_back(place + " repeats " + found->second);
     }
+  }
+  return faults;
+}
+
+std::vector<std::string> SharedRuns(const std::vector<FamilyFile>& files, SharedRunLimit limit) {
+  if (limit.words <= 0) return {};
+  const auto run_words = static_cast<std::size_t>(limit.words);
+  std::vector<std::string> places;
+  std::map<std::string, std::vector<std::size_t>> places_of_run;  // each place once
+  std::vector<std::string> runs_in_order;
+  for (const FamilyFile& file : files) {
+    const LibraryFile read = ReadLibraryFile(file.bytes);
+    for (std::size_t n = 1; n <= read.paragraphs.size(); ++n) {
+      const std::vector<std::string> words = WordSequence(WrittenLines(*file.library, n, read.paragraphs[n - 1].lines));
+      if (words.size() < run_words) continue;
+      places.push_back(file.library->file_name + " " + std::to_string(n));
+      for (std::size_t start = 0; start + run_words <= words.size(); ++start) {
+        std::string run;
+        for (std::size_t w = start; w < start + run_words; ++w) run += (run.empty() ? "" : " ") + words[w];
+        std::vector<std::size_t>& run_places = places_of_run[run];
+        if (run_places.empty()) runs_in_order.push_back(run);
+        if (run_places.empty() || run_places.back() != places.size() - 1) run_places.push_back(places.size() - 1);
+      }
+    }
+  }
+  // One fault for each set of paragraphs, naming the first run they share.
+  std::vector<std::string> faults;
+  std::set<std::vector<std::size_t>> told;
+  for (const std::string& run : runs_in_order) {
+    const std::vector<std::size_t>& run_places = places_of_run[run];
+    if (run_places.size() < static_cast<std::size_t>(limit.paragraphs) || !told.insert(run_places).second) continue;
+    std::string where;
+    for (std::size_t place : run_places) where += (where.empty() ? "" : ", ") + places[place];
+    faults.push_back("the words \"" + run + "\" stand in " + std::to_string(run_places.size()) +
+                     " paragraphs: " + where);
   }
   return faults;
 }

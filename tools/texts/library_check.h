@@ -1,7 +1,8 @@
 // The checker of shipped text libraries: a library file against its slot map (the count
 // of paragraphs and their separators, asked slots filled and the others empty, the line
-// form, each family's special lines), and a family's files against each other (no
-// paragraph written twice).
+// form, headings, each family's special lines, what each text must name and its fewest
+// words), and a family's files against each other (no paragraph written twice, no run
+// of words stamped into many paragraphs).
 #pragma once
 
 #include <string>
@@ -32,7 +33,15 @@ struct FamilyFile {
   const Library* library;
   std::string bytes;
 };
-// Paragraphs whose words stand twice in the family's files.
+// Paragraphs whose words stand twice in the family's files, headings aside.
 std::vector<std::string> RepeatedParagraphs(const std::vector<FamilyFile>& files);
+
+// Runs of `limit.words` words (headings aside, in small letters, signs ignored) that
+// stand in `limit.paragraphs` or more paragraphs of the family's files: one fault for
+// each set of paragraphs.
+std::vector<std::string> SharedRuns(const std::vector<FamilyFile>& files, SharedRunLimit limit);
+
+// The names of the slot that its text (the lines under its heading) leaves out.
+std::vector<NamedTerm> MissingNames(const Slot& slot, const std::vector<std::string>& text);
 
 }  // namespace zephon::texts

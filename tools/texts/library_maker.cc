@@ -51,21 +51,20 @@ class LibraryMaker {
     ParagraphText text = TextOf(paragraph);
     if (!text.fault.empty()) return Fault(paragraph.key, text.fault);
     if (text.lines.empty()) return Fault(paragraph.key, "empty text");
-    std::vector<std::string> lines;
-    if (!slot.heading.empty()) lines.push_back(slot.heading);
+    std::vector<std::string> lines = slot.heading;
     lines.insert(lines.end(), text.lines.begin(), text.lines.end());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (std::string fault = LineFault(lines[i], i == 0); !fault.empty()) return Fault(paragraph.key, fault);
-    }
-    texts_[n] = std::move(lines);
+    const std::vector<TextFault> faults = TextLineFaults(library_, slot, lines);
+    for (const TextFault& fault : faults) Fault(paragraph.key, fault.message);
+    if (faults.empty()) texts_[n] = std::move(lines);
   }
 
   void WriteParagraph(std::size_t n) {
     const Slot& slot = library_.slots[n];
     if (slot.asked) {
-      if (library_.framing.leading_empty_line) WriteLine("");
+      const Framing& framing = FramingOf(library_, slot);
+      if (framing.leading_empty_line) WriteLine("");
       for (const std::string& line : texts_[n]) WriteLine(line);
-      if (library_.framing.trailing_empty_line) WriteLine("");
+      if (framing.trailing_empty_line) WriteLine("");
     }
     WriteLine(SeparatorLine(n + 1, slot));
   }

@@ -3,8 +3,9 @@
 // Library form (read by the reports as "paragraph n is the text after the (n - 1)-th
 // line beginning FINE"): each paragraph closed by the separator "FINE <n> <key>", or
 // "FINE <n> -" for a slot no report asks for, which stays empty so later numbers hold;
-// a filled paragraph framed as its library says (an empty line after it, but for the
-// couple's libraries, whose printer adds one); lines of printable ASCII ending CR LF.
+// a filled paragraph framed as its library (or, where it differs, its slot) says: an
+// empty line after it, none where the report adds its own, one before it where the
+// report prints it right after other lines; lines of printable ASCII ending CR LF.
 #pragma once
 
 #include <filesystem>
@@ -28,8 +29,9 @@ inline constexpr std::string_view kNeverAskedKey = "-";
 std::string SeparatorLine(std::size_t paragraph, const Slot& slot);
 
 // Refuses, naming library and key: an asked slot without text, an unknown or repeated
-// key, a key of a never-asked slot, an empty text, and any line the printer would take
-// for something else (line_rules.h), besides the faults of the source itself.
+// key, a key of a never-asked slot, an empty text, any line the printer would take for
+// something else and any text out of the form its library asks (line_rules.h),
+// besides the faults of the source itself. The slot's heading lines come first.
 MadeLibrary MakeLibrary(const Library& library, std::string_view source_text);
 
 // texts/<family folder>/<library file name>.txt

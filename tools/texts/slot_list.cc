@@ -17,16 +17,26 @@ std::string WithNote(std::string meaning, std::string_view note) {
   return meaning + "; " + std::string(note);
 }
 
-FamilyBuilder::FamilyBuilder(std::string folder, std::string extension, Framing framing)
-    : extension_(std::move(extension)), framing_(framing) {
+FamilyBuilder::FamilyBuilder(std::string folder, std::string extension, Framing framing, TextRules rules)
+    : extension_(std::move(extension)), framing_(framing), rules_(rules) {
   family_.folder = std::move(folder);
 }
 
 FamilyBuilder& FamilyBuilder::Add(std::string_view name, SlotList slots) {
+  return Add(name, std::move(slots), framing_, rules_);
+}
+
+FamilyBuilder& FamilyBuilder::Add(std::string_view name, SlotList slots, Framing framing, TextRules rules) {
   Library& library = family_.libraries.emplace_back();
   library.file_name = std::string(name) + extension_;
-  library.framing = framing_;
+  library.framing = framing;
+  library.rules = rules;
   library.slots = slots.Take();
+  return *this;
+}
+
+FamilyBuilder& FamilyBuilder::SharedRuns(SharedRunLimit limit) {
+  family_.shared_runs = limit;
   return *this;
 }
 
@@ -97,14 +107,28 @@ SlotList& SlotList::NoteOn(int paragraph, std::string_view note) {
   return *this;
 }
 
-SlotList& SlotList::Heading(std::string heading) {
-  slots_.back().heading = std::move(heading);
+SlotList& SlotList::Heading(std::vector<std::string> lines) {
+  slots_.back().heading = std::move(lines);
   return *this;
 }
 
-SlotList& SlotList::Check(SlotCheck check, std::vector<std::string> named_words) {
+SlotList& SlotList::Check(SlotCheck check) {
   slots_.back().check = check;
-  slots_.back().named_words = std::move(named_words);
+  return *this;
+}
+
+SlotList& SlotList::Names(std::vector<NamedTerm> terms) {
+  for (NamedTerm& term : terms) slots_.back().names.push_back(std::move(term));
+  return *this;
+}
+
+SlotList& SlotList::Framed(Framing framing) {
+  slots_.back().framing = framing;
+  return *this;
+}
+
+SlotList& SlotList::MinWords(int words) {
+  slots_.back().min_words = words;
   return *this;
 }
 

@@ -34,10 +34,16 @@ class SlotList {
   // Adds a note to the meaning of paragraph n of the list so far.
   SlotList& NoteOn(int paragraph, std::string_view note);
 
-  // Sets the heading line of the last slot added.
-  SlotList& Heading(std::string heading);
+  // Sets the heading lines of the last slot added.
+  SlotList& Heading(std::vector<std::string> lines);
   // Sets the checker's special check on the last slot added.
-  SlotList& Check(SlotCheck check, std::vector<std::string> named_words = {});
+  SlotList& Check(SlotCheck check);
+  // Adds what the text of the last slot added must name.
+  SlotList& Names(std::vector<NamedTerm> terms);
+  // Frames the last slot added otherwise than its library.
+  SlotList& Framed(Framing framing);
+  // Sets the fewest words of the last slot added, its library's otherwise.
+  SlotList& MinWords(int words);
 
   std::vector<Slot> Take() { return std::move(slots_); }
 
@@ -47,17 +53,20 @@ class SlotList {
 
 // Builds a family of libraries in its folder below the texts folder ("natal/portrait");
 // each library's name is followed by the family's extension (".CHI"), if it has one, and
-// every library is framed alike.
+// every library is framed alike and held to the same text rules unless added with its own.
 class FamilyBuilder {
  public:
-  explicit FamilyBuilder(std::string folder, std::string extension = {}, Framing framing = {});
+  explicit FamilyBuilder(std::string folder, std::string extension = {}, Framing framing = {}, TextRules rules = {});
   FamilyBuilder& Add(std::string_view name, SlotList slots);
+  FamilyBuilder& Add(std::string_view name, SlotList slots, Framing framing, TextRules rules);
+  FamilyBuilder& SharedRuns(SharedRunLimit limit);
   Family Take() { return std::move(family_); }
 
  private:
   Family family_;
   std::string extension_;
   Framing framing_;
+  TextRules rules_;
 };
 
 // "key" joined to "note" with "; " when there is a note.

@@ -11,9 +11,22 @@ int AskedCount(const Library& library) {
       std::count_if(library.slots.begin(), library.slots.end(), [](const Slot& slot) { return slot.asked; }));
 }
 
+std::string HeadingWords(const Slot& slot) {
+  std::string words;
+  for (const std::string& line : slot.heading) words += (words.empty() ? "" : " / ") + line;
+  return words;
+}
+
+const Framing& FramingOf(const Library& library, const Slot& slot) {
+  return slot.framing ? *slot.framing : library.framing;
+}
+
+int MinWordsOf(const Library& library, const Slot& slot) { return slot.min_words.value_or(library.rules.min_words); }
+
 const std::vector<Family>& TextFamilies() {
   static const std::vector<Family> families = {PortraitFamily(),  ChildFamily(),    MedicalFamily(), WorkFamily(),
-                                               AestheticFamily(), EsotericFamily(), CoupleFamily()};
+                                               AestheticFamily(), EsotericFamily(), CoupleFamily(),  WholeLifeFamily(),
+                                               OneDayFamily(),    YearFamily(),     MonthFamily()};
   return families;
 }
 

@@ -11,7 +11,7 @@ std::vector<std::string> WorksheetLines(const Library& library, bool with_meanin
     std::string line = std::to_string(n) + " " + (slot.asked ? slot.key : std::string(kNeverAskedKey));
     if (with_meanings) {
       line += "  " + slot.meaning;
-      if (!slot.heading.empty()) line += "; heading written by the generator: \"" + slot.heading + "\"";
+      if (!slot.heading.empty()) line += "; heading written by the generator: \"" + HeadingWords(slot) + "\"";
     }
     lines.push_back(std::move(line));
   }

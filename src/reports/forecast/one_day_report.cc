@@ -13,8 +13,11 @@
 namespace zephon {
 namespace {
 
-// The aspect-order place in ChartState::chartPoints of natal points 1 to 12.
-constexpr std::array<int, kDayNatalPoints + 1> kAspectSlotOfNatalPoint = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 6, 7};
+// Natal points 1 to 12 of the rules: the ten bodies, the Ascendant, the Midheaven.
+using A = AspectPoint;
+constexpr std::array<AspectPoint, kDayNatalPoints> kNatalPoints = {
+    A::Sun, A::Moon, A::Mercury, A::Venus, A::Mars, A::Jupiter, A::Saturn, A::Uranus, A::Neptune, A::Pluto,
+    A::Ascendant, A::Midheaven};
 
 // The paragraph of a block that starts after paragraph `block_start`; 0 (nothing) for
 // a block of no paragraphs.
@@ -58,8 +61,7 @@ std::optional<OneDayInputs> GatherInputs(SystemState& state, ReportLibraries& li
 
 OneDayNatalPoints NatalPointsOfChart(const ChartState& chart) {
   OneDayNatalPoints natal{};
-  for (std::size_t p = 1; p <= kDayNatalPoints; ++p)
-    natal[p] = chart.chartPoints[static_cast<std::size_t>(kAspectSlotOfNatalPoint[p])];
+  for (std::size_t p = 1; p <= kDayNatalPoints; ++p) natal[p] = chart.Longitude(kNatalPoints[p - 1]);
   return natal;
 }
 

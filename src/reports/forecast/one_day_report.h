@@ -1,4 +1,4 @@
-// The one-day forecast (program 24): for the chart just computed and the day named by
+// The one-day forecast (Prog144): for the chart just computed and the day named by
 // its record's second date, the day's ten bodies from "effe.dat" against twelve natal
 // points; an introduction and, for every rule of "dati2.sys" the day satisfies, one of
 // the rule's paragraphs of "testi.ok", under the heading of its section.

@@ -1,4 +1,4 @@
-// The solar-return score (program 31): the scored year Y (the natal record's second
+// The solar-return score (ProgScanner): the scored year Y (the natal record's second
 // year) is split between the return before it (chart 2, the year before's) and the
 // return within it (chart 3); each period gets a positive and a negative score from
 // where the return's Ascendant, Sun, Mars and Jupiter fall and how its bodies crowd
@@ -15,12 +15,14 @@
 
 #include "common/chart_exchange_set.h"
 #include "common/ephemeris_day.h"
+#include "common/program_table.h"
 #include "common/system_state.h"
 #include "reports/forecast/forecast_checks.h"
 
 namespace zephon {
 
-inline constexpr int kScoreChartsPerSubject = 3;
+// The natal chart and its two solar returns, as the program table groups them.
+inline constexpr int kScoreChartsPerSubject = TraitsOf(MenuProgram::ProgScanner).chartsPerSubject;
 
 struct ReturnPeriodScore {
   int positive = 0;

@@ -89,7 +89,7 @@ std::string ReadHeaderRecord(SystemState& state, int record_number) {
   const std::string record =
       ReadChartRecord(state.files, record_number).value_or(std::string(kChartRecordLength, ' '));
   state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
-  state.chart.timeUnknown = TimeFlag(record) == "N" ? 1 : 0;
+  state.chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
   return record;
 }
 

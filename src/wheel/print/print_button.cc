@@ -4,6 +4,7 @@
 
 #include "common/file_channels.h"
 #include "common/program_table.h"
+#include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -12,17 +13,6 @@
 namespace zephon {
 
 namespace {
-
-void RecreateReportFile(platform::FileChannels& files, std::string_view name) {
-  files.Close(kReportChannel);
-  files.Open(kReportChannel, name, platform::OpenMode::Output);
-}
-
-void DiscardExchangeFile(platform::FileChannels& files) {
-  files.Open(kGrafoChannel, "grafo", platform::OpenMode::Output);
-  files.Close(kGrafoChannel);
-  platform::DeleteFile("grafo");
-}
 
 // The pair's two calls with the chart computation before each; false when a chart
 // could not be computed or a call printed nothing.
@@ -33,13 +23,13 @@ bool PrintPair(SystemState& state, const ViewerTitles& viewerTitles) {
   };
   const int second_record = state.job.currentRecord;
   state.job.currentRecord = second_record - 1;
-  RecreateReportFile(state.files, "LIST1");
-  const bool left_printed = ComputeChart(state) && print_side(1);
+  OpenReportFile(state.files, kFirstChartListingName);
+  const bool left_printed = TellOperator(ComputeChart(state)) && print_side(1);
   state.job.currentRecord = second_record;
-  RecreateReportFile(state.files, "LIST");
+  OpenReportFile(state.files);
   // The second chart is computed whatever became of the first, so that its listing
   // and the chart on show are the window's again.
-  const bool second_computed = ComputeChart(state);
+  const bool second_computed = TellOperator(ComputeChart(state));
   return left_printed && second_computed && print_side(2);
 }
 
@@ -51,7 +41,7 @@ void PrintChartWindowWheel(SystemState& state, const ViewerTitles& viewerTitles)
   const auto finish_pair = [&] {
     state.job.currentRecord = current_record;
     state.files.Close(kReportChannel);
-    DiscardExchangeFile(state.files);
+    DiscardChartExchangeFile(state.files);
   };
   try {
     if (pair) {

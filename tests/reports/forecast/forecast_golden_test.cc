@@ -73,7 +73,7 @@ class ForecastGoldenTest : public testing::TempFolderTest {
     state.job.programCode = code;
     state.job.currentRecord = record;
     state.job.chartOrdinal = ordinal;
-    return ComputeChart(state);
+    return static_cast<bool>(ComputeChart(state));
   }
   std::string Report() {
     state.files.Close(kReportChannel);

@@ -39,8 +39,8 @@ TEST_P(GoldenPageTest, PageMatchesItsListing) {
   const platform::Recording& page = documents[0].pages[0];
   const platform::Printer& printer = platform::CurrentPrinter();
   // The page is landscape; the printer has turned back to portrait since.
-  testing::WriteDrawingArtefacts("printed_" + layout, page, printer.AreaHeightTwips(), printer.AreaWidthTwips());
-  testing::CompareWithGolden(layout, testing::DrawingListing(page));
+  testing::WriteDrawingArtefacts(ZEPHON_WHEEL_ARTEFACT_DIR, "printed_" + layout, page, printer.AreaHeightTwips(), printer.AreaWidthTwips());
+  testing::CompareWithGolden(ZEPHON_WHEEL_GOLDEN_DIR, layout, testing::DrawingListing(page));
   // Everything lies on the page, inside the frame's reach.
   for (const auto& p : page.primitives) {
     EXPECT_GE(p.x1_tw, 0);

@@ -14,7 +14,7 @@
 #include "print_fixture.h"
 #include "synthetic_elements.h"
 #include "temp_folder.h"
-#include "wheel/form3.h"
+#include "wheel/chart_window.h"
 #include "wheel/print/print_button.h"
 #include "wheel_fixture.h"
 

@@ -1,0 +1,17 @@
+// What the "R" buttons beside a place box do: the places of the archive whose names
+// hold the typed text are offered one by one, each in a Yes/No/Cancel box "Ricerca
+// località" (Yes takes it, No offers the next, Cancel stops).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "archives/place_archive.h"
+
+namespace zephon {
+
+// What an "R" click puts into the place boxes: with no key, an empty name and "00.00"
+// three times; else the place taken; nothing when none was taken.
+std::optional<PlaceBoxes> LookUpPlace(SystemState& state, std::string_view typed, char decimal_separator);
+
+}  // namespace zephon

@@ -1,0 +1,62 @@
+#include "common/civil_date.h"
+
+namespace zephon {
+namespace {
+
+constexpr int kGregorianReformYear = 1582;
+constexpr long long kMinutesPerDay = 24 * 60;
+
+// The quotient rounded down, for negative numerators too.
+long long FloorDivide(long long numerator, long long denominator) {
+  const long long quotient = numerator / denominator;
+  return numerator % denominator < 0 ? quotient - 1 : quotient;
+}
+
+void NextMonth(CivilMoment& t) {
+  if (++t.month > 12) {
+    t.month = 1;
+    ++t.year;
+  }
+}
+
+void PreviousMonth(CivilMoment& t) {
+  if (--t.month < 1) {
+    t.month = 12;
+    --t.year;
+  }
+}
+
+}  // namespace
+
+bool IsLeapYear(int year) {
+  if (year % 4 != 0) return false;
+  return year < kGregorianReformYear || year % 100 != 0 || year % 400 == 0;
+}
+
+int DaysInMonth(int month, int year) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 31;
+  if (month == 2 && IsLeapYear(year)) return 29;
+  return kDays[month - 1];
+}
+
+CivilMoment AddMinutes(CivilMoment t, long long minutes) {
+  const long long clock = t.hour * 60LL + t.minute + minutes;
+  const long long days = FloorDivide(clock, kMinutesPerDay);
+  const long long minute_of_day = clock - days * kMinutesPerDay;
+  t.hour = static_cast<int>(minute_of_day / 60);
+  t.minute = static_cast<int>(minute_of_day % 60);
+  long long day = t.day + days;
+  while (day > DaysInMonth(t.month, t.year)) {
+    day -= DaysInMonth(t.month, t.year);
+    NextMonth(t);
+  }
+  while (day < 1) {
+    PreviousMonth(t);
+    day += DaysInMonth(t.month, t.year);
+  }
+  t.day = static_cast<int>(day);
+  return t;
+}
+
+}  // namespace zephon

@@ -1,0 +1,36 @@
+// The civil calendar of the dates the operator types and the job records hold: the
+// one rule for leap years and month lengths of the input window's date check, of the
+// chart window's time shifts and of the new-place window's Greenwich time, so that no
+// part writes a date another would refuse.
+//
+// A leap year is one divisible by 4, except, from the Gregorian reform of 1582 on, the
+// century years not divisible by 400 (1700, 1800, 1900, 2100). Before 1582 every fourth
+// year is a leap year, as the Julian calendar had it; no day is dropped in October
+// 1582, as the program has always counted. The chart engine's own day arithmetic
+// (engine/time_counts.h) is a separate formula whose results stand in every listing.
+#pragma once
+
+namespace zephon {
+
+bool IsLeapYear(int year);
+
+// Days of `month` in `year`: 28 to 31 for a month from 1 to 12; 31 for any other, so
+// that a damaged date is still carried over rather than looped on.
+int DaysInMonth(int month, int year);
+
+// A civil date and a clock time to the minute.
+struct CivilMoment {
+  int day = 0;
+  int month = 0;
+  int year = 0;
+  int hour = 0;
+  int minute = 0;
+  bool operator==(const CivilMoment&) const = default;
+};
+
+// The moment `minutes` later (earlier when negative), the clock brought back into
+// 0:00 to 23:59 and the days carried over month and year ends. Meant for shifts of
+// hours or days: the days are walked a month at a time.
+CivilMoment AddMinutes(CivilMoment moment, long long minutes);
+
+}  // namespace zephon

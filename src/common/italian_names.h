@@ -1,0 +1,23 @@
+// The Italian names the listings, titles and reports print: months and signs of the
+// zodiac, indexed from 1 (index 0 is empty).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zephon {
+
+inline constexpr std::array<std::string_view, 13> kMonthNames = {
+    "",       "gennaio", "febbraio",  "marzo",   "aprile",   "maggio",  "giugno",
+    "luglio", "agosto",  "settembre", "ottobre", "novembre", "dicembre"};
+
+inline constexpr std::array<std::string_view, 13> kSignNames = {
+    "",      "Ariete",   "Toro",     "Gemelli",    "Cancro",     "Leone",  "Vergine",
+    "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Aquario", "Pesci"};
+
+// "gennaio" .. "dicembre"; empty for any other month.
+constexpr std::string_view MonthName(int month) {
+  return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : std::string_view();
+}
+
+}  // namespace zephon

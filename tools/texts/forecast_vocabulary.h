@@ -1,0 +1,93 @@
+// The words of the forecast libraries' keys, headings and worksheets: the twelve points
+// the forecasts compare (and the bodies that transit them), the kinds of aspect their
+// slots receive, the houses, and the text rules every forecast library keeps
+// (texts/forecast/README.md).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "slot_map.h"
+
+namespace zephon::texts {
+
+// The points in the forecasts' order: 1 Sun, 2 Moon, 3 Mercury, 4 Venus, 5 Mars,
+// 6 Ascendant, 7 Midheaven, 8 Jupiter, 9 Saturn, 10 Uranus, 11 Neptune, 12 Pluto. A
+// transiting body is named by its point number too.
+struct ForecastPoint {
+  std::string_view key;      // "mediocielo"
+  std::string_view english;  // "Midheaven"
+  std::string_view printed;  // "MEDIO CIELO", as a heading prints it
+  std::string_view to;       // "AL MEDIO CIELO": the point an aspect is made to
+  std::string_view named;    // how the prose names it, small letters: "medio cielo"
+};
+
+inline constexpr int kSunPoint = 1, kMoonPoint = 2, kMercuryPoint = 3, kVenusPoint = 4, kMarsPoint = 5,
+                     kAscendantPoint = 6, kMidheavenPoint = 7, kJupiterPoint = 8, kSaturnPoint = 9, kUranusPoint = 10,
+                     kNeptunePoint = 11, kPlutoPoint = 12;
+inline constexpr int kForecastPoints = 12;
+
+inline constexpr std::array<ForecastPoint, kForecastPoints> kForecastPointWords = {{
+    {"sole", "Sun", "SOLE", "AL SOLE", "sole"},
+    {"luna", "Moon", "LUNA", "ALLA LUNA", "luna"},
+    {"mercurio", "Mercury", "MERCURIO", "A MERCURIO", "mercurio"},
+    {"venere", "Venus", "VENERE", "A VENERE", "venere"},
+    {"marte", "Mars", "MARTE", "A MARTE", "marte"},
+    {"ascendente", "Ascendant", "ASCENDENTE", "ALL'ASCENDENTE", "ascendente"},
+    {"mediocielo", "Midheaven", "MEDIO CIELO", "AL MEDIO CIELO", "medio cielo"},
+    {"giove", "Jupiter", "GIOVE", "A GIOVE", "giove"},
+    {"saturno", "Saturn", "SATURNO", "A SATURNO", "saturno"},
+    {"urano", "Uranus", "URANO", "A URANO", "urano"},
+    {"nettuno", "Neptune", "NETTUNO", "A NETTUNO", "nettuno"},
+    {"plutone", "Pluto", "PLUTONE", "A PLUTONE", "plutone"},
+}};
+
+constexpr const ForecastPoint& ForecastPointOf(int point) { return kForecastPointWords[point - 1]; }
+
+// The kinds of aspect a forecast slot receives; each report sets the aspects and
+// windows of a kind in its own words (the tables of each family's slot builder).
+enum class AspectKind { kConjunction, kHarmonious, kDissonant, kConjunctionOrHarmonious, kConjunctionOrDissonant };
+
+// "congiunzione", "armonico", "dissonante", "congiunzione-o-armonico",
+// "congiunzione-o-dissonante": the kind's word in the keys.
+std::string_view KindKey(AspectKind kind);
+
+// What the prose says of a kind: one of "congiunzione"; "sestile", "trigono",
+// "aspetto armonico"; "quadratura", "opposizione", "semiquadrato", "sesquiquadrato",
+// "aspetto dissonante" (or their plurals).
+NamedTerm KindTerm(AspectKind kind);
+
+// How a report names one kind: its aspects and windows in the worksheet, its words in a
+// heading ("IN QUADRATURA O OPPOSIZIONE").
+struct KindWords {
+  AspectKind kind;
+  std::string_view english;  // "in square or opposition (87-93 or 177-180 degrees) to"
+  std::string_view heading;
+};
+
+// The prose's name of a point or body: "Plutone"; "Medio Cielo" (or "Mediocielo").
+NamedTerm PointTerm(int point);
+// The house by its Italian ordinal: "settima".
+NamedTerm HouseTerm(int house);
+
+// "PLUTONE IN QUADRATURA O OPPOSIZIONE ALLA LUNA": the body, the kind's words and the
+// point it aspects; a body on its own natal place reads "GIOVE IN CONGIUNZIONE A GIOVE
+// NATALE".
+std::string AspectHeading(int body, std::string_view kind_heading, int point);
+// "IN SETTIMA CASA" .. with `natal`: "NELLA TUA SETTIMA CASA".
+std::string HouseWordsInCapitals(int house, bool natal);
+
+// "giove.dissonante.saturno".
+std::string AspectKey(int body, AspectKind kind, int point);
+// "Jupiter (transiting) in square or opposition (87-93 or 177-180 degrees) to the natal Saturn".
+std::string AspectMeaning(int body, const KindWords& kind, int point);
+// A note for a body on its own natal place, empty for any other pair.
+std::string OwnPlaceNote(int body, AspectKind kind, int point);
+
+// The rules every forecast library keeps, with its fewest words per paragraph.
+TextRules ForecastTextRules(int min_words);
+// No run of eight words in four paragraphs of one family.
+inline constexpr SharedRunLimit kForecastSharedRuns = {8, 4};
+
+}  // namespace zephon::texts
