@@ -15,6 +15,7 @@
 #include "shell/menu_window.h"
 #include "shell/chart_count_dialog.h"
 #include "database_fixture.h"
+#include "input_window_fixture.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -81,16 +82,12 @@ TEST_F(ResearchWindowTest, AKeyboardRunGoesThroughTheProgressWindowAndLeavesList
   });
   session->OnModal<Form4>("Form4", [](Form4& w) {
     for (int chart = 1; w.IsLoaded() && chart <= 3; ++chart) {
-      w.Text1.SetText("Soggetto " + std::to_string(chart));
-      w.Text2[0].SetText("15");
-      w.Text2[1].SetText("1");
-      w.Text2[2].SetText("1960");
-      w.Text3[0].SetText("10");
-      w.Text3[1].SetText("30");
-      w.Text4.SetText("Roma");
-      w.Text6.SetText("-1");
-      w.Text7.SetText("-0.50");
-      w.Text9.SetText("41.54");
+      testing::TypedSubject subject;
+      subject.name = "Soggetto " + std::to_string(chart);
+      subject.day = "15";
+      subject.month = "1";
+      subject.year = "1960";
+      testing::TypeBirthData(w, subject);
       if (w.Text5.Visible()) {
         w.Text5.SetText("Milano");
         w.Text8[0].SetText("1");
