@@ -79,6 +79,10 @@ SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase
   platform::FileChannels& files = state.files;
   const int number = state.job.currentRecord;
   try {
+    // Each subject's listing goes to a new "tmp" rather than the old one emptied: the
+    // file system writes an emptied file out to disk at once, a wait on every subject.
+    files.Close(kReportChannel);
+    platform::DeleteFile(kResearchListingName);
     OpenReportFile(files, kResearchListingName);
   } catch (const platform::FileError& error) {
     return Outcome(Kind::RunStopped, "", error.what());
