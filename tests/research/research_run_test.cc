@@ -211,6 +211,21 @@ TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
   EXPECT_EQ(rows[1][1].substr(46), std::string(6, ' ')) << "no latitudes outside the 1800s file";
 }
 
+// An element file whose numbers give positions that are no numbers (the Earth's
+// semi-major axis 0): no row of NaN, and the run tells it.
+TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
+  std::string elements = testing::ReadBytes("dati.sys");
+  fs::remove("dati.sys");
+  std::size_t line_42 = 0;
+  for (int line = 1; line < 42; ++line) line_42 = elements.find("\r\n", line_42) + 2;
+  elements.replace(line_42, elements.find("\r\n", line_42) - line_42, "0");
+  testing::WriteBytes("dati.sys", elements);
+  WriteJob({Subject{}});
+  EXPECT_EQ(Run(), "Soggetti non registrati nel database: 1 su 1.\n"
+                   "tema n. 1 (Mario Rossi): le posizioni calcolate non sono numeri validi");
+  EXPECT_TRUE(Rows("SOGGETTO").empty());
+}
+
 TEST_F(ResearchRunTest, TheRunCoversTheRecordsThatAreThere) {
   WriteJob({Subject{}, Subject{}});
   state.counts.totalCharts = 5;  // the input window was closed after two charts
