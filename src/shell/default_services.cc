@@ -70,6 +70,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
     form14 window(state);
     window.ShowModal();
   };
+  services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {
+    Form20 window(state, routines);
+    window.ShowModal();
+  };
   services.windows[ProgramRoutine::PlaceList] = [&state] {
     Form6 window(state);
     window.ShowModal();
