@@ -49,14 +49,20 @@ inline constexpr std::string_view kJobFileName = "fileci";
 inline constexpr int kPrinterChoiceChannel = 9;
 inline constexpr std::string_view kPrinterChoiceFileName = "printer.ini";
 
+// The preference files of one record layout take turns: the general preferences and
+// the condition search's.
 inline constexpr int kPreferenceChannel = 10;
 inline constexpr std::string_view kPreferenceFileName = "PREFEREN.INI";
+inline constexpr std::string_view kConditioPreferenceFileName = "prefetr2.ini";
 
 inline constexpr int kEphemerisChannel = 11;
 inline constexpr std::string_view kEphemerisFileName = "effe.dat";
 
 inline constexpr int kLastSubjectChannel = 12;
 inline constexpr std::string_view kLastSubjectName = "ultimo";
+
+inline constexpr int kTransitPreferenceChannel = 13;
+inline constexpr std::string_view kTransitPreferenceFileName = "PREFETRA.INI";
 
 struct ChannelFile {
   int channel = 0;
@@ -77,9 +83,11 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kReportChannel, kResearchListingName, true},
     {kJobChannel, kJobFileName},
     {kPrinterChoiceChannel, kPrinterChoiceFileName},
-    {kPreferenceChannel, kPreferenceFileName},
+    {kPreferenceChannel, kPreferenceFileName, true},
+    {kPreferenceChannel, kConditioPreferenceFileName, true},
     {kEphemerisChannel, kEphemerisFileName},
     {kLastSubjectChannel, kLastSubjectName},
+    {kTransitPreferenceChannel, kTransitPreferenceFileName},
 };
 
 constexpr bool NoChannelServesTwoFilesOpenAtOnce() {

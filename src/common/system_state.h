@@ -9,6 +9,7 @@
 #include "common/orbital_elements_table.h"
 #include "common/preferences.h"
 #include "common/save_file_name.h"
+#include "common/transit_graph_state.h"
 #include "common/variant_generator.h"
 #include "platform/files.h"
 
@@ -21,6 +22,7 @@ struct SystemState {
   Preferences preferences;
   ChartState chart;
   ChartWindowState chartWindow;
+  TransitGraphState transitGraph;
   WheelState wheel;
   InputState input;
   ElementFileMemo elementFile;  // the engine reads "dati.sys" for every chart

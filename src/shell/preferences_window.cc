@@ -7,7 +7,7 @@
 #include "common/printer_choice.h"
 #include "common/window_look.h"
 #include "platform/printer.h"
-#include "shell/preference_fields.h"
+#include "common/preference_fields.h"
 
 namespace zephon {
 namespace {
@@ -84,9 +84,7 @@ void Form7::PlaceControls() {
 
 // A record the file lacks shows the factory values, or the built-in ones.
 void Form7::ShowRecord(int number) {
-  std::optional<PreferenceRecord> record = ReadPreferenceRecord(state_.files, number);
-  if (!record) record = ReadPreferenceRecord(state_.files, kFactoryPreferenceRecord);
-  const PreferenceBoxTexts texts = BoxTextsFromRecord(record.value_or(PreferenceRecord{}));
+  const PreferenceBoxTexts texts = BoxTextsFromRecord(ReadPreferenceRecordOr(state_.files, number, {}));
   for (int i = 0; i < kPreferenceBoxes; ++i) Text1[i].SetText(texts[i]);
 }
 

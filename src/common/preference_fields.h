@@ -1,4 +1,5 @@
-// The texts of the preferences window's boxes and the record they stand for.
+// The texts of the preference windows' boxes (general, transit and condition-search
+// preferences) and the record they stand for.
 #pragma once
 
 #include <array>
