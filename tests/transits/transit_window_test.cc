@@ -162,6 +162,7 @@ TEST_F(Form11Test, PrintingLeavesThePlaceInTheGraph) {
     Press(window, 'r');
     EXPECT_EQ(window.Drawing().primitives.size(), drawn) << "the window's drawing is not touched";
     EXPECT_EQ(state.transitGraph.transitRow, 36);
+    EXPECT_TRUE(state.files.IsOpen(kReportChannel)) << "the printout leaves the report file open";
     Press(window, 'c');
     EXPECT_EQ(Captions(window).front(), "MERCURIO  Congiunto a    SOLE");
     window.Command5.ClickByUser();
