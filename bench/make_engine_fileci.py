@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes a "fileci" of mixed job records for the engine harness: natal charts, solar
 returns and lunar returns in turn, births from 1900 to 2049 in Italian towns, returns
-from 1990 to 2039. With CODE, natal charts only, of that program (the transit graph's
-and the condition search's harnesses). Deterministic: the same arguments give the same
-file.
+from 1990 to 2039. Deterministic: the same arguments give the same file. With "natal"
+every record is a natal chart (for the report harness), of program CODE when it is given
+(the transit graph's and the condition search's harnesses; 1 otherwise).
 
-usage: make_engine_fileci.py COUNT [CODE] > fileci
+usage: make_engine_fileci.py COUNT [natal [CODE]] > fileci
 """
 import random
 import sys
@@ -43,12 +43,14 @@ def record(rng, kind, code):
 
 
 def main():
-    if len(sys.argv) not in (2, 3) or not all(a.isdigit() for a in sys.argv[1:]):
+    args = sys.argv[1:]
+    if not 1 <= len(args) <= 3 or not args[0].isdigit() or args[1:2] not in ([], ["natal"]) or \
+            not all(a.isdigit() for a in args[2:]):
         sys.exit(__doc__)
     rng = random.Random(1)
-    code = int(sys.argv[2]) if len(sys.argv) == 3 else 1
-    kinds = ("natal", "solar", "lunar") if len(sys.argv) == 2 else ("natal",)
-    for n in range(int(sys.argv[1])):
+    kinds = ("natal",) if args[1:] else ("natal", "solar", "lunar")
+    code = int(args[2]) if args[2:] else 1
+    for n in range(int(args[0])):
         line = record(rng, kinds[n % len(kinds)], code)
         assert len(line) == 175, line
         sys.stdout.write(line)

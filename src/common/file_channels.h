@@ -61,7 +61,14 @@ inline constexpr std::string_view kEphemerisFileName = "effe.dat";
 inline constexpr int kLastSubjectChannel = 12;
 inline constexpr std::string_view kLastSubjectName = "ultimo";
 
-inline constexpr int kTransitPreferenceChannel = 13;
+// The plotter's glyph files: the signs stay open through the ring of a plotted wheel
+// while the bodies' file is opened again for every body.
+inline constexpr int kSignGlyphChannel = 13;
+inline constexpr std::string_view kSignGlyphFileName = "dati4.sys";
+inline constexpr int kBodyGlyphChannel = 14;
+inline constexpr std::string_view kBodyGlyphFileName = "dati3.sys";
+
+inline constexpr int kTransitPreferenceChannel = 15;
 inline constexpr std::string_view kTransitPreferenceFileName = "PREFETRA.INI";
 
 struct ChannelFile {
@@ -87,6 +94,8 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kPreferenceChannel, kConditioPreferenceFileName, true},
     {kEphemerisChannel, kEphemerisFileName},
     {kLastSubjectChannel, kLastSubjectName},
+    {kSignGlyphChannel, kSignGlyphFileName},
+    {kBodyGlyphChannel, kBodyGlyphFileName},
     {kTransitPreferenceChannel, kTransitPreferenceFileName},
 };
 

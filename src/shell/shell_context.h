@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "archives/subject_line.h"
 #include "common/program_table.h"
 #include "common/system_state.h"
 #include "shell/long_job.h"
@@ -33,7 +34,8 @@ struct ShellServices {
   std::function<void(int side)> drawDoubleHouseBandWheel;  // side 2 also shows the window
   // Plotter.
   std::function<void(int unused)> plotChartHpgl;
-  std::function<void(ProgressDisplay&)> plotPlanetaryLinesMap;
+  // The world map of the birth on the input window's boxes, as they stand when it starts.
+  std::function<void(ProgressDisplay&, const SubjectBoxes&)> plotPlanetaryLinesMap;
   // Transits and condition search.
   std::function<void()> showTransitWindow;
   std::function<void()> showConditionWindow;
@@ -68,6 +70,8 @@ struct ShellRunState {
   int countDialogChartsPerSubject = 1;
   // Percentage of the world map, shown again when its progress window next opens.
   int mapProgressPercent = 0;
+  // The input window's boxes when its job starts: the world map reads its birth there.
+  SubjectBoxes mapBirthBoxes;
   // Longitude texts taken at the start of an acceptance, for the record writer.
   std::string acceptedLongitude, acceptedReturnLongitude;
 };

@@ -28,7 +28,7 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.drawDoublePlainWheel = drawing;
   s.drawDoubleHouseBandWheel = drawing;
   s.plotChartHpgl = drawing;
-  s.plotPlanetaryLinesMap = generator;
+  s.plotPlanetaryLinesMap = [](ProgressDisplay&, const SubjectBoxes&) {};
   s.showTransitWindow = window("Form11");
   s.showConditionWindow = window("Form15");
   using R = ProgramRoutine;
