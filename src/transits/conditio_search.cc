@@ -70,7 +70,9 @@ ConditioResult Refusal(std::string message, std::optional<ConditioField> field =
   return result;
 }
 
-ConditioChart ChartOfSet(const GrafoChartSet& set) {
+}  // namespace
+
+ConditioChart ConditioChartOfSet(const GrafoChartSet& set) {
   ConditioChart chart;
   for (std::size_t p = 1; p <= 10; ++p) chart.reportPoints[p] = set.grafoPoints[1][p];
   chart.reportPoints[11] = set.grafoCusps[1][1];
@@ -79,6 +81,8 @@ ConditioChart ChartOfSet(const GrafoChartSet& set) {
   chart.cuspsByHouse[13] = chart.cuspsByHouse[1];
   return chart;
 }
+
+namespace {
 
 Condition ConditionOfRow(const ConditioBoxes& boxes, int row) {
   const auto code = [&](int box) { return boxes.conditionBoxes[static_cast<std::size_t>(3 * row + box)] + 1; };
@@ -94,7 +98,7 @@ ConditioResult RunConditioSearch(SystemState& state, const ConditioBoxes& boxes)
   ReadHeaderRecord(state, state.job.currentRecord);
   const ExchangeSetResult natal = ReadFirstExchangeChart(state.files, FirstChartReading::ConditioReading);
   if (!natal.ok()) return Refusal(natal.error);
-  search.chart = ChartOfSet(natal.set);
+  search.chart = ConditioChartOfSet(natal.set);
 
   const ConditioDate start = ReadConditioDate(boxes.startDate);
   if (!start.date) return Refusal(start.refusal, ConditioField::StartDate);

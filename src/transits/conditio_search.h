@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/chart_exchange_set.h"
 #include "common/julian_day.h"
 #include "common/system_state.h"
 #include "transits/conditio_scan.h"
@@ -61,5 +62,8 @@ struct ConditioDate {
 ConditioDate ReadConditioDate(std::string_view text);
 
 ConditioResult RunConditioSearch(SystemState& state, const ConditioBoxes& boxes);
+
+// The natal chart of the exchange set's chart 1 as the search takes it.
+ConditioChart ConditioChartOfSet(const GrafoChartSet& set);
 
 }  // namespace zephon
