@@ -15,21 +15,10 @@ namespace {
 constexpr int kColourBox = kPreferenceValueCount;  // Text1(11)
 constexpr int kPrinterLists = 2;
 
-constexpr std::array<std::string_view, 14> kCaptions = {
-    "CONGIUNZIONE      ",
-    "SEMISESTILE       ",
-    "SEMIQUADRATO      ",
-    "SESTILE           ",
-    "QUADRATO          ",
-    "TRIGONO           ",
-    "SESQUIQUADRATO    ",
-    "QUINCONCE         ",
-    "OPPOSIZIONE       ",
-    "CORREZIONE SPOSTAMENTO CASE      ",
-    "SPAZIATURA A SINISTRA IN STAMPA  ",
-    "GRAFICI COLORE O BIANCO/NERO",
-    "STAMPANTE UTILIZZATA PER I GRAFICI",
-    "STAMPANTE UTILIZZATA PER IL TESTO"};
+// The captions after the nine orbs'.
+constexpr std::array<std::string_view, 5> kOtherCaptions = {
+    "CORREZIONE SPOSTAMENTO CASE      ", "SPAZIATURA A SINISTRA IN STAMPA  ", "GRAFICI COLORE O BIANCO/NERO",
+    "STAMPANTE UTILIZZATA PER I GRAFICI", "STAMPANTE UTILIZZATA PER IL TESTO"};
 
 }  // namespace
 
@@ -48,7 +37,8 @@ Form7::Form7(SystemState& state) : platform::Form("Form7"), state_(state) {
 
 void Form7::Form_Load() {
   for (int i = 0; i < Label1.Count(); ++i) {
-    Label1[i].SetCaption(kCaptions[static_cast<std::size_t>(i)]);
+    Label1[i].SetCaption(i < kOrbBoxes ? kOrbCaptions[static_cast<std::size_t>(i)]
+                                       : kOtherCaptions[static_cast<std::size_t>(i - kOrbBoxes)]);
     Label1[i].SetAutoSize(true);
     Label1[i].SetTransparent(true);
   }

@@ -33,8 +33,6 @@ std::optional<int> WholeAnswerInRange(std::string_view answer, int first, int la
   return static_cast<int>(std::trunc(*value));
 }
 
-bool IsKey(int key, char letter) { return key == letter || key == letter + ('a' - 'A'); }
-
 }  // namespace
 
 std::optional<int> ReadTransitYear(std::string_view answer) {
@@ -180,12 +178,7 @@ void Form11::Form_KeyPress(int& key) {
   }
   const std::pair<char, platform::CommandButton*> letters[] = {
       {'P', &Command5}, {'E', &Command4}, {'R', &Command3}, {'C', &Command2}, {'N', &Command1}};
-  for (const auto& [letter, button] : letters) {
-    if (!IsKey(key, letter)) continue;
-    key = 0;
-    if (button->IsUsable()) button->FireClick();
-    return;
-  }
+  ClickButtonOfLetter(key, letters);
 }
 
 void ShowTransitWindow(SystemState& state) {

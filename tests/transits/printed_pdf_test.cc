@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "common/julian_day.h"
 #include "common/printer_choice.h"
 #include "platform/printer.h"
-#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printers.h"
+#include "qt_backend_fixture.h"
 #include "transit_fixture.h"
 #include "transits/printed_transit_graph.h"
 #include "transits/transit_rows.h"
@@ -23,27 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrintedTransitPdfTest : public testing::TempFolderTest, public ::testing::WithParamInterface<int> {
+class PrintedTransitPdfTest : public testing::QtBackendTest, public ::testing::WithParamInterface<int> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "transits_pdf_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    previous_ = platform::InstallBackend(std::make_shared<platform::qt::QtBackend>());
-  }
-  void TearDown() override {
-    platform::InstallBackend(previous_);
-    TempFolderTest::TearDown();
-  }
-
   SystemState state;
-
- private:
-  std::shared_ptr<platform::Backend> previous_;
 };
 
 TEST_P(PrintedTransitPdfTest, ThePageOnShowPrintsAsOneLandscapePage) {
@@ -61,15 +41,11 @@ TEST_P(PrintedTransitPdfTest, ThePageOnShowPrintsAsOneLandscapePage) {
   graph.zoomMonth = month == 0 ? 1 : month;
   PrintTransitGraph(state);
   EXPECT_EQ(graph.transitRow, 18);
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder() / platform::qt::kPdfFolder)) files.push_back(entry.path());
-  ASSERT_EQ(files.size(), 1u);
-  const std::string pdf = testing::ReadBytes(files[0]);
+  const std::string view = month == 0 ? "year" : "february";
+  const std::string pdf =
+      testing::KeepPrintedPdf(folder(), fs::path(ZEPHON_TRANSIT_ARTEFACT_DIR) / ("printed_transits_" + view + ".pdf"));
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << "one page";
-  const std::string view = month == 0 ? "year" : "february";
-  fs::copy_file(files[0], fs::path(ZEPHON_TRANSIT_ARTEFACT_DIR) / ("printed_transits_" + view + ".pdf"),
-                fs::copy_options::overwrite_existing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PrintedTransitPdfTest, ::testing::Values(0, 2));
