@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,15 @@ TEST_F(Form15Test, FileSavesTheListUnderTheSubjectsName) {
   form.Command5.ClickByUser();
   EXPECT_GT(ReadBytes("ROSSI MARIA.TXT").size(), expected.size());
   session->CheckAllAnswered();
+}
+
+TEST_F(Form15Test, AFailedSaveIsTold) {
+  std::filesystem::create_directory("ROSSI MARIA.TXT");
+  Form15& form = Open();
+  session->ExpectMessage("Impossibile salvare il file ROSSI MARIA.TXT");
+  form.Command5.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_TRUE(std::filesystem::is_directory("ROSSI MARIA.TXT"));
 }
 
 // Guards the fault of the list replacing any file named after the subject: a subject
