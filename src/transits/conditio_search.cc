@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "common/chart_exchange_set.h"
-#include "common/chart_record.h"
 #include "common/number_text.h"
-#include "common/numeric.h"
 #include "transits/conditio_preferences.h"
 #include "wheel/print/chart_page.h"
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "common/number_text.h"
-#include "common/text_case.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "transits/transit_page.h"

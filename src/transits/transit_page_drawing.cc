@@ -1,6 +1,5 @@
 #include "transits/transit_page_drawing.h"
 
-#include "common/number_text.h"
 #include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "wheel/print/chart_page.h"

@@ -8,6 +8,9 @@
 // the opener computes for job.currentRecord just before.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "common/system_state.h"
 #include "platform/controls.h"
 #include "platform/form.h"
