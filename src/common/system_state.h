@@ -8,6 +8,7 @@
 #include "common/job_state.h"
 #include "common/orbital_elements_table.h"
 #include "common/preferences.h"
+#include "common/research_state.h"
 #include "common/save_file_name.h"
 #include "common/transit_graph_state.h"
 #include "common/variant_generator.h"
@@ -25,6 +26,7 @@ struct SystemState {
   TransitGraphState transitGraph;
   WheelState wheel;
   InputState input;
+  ResearchState research;
   ElementFileMemo elementFile;  // the engine reads "dati.sys" for every chart
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
   VariantGenerator variants;  // the reports' variant paragraphs

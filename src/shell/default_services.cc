@@ -77,6 +77,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
     form13 window(state);
     window.ShowModal();
   };
+  services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {
+    Form20 window(state, routines);
+    window.ShowModal();
+  };
   services.windows[ProgramRoutine::PlaceList] = [&state] {
     Form6 window(state);
     window.ShowModal();

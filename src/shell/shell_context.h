@@ -14,6 +14,7 @@
 #include "archives/subject_line.h"
 #include "common/program_table.h"
 #include "common/system_state.h"
+#include "research/form20.h"
 #include "shell/long_job.h"
 
 namespace zephon {
@@ -47,6 +48,8 @@ struct ShellServices {
   std::map<ProgramRoutine, std::function<void()>> reports;
   std::map<ProgramRoutine, std::function<void(ProgressDisplay&)>> forecasts;
   std::map<ProgramRoutine, std::function<void()>> windows;
+  // The research window, lent the menu's keyboard entry and the progress window.
+  std::function<void(const ResearchWindowRoutines&)> showResearchWindow;
 
   // Binds the archive buttons (R and M) of a freshly made input window.
   std::function<void(Form4&)> wireArchiveButtons;
