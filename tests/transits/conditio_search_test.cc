@@ -99,7 +99,9 @@ TEST(ReadConditioDate, ChecksCommasMonthDayYearInThisOrder) {
   for (const Case& c : cases) {
     const ConditioDate read = ReadConditioDate(c.text);
     EXPECT_EQ(read.refusal, c.refusal) << c.text;
-    if (read.date) EXPECT_EQ(*read.date, c.date) << c.text;
+    if (read.date) {
+      EXPECT_EQ(*read.date, c.date) << c.text;
+    }
   }
   EXPECT_EQ(DayNumberFromDate(29, 2, 1900), DayNumberFromDate(1, 3, 1900));
 }
@@ -235,7 +237,9 @@ TEST_F(ConditioSearchTest, RefusalsInTheirOrderWithTheirBoxes) {
     ASSERT_TRUE(result.refusal) << c.message;
     EXPECT_EQ(result.refusal->message, c.message);
     EXPECT_EQ(result.refusal->field, c.field) << c.message;
-    if (c.field == ConditioField::ConditionBox) EXPECT_EQ(result.refusal->conditionBox, c.box);
+    if (c.field == ConditioField::ConditionBox) {
+      EXPECT_EQ(result.refusal->conditionBox, c.box);
+    }
     EXPECT_TRUE(result.lines.empty());
   }
   ConditioBoxes second_row_left_empty = Boxes("1,3,2000", "20,3,2000", 0);
