@@ -5,6 +5,7 @@
 
 #include "common/chart_exchange_set.h"
 #include "common/number_text.h"
+#include "common/preferences.h"
 #include "transits/conditio_preferences.h"
 #include "wheel/print/chart_page.h"
 
@@ -92,7 +93,10 @@ Condition ConditionOfRow(const ConditioBoxes& boxes, int row) {
 ConditioResult RunConditioSearch(SystemState& state, const ConditioBoxes& boxes) {
   ConditioSearch search;
   const PreferenceRecord orbs = ReadConditioPreferences(state.files, kOperatorPreferenceRecord);
-  for (std::size_t k = 1; k <= kConditioAspectKinds; ++k) search.conditionOrbs[k] = orbs.values[k - 1];
+  // A damaged record's infinite orb would hold on every day, its NaN never: both count
+  // as "N", as on the transit graph.
+  for (std::size_t k = 1; k <= kConditioAspectKinds; ++k)
+    search.conditionOrbs[k] = std::isfinite(orbs.values[k - 1]) ? orbs.values[k - 1] : kNotUsed;
   ReadHeaderRecord(state, state.job.currentRecord);
   const ExchangeSetResult natal = ReadFirstExchangeChart(state.files, FirstChartReading::ConditioReading);
   if (!natal.ok()) return Refusal(natal.error);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,17 @@ TEST_F(ConditioSearchTest, MissingFilesAreToldAndNothingIsListed) {
   WriteBytes("prefetr2.ini", "");
   EXPECT_EQ(Lines(Boxes("1,3,2000", "20,3,2000"))[1], "Dal  9/ 3/ 2000  al  14/ 3/ 2000") << "the shipped orbs";
   EXPECT_FALSE(state.files.IsOpen(kEphemerisChannel));
+}
+
+// Guards the fault of a damaged orb in "prefetr2.ini": an infinite square orb held on
+// every day of the span.
+TEST_F(ConditioSearchTest, AnOrbThatIsNoNumberCountsAsNotUsed) {
+  for (double damaged : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    PreferenceRecord orbs = kShippedConditioPreferences;
+    orbs.values[4] = damaged;  // the square
+    WriteBytes("prefetr2.ini", EncodePreferenceRecord(orbs) + EncodePreferenceRecord(orbs));
+    EXPECT_EQ(Lines(Boxes("1,3,2000", "20,3,2000"))[1], "CONDIZIONE NON TROVATA") << damaged;
+  }
 }
 
 TEST(ShippedConditioPreferenceFile, HoldsTheFactoryValuesInBothRecords) {
