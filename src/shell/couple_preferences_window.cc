@@ -4,24 +4,19 @@
 
 #include "common/confirm_exit.h"
 #include "common/couple_preference_record.h"
+#include "common/preference_fields.h"
 #include "common/window_look.h"
-#include "shell/preference_fields.h"
 
 namespace zephon {
 namespace {
 
 constexpr int kOrbRows = kCoupleOrbCount;  // rows 0-8 the orbs, 9-15 the weights
 
-constexpr std::array<std::string_view, kCouplePreferenceValueCount> kCaptions = {
-    "CONGIUNZIONE      ",
-    "SEMISESTILE       ",
-    "SEMIQUADRATO      ",
-    "SESTILE           ",
-    "QUADRATO          ",
-    "TRIGONO           ",
-    "SESQUIQUADRATO    ",
-    "QUINCONCE         ",
-    "OPPOSIZIONE       ",
+static_assert(kOrbBoxes == kCoupleOrbCount);
+
+// The weights' captions, blank-filled to 33 characters; the orbs' are those of every
+// preference window.
+constexpr std::array<std::string_view, kCouplePreferenceValueCount - kCoupleOrbCount> kWeightCaptions = {
     "QUADR. O OPPOSIZ. TRA SOLE E SOLE",
     "QUADR. O OPPOS. STRETTA SOLE-SOLE",
     "CONGIUNZIONE TRA SOLE E LUNA     ",
@@ -47,7 +42,8 @@ form14::form14(SystemState& state) : platform::Form("form14"), state_(state) {
 
 void form14::Form_Load() {
   for (int i = 0; i < Label1.Count(); ++i) {
-    Label1[i].SetCaption(kCaptions[static_cast<std::size_t>(i)]);
+    const auto row = static_cast<std::size_t>(i);
+    Label1[i].SetCaption(i < kOrbRows ? kOrbCaptions[row] : kWeightCaptions[row - kOrbRows]);
     Label1[i].SetAutoSize(true);
     Label1[i].SetTransparent(true);
   }
