@@ -10,6 +10,7 @@
 #include "input/input_window.h"
 #include "plotter/plot_chart.h"
 #include "plotter/world_map.h"
+#include "reports/forecast/agenda_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
 #include "reports/forecast/whole_life_report.h"
@@ -57,6 +58,9 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.reports[ProgramRoutine::OneDayReport] = [&state] { WriteOneDayReport(state); };
   services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
     WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+  services.forecasts[ProgramRoutine::Agenda] = [&state](ProgressDisplay& display) {
+    WriteAgendaReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
   services.forecasts[ProgramRoutine::WholeLife] = [&state](ProgressDisplay& display) {
     WriteWholeLifeReport(state, [&display](int percent) { display.ShowProgress(percent); });

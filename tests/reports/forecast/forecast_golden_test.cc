@@ -14,6 +14,7 @@
 #include "engine/compute_chart.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "reports/forecast/agenda_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
 #include "reports/forecast/whole_life_report.h"
@@ -132,6 +133,13 @@ TEST_F(ForecastGoldenTest, SolarReturnScore) {
   state.job.currentRecord = 4;
   WriteSolarReturnScoreReport(state, nullptr);
   ExpectGolden(Report(), "solar_return_score.txt");
+}
+
+TEST_F(ForecastGoldenTest, Agenda) {
+  WriteBytes("fileci", WithSecondDate(SubjectRecord(" 21"), "5", "6", "2010"));
+  ASSERT_TRUE(Compute(21, 1));
+  WriteAgendaReport(state, nullptr);
+  ExpectGolden(Report(), "agenda.txt");
 }
 
 TEST_F(ForecastGoldenTest, WholeLife) {
