@@ -7,14 +7,13 @@
 
 namespace zephon {
 
-const std::array<std::string_view, 13> kAgendaMonthNames = {
-    "",           "Gennaio   ", "Febbraio  ", "Marzo     ", "Aprile    ", "Maggio    ", "Giugno    ",
-    "Luglio    ", "Agosto    ", "Settembre ", "Ottobre   ", "Novembre  ", "Dicembre  "};
-
 namespace {
 
-// The headings of the twelve categories, printed exactly as they stand.
-const std::array<std::vector<std::string_view>, kAgendaCategories + 1> kCategoryHeadings = {{
+// A heading of one to four lines, printed exactly as they stand; unused lines are empty.
+using Heading = std::array<std::string_view, 4>;
+
+// The headings of the twelve categories.
+constexpr std::array<Heading, kAgendaCategories + 1> kCategoryHeadings = {{
     {},
     {"GIORNI CRITICI PER LA SALUTE : IN QUESTI GIORNI USARE PRUDENZA ",
      "NELL' ESPOSIZIONE IN  GENERE : EVITARE COLPI DI FREDDO, SFORZI",
@@ -37,7 +36,8 @@ const std::array<std::vector<std::string_view>, kAgendaCategories + 1> kCategory
 constexpr std::array<std::string_view, kAgendaCategories + 1> kAgendaCategoryLabels = {
     "", "SAL", "LIT", "SAL", "AMO", "LAV", "STU", "VIA", "ACQ", "CAS", "GIO", "VIA", "FUR"};
 
-const std::array<std::vector<std::string_view>, 13> kSurgeryHeadings = {{
+// The headings of the surgery sections by the Moon's sign.
+constexpr std::array<Heading, 13> kSurgeryHeadings = {{
     {},
     {"GIORNI SFAVOREVOLI ALLE OPERAZIONI ALLA BOCCA,ALLE ORECCHIE,", "AL VISO IN GENERE :"},
     {"GIORNI SFAVOREVOLI ALLE OPERAZIONI ALLA GOLA :"},
@@ -88,9 +88,10 @@ void ForEachRun(AgendaDayStrings days, FormOf form_of, Line line) {
   }
 }
 
-void PrintHeading(std::span<const std::string_view> heading, const AgendaLineSink& print) {
+void PrintHeading(const Heading& heading, const AgendaLineSink& print) {
   print("");
-  for (std::string_view line : heading) print(line);
+  for (std::string_view line : heading)
+    if (!line.empty()) print(line);
   print("");
 }
 
@@ -161,7 +162,7 @@ void PrintAgendaCategorySections(AgendaDayStrings days, const AgendaLineSink& pr
 void PrintAgendaHairSections(AgendaDayStrings days, const AgendaLineSink& print) {
   for (const char phase : {'D', 'C'}) {
     const bool advised = phase == 'D';
-    PrintHeading(std::array{advised ? kHairAdvisedHeading : kHairAdvisedAgainstHeading}, print);
+    PrintHeading({advised ? kHairAdvisedHeading : kHairAdvisedAgainstHeading}, print);
     ForEachRun(
         days,
         [phase](std::string_view day) { return day[kAgendaMoonSlotsAt] == phase ? DayForm::Plain : DayForm::None; },

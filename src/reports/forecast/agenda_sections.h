@@ -9,14 +9,15 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
 
 namespace zephon {
 
 // "Gennaio   " .. "Dicembre  ": padded to ten characters; index 0 unused.
-extern const std::array<std::string_view, 13> kAgendaMonthNames;
+inline constexpr std::array<std::string_view, 13> kAgendaMonthNames = {
+    "",           "Gennaio   ", "Febbraio  ", "Marzo     ", "Aprile    ", "Maggio    ", "Giugno    ",
+    "Luglio    ", "Agosto    ", "Settembre ", "Ottobre   ", "Novembre  ", "Dicembre  "};
 
 inline constexpr std::string_view kAgendaCreditLine = "BX & KTV SOFT ";
 

@@ -19,7 +19,7 @@ constexpr int kLastProgressOfTheWalk = 28;
 // The progress as a body's text begins: 40 for Pluto .. 80 for Jupiter.
 constexpr int TextProgress(int body) { return (11 - body) * 10 + 30; }
 
-// The span's days and what the report reads, checked.
+// The span's first and last day numbers, both held by "effe.dat".
 struct WholeLifeInputs {
   long firstDay = 0, lastDay = 0;
 };
@@ -34,13 +34,6 @@ std::optional<WholeLifeInputs> GatherInputs(SystemState& state) {
   inputs.lastDay = DayNumberFromDate(31, 12, date->year + kWholeLifeYears - 1);
   if (!EphemerisHoldsSpan(inputs.firstDay, inputs.lastDay)) return std::nullopt;
   return inputs;
-}
-
-// The three libraries, read before the report starts; those that cannot be read are
-// told in one message.
-void TellMissingLibraries(ReportLibraries& libraries, const std::vector<std::string>& missing) {
-  for (std::string_view name : {kLifeSingleLibrary, kLifePairLibrary, kLifeHouseLibrary}) libraries.Find(name);
-  if (!missing.empty()) platform::MsgBox(MissingLibraryMessage(missing));
 }
 
 class WholeLifeText {
@@ -80,13 +73,16 @@ class WholeLifeText {
       PrintLine();
       printer_.Print(kLifeSingleLibrary, SingleTransitParagraph(body, point, kind));
       if (point != kLifeAscendant && point != kLifeMidheaven)
-        printer_.Print(kLifeHouseLibrary, HouseTransitParagraph(body, kind, frame_.houses[static_cast<std::size_t>(point)]));
+        printer_.Print(kLifeHouseLibrary,
+                       HouseTransitParagraph(body, kind, frame_.houses[static_cast<std::size_t>(point)]));
     }
     PrintLine();
     PrintLine();
   }
 
-  CalendarDate DateOf(int day_index) const { return DateFromDayNumber(static_cast<double>(span_.firstDay + day_index - 1)); }
+  CalendarDate DateOf(int day_index) const {
+    return DateFromDayNumber(static_cast<double>(span_.firstDay + day_index - 1));
+  }
   void PrintLine(std::string_view line = {}) { state_.files.PrintLine(kReportChannel, line); }
 
   SystemState& state_;
@@ -122,9 +118,13 @@ std::string LifePeriodLine(const CalendarDate& from, const CalendarDate& to) {
 void WriteWholeLifeReport(SystemState& state, const ForecastProgress& progress) {
   const std::optional<WholeLifeInputs> inputs = GatherInputs(state);
   if (!inputs) return;
+  // The libraries are read before the report starts; those that cannot be read are told
+  // in one message, and their paragraphs are left out.
   std::vector<std::string> missing;
   ReportLibraries libraries([&missing](std::string_view name) { missing.emplace_back(name); });
-  TellMissingLibraries(libraries, missing);
+  const std::string_view library_names[] = {kLifeSingleLibrary, kLifePairLibrary, kLifeHouseLibrary};
+  libraries.AllReadable(library_names);
+  if (!missing.empty()) platform::MsgBox(MissingLibraryMessage(missing));
   auto show = [&progress](int percent) {
     if (progress) progress(percent);
   };

@@ -32,11 +32,13 @@ constexpr NatalAspect kNatalAspects[] = {
 // The chart point of each natal point of the forecast ([0] unused); the two angles are
 // read from the cusps instead.
 constexpr AspectPoint kPointBodies[kLifeNatalPoints + 1] = {
-    AspectPoint::Sun,     AspectPoint::Sun,    AspectPoint::Moon,   AspectPoint::Mercury, AspectPoint::Venus,
-    AspectPoint::Mars,    AspectPoint::Ascendant, AspectPoint::Midheaven, AspectPoint::Jupiter,
-    AspectPoint::Saturn,  AspectPoint::Uranus, AspectPoint::Neptune, AspectPoint::Pluto};
+    AspectPoint::Sun,    AspectPoint::Sun,       AspectPoint::Moon,      AspectPoint::Mercury, AspectPoint::Venus,
+    AspectPoint::Mars,   AspectPoint::Ascendant, AspectPoint::Midheaven, AspectPoint::Jupiter, AspectPoint::Saturn,
+    AspectPoint::Uranus, AspectPoint::Neptune,   AspectPoint::Pluto};
 
-constexpr bool IsLifeBody(int point) { return point <= kLifeComparedPoints && point != kLifeAscendant && point != kLifeMidheaven; }
+constexpr bool IsLifeBody(int point) {
+  return point <= kLifeComparedPoints && point != kLifeAscendant && point != kLifeMidheaven;
+}
 
 double BelowFullCircle(double longitude_deg) { return longitude_deg >= 360 ? longitude_deg - 360 : longitude_deg; }
 
@@ -75,7 +77,8 @@ WholeLifeFrame BuildWholeLifeFrame(const ChartState& chart, const Preferences& p
   }
   for (std::size_t a = 1; a <= kLifeNatalPoints; ++a)
     for (std::size_t b = 1; b <= kLifeNatalPoints; ++b)
-      if (a != b) frame.aspects[a][b] = NatalAspectKind(FoldedSeparation(frame.points[a], frame.points[b]), preferences);
+      if (a != b)
+        frame.aspects[a][b] = NatalAspectKind(FoldedSeparation(frame.points[a], frame.points[b]), preferences);
   return frame;
 }
 
@@ -85,7 +88,8 @@ LifeTransitTable::LifeTransitTable()
              0) {}
 
 std::size_t LifeTransitTable::Index(int body, int point, int partner, int day_index) const {
-  const auto row = static_cast<std::size_t>(((body - kLifeFirstBody) * kLifeComparedPoints + (point - 1)) * kPartners + partner);
+  const auto row =
+      static_cast<std::size_t>(((body - kLifeFirstBody) * kLifeComparedPoints + (point - 1)) * kPartners + partner);
   return row * kLifeTableDays + static_cast<std::size_t>(day_index - 1);
 }
 

@@ -1,5 +1,3 @@
-#include "reports/forecast/agenda_report.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "exchange_fixture.h"
 #include "platform/headless.h"
 #include "reports/forecast/agenda_days.h"
+#include "reports/forecast/agenda_report.h"
 #include "reports/forecast/agenda_sections.h"
 
 namespace zephon {
@@ -95,7 +94,9 @@ std::string Codes(const EphemerisDay& day, const AgendaNatal& natal = Natal()) {
   ScoreAgendaDay(codes, day, natal);
   return codes;
 }
-std::string Code(const std::string& codes, int category) { return codes.substr(4 * static_cast<std::size_t>(category - 1), 4); }
+std::string Code(const std::string& codes, int category) {
+  return codes.substr(4 * static_cast<std::size_t>(category - 1), 4);
+}
 
 TEST(ScoreAgendaDay, WindowsHousesAndCounts) {
   struct Case {
@@ -146,10 +147,10 @@ TEST(AgendaMoon, SeriesAtTheCenturyAndPhaseEdges) {
     double moon, sun;
     char letter;
   };
-  const Phase phases[] = {{100, 100, 'C'},   {280, 100, 'C'}, {280.01, 100, 'D'}, {99.99, 100, 'D'},
-                          {350, 350, 'C'},   {359.99, 350, 'C'}, {0, 350, 'C'},    {10, 350, 'C'},
-                          {170, 350, 'C'},   {170.01, 350, 'D'}, {349.99, 350, 'D'}, {180, 180, 'C'},
-                          {270, 180, 'C'},   {360, 180, 'C'},  {0, 180, 'C'},      {90, 180, 'D'}};
+  const Phase phases[] = {{100, 100, 'C'}, {280, 100, 'C'},    {280.01, 100, 'D'}, {99.99, 100, 'D'},
+                          {350, 350, 'C'}, {359.99, 350, 'C'}, {0, 350, 'C'},      {10, 350, 'C'},
+                          {170, 350, 'C'}, {170.01, 350, 'D'}, {349.99, 350, 'D'}, {180, 180, 'C'},
+                          {270, 180, 'C'}, {360, 180, 'C'},    {0, 180, 'C'},      {90, 180, 'D'}};
   for (const Phase& p : phases) EXPECT_EQ(MoonPhaseLetter(p.moon, p.sun), p.letter) << p.moon << " " << p.sun;
   EXPECT_EQ(AgendaSignNumber(29.999), 1);
   EXPECT_EQ(AgendaSignNumber(30), 2);
@@ -168,7 +169,8 @@ TEST(AgendaDayStrings, EveryDayIsSixtySixCharacters) {
 
 // A day string from its date, the codes of the categories named (the others "****")
 // and the Moon's three slots ("D 5 C 5 C 6 ").
-std::string DayString(int day, int month, std::vector<std::pair<int, std::string>> codes, std::string moon = "C 1 C 1 C 1 ") {
+std::string DayString(int day, int month, std::vector<std::pair<int, std::string>> codes,
+                      std::string moon = "C 1 C 1 C 1 ") {
   std::string text = AgendaDateHead({day, month, 2010});
   for (int category = 1; category <= kAgendaCategories; ++category) {
     std::string code = "****";
@@ -243,7 +245,11 @@ TEST(AgendaHairSections, TheMoonAtSixDecides) {
 
 std::vector<std::string> SurgeryLines(const std::vector<std::string>& days, int sign) {
   const std::vector<std::string> lines = Lines(PrintAgendaSurgerySections, days);
-  const char* headings[] = {"AL VISO IN GENERE :", "", "", "", "AGLI OCCHI :",
+  const char* headings[] = {"AL VISO IN GENERE :",
+                            "",
+                            "",
+                            "",
+                            "AGLI OCCHI :",
                             "GIORNI SFAVOREVOLI ALLE OPERAZIONI ALL' INTESTINO E AGLI OCCHI :"};
   return Section(lines, headings[sign - 1]);
 }
@@ -260,14 +266,17 @@ TEST(AgendaSurgerySections, RunsOfTheMoonInASign) {
         DayString(12, 3, {}, "C 5 C 6 C 6 "), DayString(13, 3, {}, "C 6 C 6 C 6 ")},
        {"   dal 10  Marzo     alle ore 12 ", "   AL  12  Marzo     alle ore 12 "}},
       {"at 6 h only",
-       {DayString(11, 4, {}, "C 4 C 4 C 4 "), DayString(12, 4, {}, "C 5 C 6 C 6 "), DayString(13, 4, {}, "C 6 C 6 C 6 ")},
+       {DayString(11, 4, {}, "C 4 C 4 C 4 "), DayString(12, 4, {}, "C 5 C 6 C 6 "),
+        DayString(13, 4, {}, "C 6 C 6 C 6 ")},
        {"   IL  12  Aprile     Dalle ore 6  alle ore 12 "}},
       {"at 12 and 18 h, and at 6 h of the next day",
        {DayString(12, 4, {}, "C 4 C 5 C 5 "), DayString(13, 4, {}, "C 5 C 6 C 6 ")},
        {"   IL  12  Aprile    alle ore 18 "}},
-      {"at 18 h only", {DayString(12, 4, {}, "C 4 C 4 C 5 "), DayString(13, 4, {}, "C 6 C 6 C 6 ")},
+      {"at 18 h only",
+       {DayString(12, 4, {}, "C 4 C 4 C 5 "), DayString(13, 4, {}, "C 6 C 6 C 6 ")},
        {"   IL  12  Aprile     Dalle ore 18  alle ore 6 "}},
-      {"a run that starts on the last day", {DayString(12, 4, {}, "C 4 C 4 C 4 "), DayString(13, 4, {}, "C 4 C 5 C 5 ")},
+      {"a run that starts on the last day",
+       {DayString(12, 4, {}, "C 4 C 4 C 4 "), DayString(13, 4, {}, "C 4 C 5 C 5 ")},
        {"   IL  13  Aprile    alle ore 18 "}},
       {"no sample in the sign", {DayString(12, 4, {}, "C 4 C 4 C 4 ")}, {}},
   };

@@ -1,7 +1,7 @@
 // Whole reports of a fixed subject, byte for byte: the chart engine with the shipped
 // elements and "effe.dat", the shipped "dati2.sys", and libraries whose paragraph n
-// reads "paragrafo n" ("testi.ok") or "vita1 n" ("vita1.txt" .. "vita3.txt"). With ZEPHON_UPDATE_GOLDEN=1 in the environment the tests write
-// the golden files instead (only on purpose, after reading them).
+// reads "paragrafo n" ("testi.ok") or "vita1 n" ("vita1.txt" .. "vita3.txt"). With ZEPHON_UPDATE_GOLDEN=1 in the
+// environment the tests write the golden files instead (only on purpose, after reading them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,3 @@
-#include "reports/forecast/whole_life_report.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "common/file_channels.h"
 #include "exchange_fixture.h"
 #include "platform/headless.h"
+#include "reports/forecast/whole_life_report.h"
 #include "reports/forecast/whole_life_table.h"
 
 namespace zephon {
@@ -23,8 +22,8 @@ constexpr int kJupiter = 6, kSaturn = 7, kPluto = 10;
 
 TEST(LifeTransitKind, FixedWindowsBoundsIncluded) {
   const std::pair<double, int> cases[] = {
-      {0, kConjunction}, {3, kConjunction}, {3.01, kNoKind}, {58, kSoft},  {62, kSoft},     {117, kSoft},
-      {123, kSoft},      {57.99, kNoKind},  {62.01, kNoKind}, {63, kNoKind}, {87, kHard},     {93, kHard},
+      {0, kConjunction}, {3, kConjunction}, {3.01, kNoKind},   {58, kSoft},       {62, kSoft},      {117, kSoft},
+      {123, kSoft},      {57.99, kNoKind},  {62.01, kNoKind},  {63, kNoKind},     {87, kHard},      {93, kHard},
       {177, kHard},      {180, kHard},      {176.99, kNoKind}, {116.99, kNoKind}, {93.01, kNoKind},
   };
   for (auto [separation, kind] : cases) EXPECT_EQ(LifeTransitKind(separation), kind) << separation;
@@ -33,7 +32,7 @@ TEST(LifeTransitKind, FixedWindowsBoundsIncluded) {
 TEST(NatalAspectKind, OperatorsOrbsALaterTestWins) {
   Preferences preferences;  // conjunction 8, sextile 5, square 7, trine 7, opposition 8
   const std::pair<double, int> cases[] = {{8, kConjunction}, {8.01, kNoKind}, {55, kSoft},  {65, kSoft},
-                                          {83, kHard},       {97, kHard},      {113, kSoft}, {172, kHard}};
+                                          {83, kHard},       {97, kHard},     {113, kSoft}, {172, kHard}};
   for (auto [separation, kind] : cases) EXPECT_EQ(NatalAspectKind(separation, preferences), kind) << separation;
   preferences.aspectOrbs[6] = 25;  // a trine reaching down to 95 ...
   EXPECT_EQ(NatalAspectKind(96, preferences), kHard) << "... yields to the square tested after it";
@@ -49,14 +48,13 @@ TEST(NatalAspectKind, OperatorsOrbsALaterTestWins) {
 ChartState NatalChart() {
   ChartState chart;
   const std::pair<AspectPoint, double> bodies[] = {
-      {AspectPoint::Sun, 100},     {AspectPoint::Moon, 195},    {AspectPoint::Mercury, 20},
-      {AspectPoint::Venus, 30},    {AspectPoint::Mars, 48},     {AspectPoint::Jupiter, 52},
-      {AspectPoint::Saturn, 75},   {AspectPoint::Uranus, 300},  {AspectPoint::Neptune, 310},
-      {AspectPoint::Pluto, 320},   {AspectPoint::Ascendant, 25.9}, {AspectPoint::Midheaven, 275.9}};
+      {AspectPoint::Sun, 100},   {AspectPoint::Moon, 195},       {AspectPoint::Mercury, 20},
+      {AspectPoint::Venus, 30},  {AspectPoint::Mars, 48},        {AspectPoint::Jupiter, 52},
+      {AspectPoint::Saturn, 75}, {AspectPoint::Uranus, 300},     {AspectPoint::Neptune, 310},
+      {AspectPoint::Pluto, 320}, {AspectPoint::Ascendant, 25.9}, {AspectPoint::Midheaven, 275.9}};
   for (auto [point, longitude] : bodies) chart.chartPoints[chart_points::LongitudeSlot(point)] = longitude;
   const double cusps[] = {25.9, 55, 85, 95.9, 130, 160, 205.9, 235, 265, 275.9, 310, 340};
-  for (int house = 1; house <= 12; ++house)
-    chart.houseCusps[chart_points::HouseCuspSlot(house)] = cusps[house - 1];
+  for (int house = 1; house <= 12; ++house) chart.houseCusps[chart_points::HouseCuspSlot(house)] = cusps[house - 1];
   return chart;
 }
 
@@ -186,7 +184,9 @@ class WholeLifeReportTest : public testing::TempFolderTest {
   std::vector<int> progress;
 };
 
-void Move(EphemerisDay& day, int body, double longitude) { day.longitude_deg[static_cast<std::size_t>(body)] = longitude; }
+void Move(EphemerisDay& day, int body, double longitude) {
+  day.longitude_deg[static_cast<std::size_t>(body)] = longitude;
+}
 
 constexpr const char* kIntroduction = "uno 1\r\nuno 2\r\n";
 constexpr const char* kClosing = "tre 181\r\n";
@@ -229,8 +229,8 @@ TEST_F(WholeLifeReportTest, TheAnglesAskNoHouseParagraph) {
   WriteTransits([](const CalendarDate& date, EphemerisDay& day) {
     if (date == CalendarDate{1, 2, 1904}) Move(day, kJupiter, 24);  // on the Ascendant
   });
-  EXPECT_EQ(Run(), std::string(kIntroduction) + "DAL  1 / 2 / 1904  AL  2 / 2 / 1904 \r\n\r\nuno 162\r\n\r\n\r\n" +
-                       kClosing);
+  EXPECT_EQ(Run(),
+            std::string(kIntroduction) + "DAL  1 / 2 / 1904  AL  2 / 2 / 1904 \r\n\r\nuno 162\r\n\r\n\r\n" + kClosing);
 }
 
 TEST_F(WholeLifeReportTest, SixCalendarYearsOfDaysAndTheProgress) {
