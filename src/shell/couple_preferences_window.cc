@@ -5,7 +5,7 @@
 #include "common/confirm_exit.h"
 #include "common/couple_preference_record.h"
 #include "common/preference_fields.h"
-#include "common/window_look.h"
+#include "common/preference_window_look.h"
 
 namespace zephon {
 namespace {
@@ -29,28 +29,15 @@ constexpr std::array<std::string_view, kCouplePreferenceValueCount - kCoupleOrbC
 
 form14::form14(SystemState& state) : platform::Form("form14"), state_(state) {
   SetCaption("PREFERENZE DEL PROGRAMMA COPPIA");
-  Image2.SetVisible(false);
-  Image2.SetPicture(MakeBackgroundTile());
-  Command1.SetCaption("&ESCI");
-  Command2.SetCaption("&RECUPERO VALORI DI DEFAULT");
-  for (int i = 0; i < Text1.Count(); ++i) Text1[i].SetTabIndex(i);
-  Command1.SetTabIndex(Text1.Count());
+  SetUpPreferenceControls(Image2, Text1, Command1, Command2);
   Command1.OnClick([this] { Command1_Click(); });
   Command2.OnClick([this] { Command2_Click(); });
   Text1.OnKeyPress([this](int index, int& key) { Text1_KeyPress(index, key); });
 }
 
 void form14::Form_Load() {
-  for (int i = 0; i < Label1.Count(); ++i) {
-    const auto row = static_cast<std::size_t>(i);
-    Label1[i].SetCaption(i < kOrbRows ? kOrbCaptions[row] : kWeightCaptions[row - kOrbRows]);
-    Label1[i].SetAutoSize(true);
-    Label1[i].SetTransparent(true);
-  }
-  MoveToFullScreen(*this);
-  SetKeyPreview(true);
-  TileBackground(Image2);
-  PlaceProgramTitle(*this, Label5, 0, Label2, Height() / 10);
+  CaptionPreferenceLabels(Label1, kWeightCaptions);
+  ShowPreferenceWindowFrame(*this, Image2, Label5, Label2);
   PlaceControls();
   // What the next couple report would use; the built-in values when the file has none.
   ShowValues(LoadCouplePreferences().value_or(CouplePreferenceRecord{}));

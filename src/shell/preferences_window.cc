@@ -5,9 +5,9 @@
 #include "common/confirm_exit.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
-#include "common/window_look.h"
-#include "platform/printer.h"
 #include "common/preference_fields.h"
+#include "common/preference_window_look.h"
+#include "platform/printer.h"
 
 namespace zephon {
 namespace {
@@ -24,28 +24,15 @@ constexpr std::array<std::string_view, 5> kOtherCaptions = {
 
 Form7::Form7(SystemState& state) : platform::Form("Form7"), state_(state) {
   SetCaption("PREFERENZE");
-  Image2.SetVisible(false);
-  Image2.SetPicture(MakeBackgroundTile());
-  Command1.SetCaption("&ESCI");
-  Command2.SetCaption("&RECUPERO VALORI DI DEFAULT");
-  for (int i = 0; i < Text1.Count(); ++i) Text1[i].SetTabIndex(i);
-  Command1.SetTabIndex(Text1.Count());
+  SetUpPreferenceControls(Image2, Text1, Command1, Command2);
   Command1.OnClick([this] { Command1_Click(); });
   Command2.OnClick([this] { Command2_Click(); });
   Text1.OnKeyPress([this](int index, int& key) { Text1_KeyPress(index, key); });
 }
 
 void Form7::Form_Load() {
-  for (int i = 0; i < Label1.Count(); ++i) {
-    Label1[i].SetCaption(i < kOrbBoxes ? kOrbCaptions[static_cast<std::size_t>(i)]
-                                       : kOtherCaptions[static_cast<std::size_t>(i - kOrbBoxes)]);
-    Label1[i].SetAutoSize(true);
-    Label1[i].SetTransparent(true);
-  }
-  MoveToFullScreen(*this);
-  SetKeyPreview(true);
-  TileBackground(Image2);
-  PlaceProgramTitle(*this, Label5, 0, Label2, Height() / 10);
+  CaptionPreferenceLabels(Label1, kOtherCaptions);
+  ShowPreferenceWindowFrame(*this, Image2, Label5, Label2);
   PlaceControls();
   const std::vector<std::string> printers = platform::PrinterNames();
   for (int j = 0; j < kPrinterLists; ++j) {

@@ -3,6 +3,7 @@
 #include "common/confirm_exit.h"
 #include "common/preference_fields.h"
 #include "common/preference_record.h"
+#include "common/preference_window_look.h"
 #include "common/window_look.h"
 
 namespace zephon {
@@ -19,30 +20,19 @@ OrbPreferencesWindow::OrbPreferencesWindow(SystemState& state, const Layout& lay
       state_(state),
       layout_(layout) {
   SetCaption(layout.caption);
-  Image2.SetVisible(false);
-  Image2.SetPicture(MakeBackgroundTile());
+  SetUpPreferenceControls(Image2, Text1, Command1, Command2);
+  CaptionPreferenceLabels(Label1, layout.secondColumnCaptions);
   for (int i = 0; i < Label1.Count(); ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    Label1[i].SetCaption(i < kOrbBoxes ? kOrbCaptions[k] : layout.secondColumnCaptions[k - kOrbBoxes]);
-    Label1[i].SetAutoSize(true);
-    Label1[i].SetTransparent(true);
     Label1[i].SetVisible(i < layout.visibleBoxes);
     Text1[i].SetVisible(i < layout.visibleBoxes);
-    Text1[i].SetTabIndex(i);
   }
-  Command1.SetCaption("&ESCI");
-  Command2.SetCaption("&RECUPERO VALORI DI DEFAULT");
-  Command1.SetTabIndex(Text1.Count());
   Command1.OnClick([this] { Command1_Click(); });
   Command2.OnClick([this] { Command2_Click(); });
   Text1.OnKeyPress([this](int index, int& key) { Text1_KeyPress(index, key); });
 }
 
 void OrbPreferencesWindow::Form_Load() {
-  MoveToFullScreen(*this);
-  SetKeyPreview(true);
-  TileBackground(Image2);
-  PlaceProgramTitle(*this, Label5, 0, Label2, Height() / 10);
+  ShowPreferenceWindowFrame(*this, Image2, Label5, Label2);
   Label3.SetFont({"Times New Roman", 12, true});
   Label3.SetForeColor(kSubtitleDarkRed);
   Label3.SetTransparent(true);
