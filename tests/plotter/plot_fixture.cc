@@ -1,10 +1,8 @@
 #include "plot_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "common/chart_record.h"
 #include "common/file_channels.h"
+#include "golden_file.h"
 
 namespace zephon::testing {
 
@@ -88,21 +86,7 @@ std::string GoldenPlotPath(const std::string& name) {
 }
 
 void ComparePlotWithGolden(const std::string& name, const std::string& plot) {
-  const std::string path = GoldenPlotPath(name);
-  if (std::getenv("ZEPHON_UPDATE_GOLDEN")) WriteBytes(path, plot);
-  const std::string golden = ReadBytes(path);
-  ASSERT_FALSE(golden.empty()) << "no golden plot " << path;
-  if (plot == golden) return;
-  std::istringstream got(plot), want(golden);
-  std::string got_line, want_line;
-  for (int line = 1; std::getline(want, want_line); ++line) {
-    std::getline(got, got_line);
-    if (got_line != want_line) {
-      ADD_FAILURE() << name << " line " << line << ": expected " << want_line << ", got " << got_line;
-      break;
-    }
-  }
-  EXPECT_EQ(plot.size(), golden.size()) << name;
+  CompareWithGoldenFile(GoldenPlotPath(name), name, plot);
 }
 
 void PlotterTest::SetUp() {

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
-
 #include "common/window_look.h"
+#include "golden_file.h"
 #include "platform/svg.h"
+#include "temp_folder.h"
 
 namespace zephon::testing {
 
@@ -22,17 +21,6 @@ std::string Fixed(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", std::fabs(value) < 0.005 ? 0.0 : value);
   return text;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 }  // namespace
@@ -59,21 +47,7 @@ std::string DrawingListing(const platform::Recording& recording) {
 }
 
 void CompareWithGolden(const std::string& golden_folder, const std::string& name, const std::string& listing) {
-  const std::string golden_path = golden_folder + "/" + name + ".txt";
-  if (std::getenv("ZEPHON_UPDATE_GOLDEN")) WriteText(golden_path, listing);
-  const std::string golden = ReadText(golden_path);
-  EXPECT_FALSE(golden.empty()) << "no golden listing " << golden_path;
-  if (listing == golden) return;
-  std::istringstream got(listing), want(golden);
-  std::string got_line, want_line;
-  for (int line = 1; std::getline(want, want_line); ++line) {
-    std::getline(got, got_line);
-    if (got_line != want_line) {
-      ADD_FAILURE() << name << " line " << line << ": expected " << want_line << ", got " << got_line;
-      break;
-    }
-  }
-  EXPECT_EQ(listing.size(), golden.size()) << name;
+  CompareWithGoldenFile(golden_folder + "/" + name + ".txt", name, listing);
 }
 
 // <name>.svg, and <name>.png when ImageMagick is at hand, in the build folder: the
@@ -85,10 +59,9 @@ void WriteDrawingArtefacts(const std::string& artefact_folder, const std::string
   for (const Primitive& p : drawing.primitives)
     if (p.kind != PrimitiveKind::Picture) plain.primitives.push_back(p);
   const std::string stem = artefact_folder + "/" + name;
-  WriteText(stem + ".svg", platform::RenderSvg(plain, width_tw, height_tw));
+  WriteBytes(stem + ".svg", platform::RenderSvg(plain, width_tw, height_tw));
   const std::string command = "command -v convert >/dev/null 2>&1 && convert '" + stem + ".svg' '" + stem + ".png'";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "no PNG made of %s.svg\n", stem.c_str());
 }
-
 
 }  // namespace zephon::testing
