@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/preference_record.h"
-#include "platform/headless.h"
-#include "temp_folder.h"
+#include "headless_window_fixture.h"
 #include "transits/conditio_preferences.h"
 
 namespace zephon {
@@ -26,19 +25,7 @@ PreferenceRecord Mine() {
   return record;
 }
 
-class Form13Test : public testing::TempFolderTest {
- protected:
-  form13& Open() {
-    window = std::make_unique<form13>(state);
-    window->Load();
-    window->Show();
-    return *window;
-  }
-
-  platform::HeadlessSession session;
-  SystemState state;
-  std::unique_ptr<form13> window;
-};
+using Form13Test = testing::HeadlessWindowTest<form13>;
 
 TEST_F(Form13Test, ShowsTheNineOrbsAndCarriesTheOtherValuesThroughEsci) {
   WriteBytes("prefetr2.ini", Encoded(kShippedConditioPreferences) + Encoded(Mine()));

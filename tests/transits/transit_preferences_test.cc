@@ -4,8 +4,7 @@
 #include <limits>
 
 #include "common/packed_number.h"
-#include "platform/headless.h"
-#include "temp_folder.h"
+#include "headless_window_fixture.h"
 #include "transits/transit_preference_record.h"
 #include "transits/transit_preferences_window.h"
 
@@ -34,19 +33,7 @@ TEST(ShippedTransitPreferenceFile, HoldsTheFactoryValuesInBothRecords) {
   EXPECT_EQ(DecodeTransitPreferenceRecord(factory)->values, expected.values);
 }
 
-class TransitPreferencesTest : public testing::TempFolderTest {
- protected:
-  Form12& Open() {
-    window = std::make_unique<Form12>(state);
-    window->Load();
-    window->Show();
-    return *window;
-  }
-
-  platform::HeadlessSession session;
-  SystemState state;
-  std::unique_ptr<Form12> window;
-};
+using TransitPreferencesTest = testing::HeadlessWindowTest<Form12>;
 
 TEST_F(TransitPreferencesTest, TheGraphReadsRecordTwoTheMoonNeverTransits) {
   WriteBytes("PREFETRA.INI", Encoded(kShippedTransitPreferences) + Encoded(Mine()));
