@@ -29,10 +29,9 @@
 #include "common/chart_exchange_set.h"
 #include "common/file_channels.h"
 #include "common/preference_record.h"
+#include "listing_harness.h"
 #include "platform/files.h"
-#include "platform/headless.h"
 #include "shell/default_services.h"
-#include "shell/dispatch_job.h"
 #include "transits/conditio_search.h"
 #include "transits/conditio_window.h"
 
@@ -40,14 +39,6 @@ namespace zephon {
 namespace {
 
 std::FILE* output = nullptr;
-
-class HarnessBackend : public platform::HeadlessBackend {
- public:
-  platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
-    std::fprintf(output, "MSG %s\n", request.text.c_str());
-    return platform::FirstButtonAnswer(request.buttons);
-  }
-};
 
 struct SearchLine {
   std::string start, end;
@@ -84,20 +75,14 @@ void Choose(platform::ComboBox& box, const std::string& code) {
   }
 }
 
-std::string Precise(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
 void WriteChart(SystemState& state) {
   const ExchangeSetResult read = ReadFirstExchangeChart(state.files, FirstChartReading::ConditioReading);
   if (!read.ok()) return;
   const ConditioChart chart = ConditioChartOfSet(read.set);
   std::string natal = "NATAL", cusps = "CUSPS";
   for (std::size_t k = 1; k <= 12; ++k) {
-    natal += " " + Precise(chart.reportPoints[k]);
-    cusps += " " + Precise(chart.cuspsByHouse[k]);
+    natal += " " + bench::Precise(chart.reportPoints[k]);
+    cusps += " " + bench::Precise(chart.cuspsByHouse[k]);
   }
   std::fprintf(output, "%s\n%s\n", natal.c_str(), cusps.c_str());
 }
@@ -125,7 +110,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<SearchLine> searches = ReadSearches(argv[1]);
   output = std::fopen("conditio_list.txt", "wb");
-  auto backend = std::make_shared<HarnessBackend>();
+  auto backend = std::make_shared<bench::ListingBackend>(output);
   platform::InstallBackend(backend);
   SystemState state;
   LoadPreferences(state.files, state.preferences);
@@ -172,10 +157,8 @@ int main(int argc, char** argv) {
     std::fprintf(output, "FILE %s\n", saved.c_str());
     window.Command2.ClickByUser();
   });
-  OpenReportFile(state.files);
-  DispatchJob(shell);
-  state.files.CloseAll();
+  bench::RunJobOfFileci(shell);
   std::fclose(output);
-  std::printf("%d searches, %.1f ms per search\n", searches_run, searches_run == 0 ? 0.0 : total_ms / searches_run);
+  bench::PrintMillisecondsPerRun(searches_run, total_ms, "searches", "search");
   return 0;
 }

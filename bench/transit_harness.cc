@@ -20,10 +20,9 @@
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/preference_record.h"
+#include "listing_harness.h"
 #include "platform/files.h"
-#include "platform/headless.h"
 #include "shell/default_services.h"
-#include "shell/dispatch_job.h"
 #include "transits/transit_page_drawing.h"
 #include "transits/transit_rows.h"
 #include "transits/transit_window.h"
@@ -33,13 +32,11 @@ namespace {
 
 std::FILE* output = nullptr;
 
-class HarnessBackend : public platform::HeadlessBackend {
+// Answers the year and the month it was given.
+class HarnessBackend : public bench::ListingBackend {
  public:
-  HarnessBackend(std::string year, std::string month) : year_(std::move(year)), month_(std::move(month)) {}
-  platform::MessageAnswer ShowMessage(const platform::MessageRequest& request) override {
-    std::fprintf(output, "MSG %s\n", request.text.c_str());
-    return platform::FirstButtonAnswer(request.buttons);
-  }
+  HarnessBackend(std::FILE* listing, std::string year, std::string month)
+      : ListingBackend(listing), year_(std::move(year)), month_(std::move(month)) {}
   std::string AskInput(std::string_view prompt, std::string_view, std::string_view) override {
     return prompt.find("ANNO") != std::string_view::npos ? year_ : month_;
   }
@@ -80,12 +77,6 @@ void WritePage(const char* head, int number, const Form11& window, const Transit
   });
 }
 
-std::string Precise(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
 }  // namespace
 }  // namespace zephon
 
@@ -101,7 +92,7 @@ int main(int argc, char** argv) {
   }
   const std::string month = argc == 3 ? argv[2] : "";
   output = std::fopen("transit_graph.txt", "wb");
-  auto backend = std::make_shared<HarnessBackend>(argv[1], month);
+  auto backend = std::make_shared<HarnessBackend>(output, argv[1], month);
   platform::InstallBackend(backend);
   SystemState state;
   LoadPreferences(state.files, state.preferences);
@@ -122,7 +113,7 @@ int main(int argc, char** argv) {
   backend->OnModal<Form11>("Form11", [&](Form11& window) {
     const TransitGraphState& graph = state.transitGraph;
     std::string natal = "NATAL";
-    for (int n = 1; n <= kNatalPoints; ++n) natal += " " + Precise(graph.natalPoints[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= kNatalPoints; ++n) natal += " " + bench::Precise(graph.natalPoints[static_cast<std::size_t>(n)]);
     std::fprintf(output, "%s\n", natal.c_str());
     for (int page = 1; window.IsLoaded(); ++page) {
       WritePage("PAGE", page, window, graph);
@@ -133,10 +124,8 @@ int main(int argc, char** argv) {
       window.Command2.ClickByUser();
     }
   });
-  OpenReportFile(state.files);
-  DispatchJob(shell);
-  state.files.CloseAll();
+  bench::RunJobOfFileci(shell);
   std::fclose(output);
-  std::printf("%d graphs, %.1f ms per graph\n", graphs, graphs == 0 ? 0.0 : total_ms / graphs);
+  bench::PrintMillisecondsPerRun(graphs, total_ms, "graphs", "graph");
   return 0;
 }
