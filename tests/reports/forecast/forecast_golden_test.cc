@@ -4,10 +4,12 @@
 // the golden files instead (only on purpose, after reading them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
@@ -16,6 +18,7 @@
 #include "platform/headless.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
+#include "reports/forecast/year_forecast_report.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -44,8 +47,8 @@ std::string WithSecondDate(std::string record, std::string_view day, std::string
   return record;
 }
 
-std::string SolarReturnRecord(std::string_view year) {
-  std::string record = WithSecondDate(SubjectRecord(" 31"), "", "", year);
+std::string SolarReturnRecord(std::string_view year, std::string_view code = " 31") {
+  std::string record = WithSecondDate(SubjectRecord(code), "", "", year);
   SetField(record, chart_record::kSecondPlace, "Roma");
   SetField(record, chart_record::kSecondZone, "-1.00");
   SetField(record, chart_record::kSecondLongitude, "-0.4956");
@@ -131,6 +134,55 @@ TEST_F(ForecastGoldenTest, SolarReturnScore) {
   state.job.currentRecord = 4;
   WriteSolarReturnScoreReport(state, nullptr);
   ExpectGolden(Report(), "solar_return_score.txt");
+}
+
+// The ".730" libraries: paragraph n of each reads "<name> n"; a COMBIN paragraph has
+// its heading, the two lines the forecast rewrites and a line of text.
+void WriteYearLibraries() {
+  const char* const names[] = {"premess1.730", "prevfina.730", "MarCASE.730", "GioCASE.730", "SatCASE.730",
+                               "UraCASE.730",  "MarCO.730",    "MarCA.730",   "MarBA.730",   "GioCO.730",
+                               "GioCA.730",    "GioBA.730",    "SatCO.730",   "SatCA.730",   "SatBA.730",
+                               "UraCO.730",    "UraCA.730",    "UraBA.730",   "NetCO.730",   "NetCA.730",
+                               "NetBA.730",    "PluCO.730",    "PluCA.730",   "PluBA.730",   "SOLCASRS.730",
+                               "ASCCASRS.730", "stecase.730",  "COMBIN.730",  "COMBIN2.730"};
+  for (const char* name : names) {
+    const bool combination = std::string_view(name).starts_with("COMBIN");
+    std::string text;
+    for (int n = 1; n <= 20; ++n) {
+      const std::string head = std::string(name) + " " + std::to_string(n);
+      text += combination ? head + "\r\nE ASCENDENTE DI RIVOLUZIONE IN CASA\r\nE SOLE DI RIVOLUZIONE IN CASA\r\ntesto\r\n"
+                          : head + "\r\n";
+      text += "FINE\r\n";
+    }
+    WriteBytes(name, text);
+  }
+}
+
+// As the progress window runs it: the natal chart and its returns, the third computed
+// once more, silently, for a twelve-month group.
+TEST_F(ForecastGoldenTest, TwelveAndTwentyFourMonthForecasts) {
+  WriteYearLibraries();
+  struct Case {
+    const char* chartsPerSubject;
+    std::vector<const char*> returnYears;
+    const char* golden;
+  };
+  const Case cases[] = {{"3", {"2009", "2010"}, "twelve_months.txt"},
+                        {"4", {"2009", "2010", "2011"}, "twenty_four_months.txt"}};
+  for (const Case& c : cases) {
+    std::string job = WithSecondDate(SubjectRecord(" 20"), c.chartsPerSubject, "3", "2010");
+    for (const char* year : c.returnYears) job += SolarReturnRecord(year, " 20");
+    WriteBytes("fileci", job);
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    for (int ordinal = 1; ordinal <= 4; ++ordinal) {
+      const int record = std::min(ordinal, static_cast<int>(c.returnYears.size()) + 1);
+      state.job.suppressListing = ordinal > record ? 1 : 0;
+      ASSERT_TRUE(Compute(20, record, ordinal));
+    }
+    state.job.suppressListing = 0;
+    WriteYearForecastReport(state, nullptr);
+    ExpectGolden(Report(), c.golden);
+  }
 }
 
 }  // namespace
