@@ -45,6 +45,10 @@ using MonthDayTable = std::vector<MonthDayRow>;
 MonthDayTable FillMonthDayTable(const GrafoChartSet& set, long first_day, int length, EphemerisReader& ephemeris,
                                 const ForecastProgress& progress);
 
+// The aspect family of a folded separation (0-180), bounds included: 1 conjunction
+// (0-3), 2 hard (42-48, 87-93, 132-138, 177-180), 3 soft (58-62, 117-123), 0 none.
+int MonthAspectFamily(double separation_deg);
+
 // What the report's parts share while it prints.
 struct MonthForecast {
   ForecastOutput out;

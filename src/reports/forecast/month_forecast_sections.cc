@@ -12,27 +12,21 @@ constexpr int kMoon = 2, kVenus = 4, kMars = 5, kJupiter = 6;
 constexpr std::array<std::string_view, kMonthTransitBodies + 1> kLibraryStems = {"",     "Sole", "Luna", "Merc",
                                                                                  "Vene", "Mart", "Giov"};
 
-enum AspectFamily { kNoFamily = 0, kConjunction = 1, kHard = 2, kSoft = 3 };
+constexpr int kNoFamily = 0, kConjunction = 1, kHard = 2, kSoft = 3;
 
 struct FamilyWindow {
   double low_deg, high_deg;
-  AspectFamily family;
+  int family;
 };
 constexpr std::array<FamilyWindow, 7> kFamilyWindows = {{
     {0, 3, kConjunction},
-    {42, 48, kHard},  // semisquare
+    {42, 48, kHard},  // semisquare, wider than the twelve-month forecast's
     {87, 93, kHard},
     {132, 138, kHard},
     {177, 183, kHard},
     {58, 62, kSoft},
     {117, 123, kSoft},
 }};
-
-AspectFamily FamilyOfSeparation(double separation_deg) {
-  for (const FamilyWindow& window : kFamilyWindows)
-    if (separation_deg >= window.low_deg && separation_deg <= window.high_deg) return window.family;
-  return kNoFamily;
-}
 
 // The natal points each body's aspects are scanned to: the Moon's to the natal Moon
 // and Mars only, the others' to all twelve.
@@ -83,15 +77,22 @@ void WritePrologue(MonthForecast& forecast, int section) {
   }
 }
 
+std::string_view CombinationSuffix(int house) {
+  switch (house) {
+    case 1: return "PRI.30";
+    case 2: return "SEC.30";
+    case 6: return "SES.30";
+    case 10: return "DEC.30";
+    default: return "DOD.30";  // 12, the only other house with a class
+  }
+}
+
 // The combination paragraphs of one return point in house X: Venus and Jupiter when X
 // is 2 or 10, Mars when it is 1, 6 or 12.
 void WriteCombinations(MonthForecast& forecast, int section, std::string_view prefix, int house) {
   const CombinationClass house_class = ClassOfHouse(house, {12, 1, 6}, {10, 2});
   if (house_class == CombinationClass::None) return;
-  const std::string_view suffix = house == 1 ? "PRI.30" : house == 2 ? "SEC.30" : house == 6 ? "SES.30"
-                                  : house == 10 ? "DEC.30" : "DOD.30";
-  constexpr std::array<SetPoint, 5> kKeyPoints = {SetPoint::Sun, SetPoint::Sun, SetPoint::Moon, SetPoint::Ascendant,
-                                                  SetPoint::Midheaven};  // [0] unused
+  const std::string_view suffix = CombinationSuffix(house);
   for (int body : {kVenus, kMars, kJupiter}) {
     const bool counts = house_class == CombinationClass::Hard ? body == kMars : body != kMars;
     if (!counts) continue;
@@ -107,6 +108,12 @@ void WriteCombinations(MonthForecast& forecast, int section, std::string_view pr
 }
 
 }  // namespace
+
+int MonthAspectFamily(double separation_deg) {
+  for (const FamilyWindow& window : kFamilyWindows)
+    if (separation_deg >= window.low_deg && separation_deg <= window.high_deg) return window.family;
+  return kNoFamily;
+}
 
 void WriteHouseStays(MonthForecast& forecast, int body) {
   const auto b = static_cast<std::size_t>(body);
@@ -135,7 +142,7 @@ void WriteAspectPeriods(MonthForecast& forecast, int body) {
       std::vector<bool> hits(static_cast<std::size_t>(forecast.length - 1));
       for (int d = 0; d + 1 < forecast.length; ++d) {
         const MonthDayRow& row = Row(forecast, d);
-        if (FamilyOfSeparation(FoldedSeparation(natal, row.longitude_deg[b])) != family) continue;
+        if (MonthAspectFamily(FoldedSeparation(natal, row.longitude_deg[b])) != family) continue;
         hits[static_cast<std::size_t>(d)] = true;
         if (MarksLunarPeriods(body, family)) MarkLunarPeriod(forecast, point, body, family, row.date.day);
       }
@@ -152,8 +159,7 @@ void WriteAspectPeriods(MonthForecast& forecast, int body) {
 }
 
 void MarkLunarPeriod(MonthForecast& forecast, int point, int body, int family, int day_of_month) {
-  const auto p = static_cast<SetPoint>(point);
-  if (p != SetPoint::Sun && p != SetPoint::Moon && p != SetPoint::Ascendant && p != SetPoint::Midheaven) return;
+  if (!IsKeyPoint(point)) return;
   const std::size_t period = day_of_month < forecast.secondReturnDay ? 1 : 2;
   int& mark = forecast.marks[static_cast<std::size_t>(point)][period][static_cast<std::size_t>(body)];
   if (mark == 0) mark = family;

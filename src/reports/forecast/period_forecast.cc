@@ -38,6 +38,12 @@ std::optional<CalendarDate> ReturnDateOfChart(const GrafoChartSet& set, int char
   return date;
 }
 
+bool IsKeyPoint(int point) {
+  for (std::size_t r = 1; r < kKeyPoints.size(); ++r)
+    if (static_cast<int>(kKeyPoints[r]) == point) return true;
+  return false;
+}
+
 void ForecastOutput::Line(std::string_view text) const { files.PrintLine(kReportChannel, text); }
 
 ReportLibraries LoadForecastLibraries(std::span<const std::string> names) {

@@ -18,6 +18,9 @@
 #include "common/text_library.h"
 
 namespace zephon {
+namespace platform {
+class FileChannels;
+}
 
 // The month and year in which the forecast starts (chart 1's second date), day 1;
 // nothing, after telling the operator, when they name no month ("Data della previsione
@@ -27,10 +30,6 @@ std::optional<CalendarDate> ForecastStartOfChartSet(const GrafoChartSet& set);
 // lines name no day.
 std::optional<CalendarDate> ReturnDateOfChart(const GrafoChartSet& set, int chart);
 
-namespace platform {
-class FileChannels;
-}
-
 // Where a forecast's lines go and whence its paragraphs come.
 struct ForecastOutput {
   platform::FileChannels& files;
@@ -38,6 +37,12 @@ struct ForecastOutput {
   // One line of the report file (an empty line by default).
   void Line(std::string_view text = {}) const;
 };
+
+// The natal key points of the combination paragraphs, r = 1-4: Sun, Moon, Ascendant,
+// Midheaven ([0] unused); only their aspects are marked for the return sections.
+inline constexpr std::array<SetPoint, 5> kKeyPoints = {SetPoint::Sun, SetPoint::Sun, SetPoint::Moon,
+                                                       SetPoint::Ascendant, SetPoint::Midheaven};
+bool IsKeyPoint(int point);
 
 // [natal point 0-7][return or lunar period 0-5][transiting body 0-6]: what the aspect
 // scans record for the return sections.

@@ -33,11 +33,6 @@ bool MarksReturns(int body, TransitAspectCode code) {
   return false;
 }
 
-bool IsMarkedPoint(int point) {
-  const auto p = static_cast<SetPoint>(point);
-  return p == SetPoint::Sun || p == SetPoint::Moon || p == SetPoint::Ascendant || p == SetPoint::Midheaven;
-}
-
 }  // namespace
 
 void WriteYearHouseStays(YearForecast& forecast, int body) {
@@ -82,7 +77,7 @@ void WriteYearAspectPeriods(YearForecast& forecast, int body) {
 }
 
 void MarkReturnPeriods(YearForecast& forecast, int point, int body, long day_number) {
-  if (!IsMarkedPoint(point)) return;
+  if (!IsKeyPoint(point)) return;
   const int last_return = forecast.years + 2;
   const long forecast_end = forecast.firstDay + forecast.Days() - 1;
   for (int r = 2; r <= last_return; ++r) {

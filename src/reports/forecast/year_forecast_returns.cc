@@ -7,9 +7,6 @@
 namespace zephon {
 namespace {
 
-// The natal key points of the combination paragraphs, i = 1-4.
-constexpr std::array<SetPoint, 5> kKeyPoints = {SetPoint::Sun, SetPoint::Sun, SetPoint::Moon, SetPoint::Ascendant,
-                                                SetPoint::Midheaven};  // [0] unused
 constexpr int kJupiter = 2, kPluto = 6;
 
 // The natal points of the summary's patterns, t = 1-3.

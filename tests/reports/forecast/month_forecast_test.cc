@@ -86,6 +86,13 @@ TEST(MonthLength, FebruaryOfEveryFourthYearHas29Days) {
   for (const auto& [month, year, days] : rows) EXPECT_EQ(MonthLength(month, year), days) << month << "/" << year;
 }
 
+TEST(MonthAspectFamily, FixedWindowsWithTheirBoundsIncluded) {
+  const std::pair<double, int> rows[] = {{0, 1},    {3, 1},     {3.01, 0}, {41.99, 0}, {42, 2},  {48, 2},
+                                         {48.01, 0}, {57.99, 0}, {58, 3},   {62, 3},    {62.01, 0}, {90, 2},
+                                         {120, 3},   {132, 2},   {138, 2},  {150, 0},   {177, 2},  {180, 2}};
+  for (const auto& [separation, family] : rows) EXPECT_EQ(MonthAspectFamily(separation), family) << separation;
+}
+
 // The rows run on day numbers: February 1900 (29 days here) ends on 1 March, and its
 // extra row is 2 March.
 TEST_F(MonthForecastTest, DayTableRowsAndProgress) {
@@ -309,6 +316,20 @@ TEST_F(MonthForecastReportTest, HeadOfTheReport) {
   EXPECT_FALSE(platform::FileExists("grafo"));
   EXPECT_EQ(progress.size(), 32u);
   EXPECT_EQ(progress.back(), 100);
+}
+
+// Libraries that cannot be read are told once, before the report, which goes on
+// without their paragraphs.
+TEST_F(MonthForecastReportTest, MissingLibrariesAreToldAndLeftOut) {
+  platform::DeleteFile("premessa.30");
+  platform::DeleteFile("ASCDOD.30");
+  testing::WriteGrafo({Block(0, 3, 2010), Block(20, 2, 2010), Block(19, 3, 2010), Block(16, 4, 2010)});
+  session->ExpectMessage(
+      "Mancano i file \"premessa.30\", \"ASCDOD.30\": i testi che ne dipendono non vengono stampati.");
+  const std::string report = Run();
+  EXPECT_NE(report.find(Lines({std::string(26, ' ') + "P R E M E S S A", "", "", "prologo.30 1"})), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("SOLERIV.30 4"), std::string::npos);
 }
 
 // Fault mended: a "grafo" of other than four charts, or a month outside 1 to 12, ran

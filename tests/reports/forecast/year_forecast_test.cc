@@ -304,8 +304,10 @@ TEST_F(YearForecastTest, SolarReturnSectionWithStelliumAndCombination) {
 }
 
 // A return of 29 February: valid to 29/2 of the next year as printed. Its Ascendant in
-// natal house 1 and its Sun in no house (0: paragraph 0, no stellium, no class), its
-// bodies spread two to a house; Saturn square the Sun.
+// natal house 1, its bodies two to a house, Saturn square the Sun.
+// Fault mended: a return point in no house kept an earlier job's house; it is house 0,
+// which asks paragraph 0, counts in no stellium and has no class (its five bodies in no
+// house make no stellium).
 TEST_F(YearForecastTest, SolarReturnSectionOfHardHousesAndAPointInNoHouse) {
   set.grafoDay[3] = 29;
   set.grafoMonth[3] = 2;
