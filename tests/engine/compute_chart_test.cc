@@ -2,6 +2,7 @@
 // chart, returns, and the records and files it must refuse.
 #include "engine/compute_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -406,6 +407,38 @@ TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
     }
   }
   EXPECT_NE(Listing().find("Astri nelle Case:"), std::string::npos);
+}
+
+// Fault guarded: at 69 39 N on 15/01/1988 10:00 (zone -1, 18 57 E) the Placidus
+// semi-arcs have no solution; the listing gave cusps out of zodiac order and put every
+// body in the 3rd house. The chart takes the Porphyry cusps and the listing says so
+// under them; the rounded cusps then run in zodiac order round the wheel.
+TEST_F(ComputeChartTest, PolarChartWithoutPlacidusCuspsTakesPorphyry) {
+  RecordFields r;
+  r.timeFlag = "";
+  r.day = "15", r.month = "1", r.year = "1988", r.hour = "10", r.minutes = "0", r.seconds = "0";
+  r.zone = "-1", r.longitude = "-1.1548", r.latitude = "69.39";
+  WriteJob({r});
+  ASSERT_TRUE(Compute(1));
+  const auto& cusps = state.chart.houseCusps;
+  double turned = 0;
+  for (int s = 1; s <= 12; ++s) turned += std::fmod(cusps[s % 12 + 1] - cusps[s] + 720, 360);
+  EXPECT_NEAR(turned, 360, 1e-6) << "the twelve cusps go round the zodiac once";
+  const std::vector<std::string> lines = ListingLines();
+  const auto ninth = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.rfind("8  ^ Casa:", 0) == 0; });
+  ASSERT_NE(ninth, lines.end());
+  ASSERT_NE(ninth + 1, lines.end());
+  EXPECT_EQ(*(ninth + 1), "Case di Placido non calcolabili a questa latitudine: case di Porfirio");
+  std::string houses;
+  for (auto line = ninth + 2; line != lines.end(); ++line) houses += *line;
+  EXPECT_NE(houses.find("in  1^ Casa"), std::string::npos) << houses;
+
+  r.latitude = "41.54";
+  WriteJob({r});
+  ASSERT_TRUE(Compute(1));
+  const std::string both = Listing();
+  EXPECT_EQ(both.find("Porfirio"), both.rfind("Porfirio")) << "a chart with Placidus cusps says nothing";
 }
 
 TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
