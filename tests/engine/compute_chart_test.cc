@@ -371,6 +371,36 @@ TEST_F(ComputeChartTest, BadRecordsAndMissingFilesGiveErrorValuesAndComputeNothi
   EXPECT_TRUE(Listing().empty()) << "nothing printed for a chart not made";
 }
 
+// Fault guarded: a hand-made "fileci" charted an hour 99, minutes 99, a zone 99, a
+// longitude 500 and a latitude 95 ("alle ore 99.99", the ascendant 35 degrees from the
+// Midheaven). The engine refuses such a record; the limits themselves are charted.
+TEST_F(ComputeChartTest, ATimeOrPlaceOutOfRangeIsRefused) {
+  struct Case {
+    std::string RecordFields::*field;
+    const char* text;
+    bool charted;
+  } cases[] = {
+      {&RecordFields::hour, "99", false},          {&RecordFields::hour, "24", false},
+      {&RecordFields::hour, "23", true},           {&RecordFields::minutes, "99", false},
+      {&RecordFields::minutes, "59", true},        {&RecordFields::seconds, "60", false},
+      {&RecordFields::zone, "99", false},          {&RecordFields::zone, "-14.30", false},
+      {&RecordFields::zone, "-14.00", true},       {&RecordFields::longitude, "500", false},
+      {&RecordFields::longitude, "12.01", false},  {&RecordFields::longitude, "-12.00", true},
+      {&RecordFields::latitude, "95", false},      {&RecordFields::latitude, "-90.01", false},
+      {&RecordFields::latitude, "90.00", true},    {&RecordFields::secondLatitude, "91", false},
+      {&RecordFields::secondLongitude, "-13", false},
+  };
+  for (const Case& c : cases) {
+    RecordFields r;
+    r.*c.field = c.text;
+    WriteJob({r});
+    messages.clear();
+    EXPECT_EQ(static_cast<bool>(Compute(1)), c.charted) << c.text;
+    if (!c.charted)
+      EXPECT_EQ(messages, std::vector<std::string>{"Dati non validi nel tema n. 1: non posso calcolarlo."}) << c.text;
+  }
+}
+
 // Guards the Moon stored and listed below 0 when the nutation carried it there.
 TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
   std::optional<std::pair<EngineDate, double>> moment;  // date, minute of the day
@@ -395,7 +425,7 @@ TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
 }
 
 TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
-  for (const char* latitude : {"66.33", "75.00", "89.59", "89.99", "-89.59"}) {
+  for (const char* latitude : {"66.33", "75.00", "89.59", "90.00", "-89.59", "-90.00"}) {
     RecordFields r;
     r.latitude = latitude;
     WriteJob({r});
