@@ -22,7 +22,9 @@ form16::form16(SystemState& state) : Form("form16"), state_(state) {
 void form16::Form_Load() {
   SetCaption("IMPORTA VECCHIO DATINASC");
   SetKeyPreview(true);
-  Move(1068, 1716, 7392, 4056);
+  // Taller than first drawn (4056): the file list and the lower button end 3624 twips
+  // down, below its inside; the margin under them now matches the one above.
+  Move(1068, 1716, 7392, 4440);
   platform::Font font;
   font.name = "MS Sans Serif";
   font.size_pt = 7.8;
@@ -72,12 +74,15 @@ void form16::Command2_Click() {
     platform::MsgBox("Bisogna selezionare un file per continuare");
     return;
   }
+  std::optional<ImportSummary> summary;
   try {
-    if (ImportOldSubjectArchive(state_, Label1.Caption()) == ImportOutcome::Declined) return;
+    summary = ImportOldSubjectArchive(state_, Label1.Caption());
   } catch (const platform::FileError& error) {
     platform::MsgBox(error.what());
     return;
   }
+  if (!summary) return;
+  platform::MsgBox(ImportClosingMessage(*summary));
   Unload();
 }
 

@@ -276,7 +276,7 @@ class ListPeer final : public QtControlPeer {
   }
   void ItemInserted(int index) override {
     syncing_ = true;
-    static_cast<QListWidget*>(Widget())->insertItem(index, Shown(list_.List(index)));
+    static_cast<QListWidget*>(Widget())->insertItem(index, Shown(index));
     ShowSelection();
     syncing_ = false;
   }
@@ -292,7 +292,7 @@ class ListPeer final : public QtControlPeer {
     auto* widget = static_cast<QListWidget*>(Widget());
     if (aspect == Aspect::Items) {
       widget->clear();
-      for (const std::string& item : list_.Items()) widget->addItem(Shown(item));
+      for (int index = 0; index < list_.ListCount(); ++index) widget->addItem(Shown(index));
     }
     if (aspect == Aspect::Items || aspect == Aspect::Selection) {
       ShowSelection();
@@ -307,11 +307,10 @@ class ListPeer final : public QtControlPeer {
     widget->setCurrentRow(list_.ListIndex());
     if (list_.ListIndex() < 0) widget->clearSelection();
   }
-  // A folder list shows each folder by its own name.
-  QString Shown(const std::string& item) const {
-    if (list_.Kind() != ControlKind::DirListBox) return ToQString(item);
-    const auto slash = item.find_last_of('/');
-    return ToQString(slash == std::string::npos ? item : item.substr(slash + 1));
+  // A folder list shows each folder as the model names it.
+  QString Shown(int index) const {
+    if (list_.Kind() != ControlKind::DirListBox) return ToQString(list_.List(index));
+    return ToQString(static_cast<const DirListBox&>(list_).ItemCaption(index));
   }
   ListControl& list_;
 };
