@@ -5,7 +5,9 @@
 #include "common/confirm_exit.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
+#include "common/text_case.h"
 #include "common/window_look.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "shell/preference_fields.h"
 
@@ -100,7 +102,21 @@ void Form7::SelectStoredPrinters() {
   }
 }
 
+// A value box holding neither a number, nor "N", nor nothing is refused before anything
+// is saved: it would be read as 0, which switches an aspect off.
+bool Form7::ValueRefused() {
+  for (int i = 0; i < kPreferenceValueCount; ++i) {
+    if (IsAcceptablePreferenceText(Text1[i].Text())) continue;
+    platform::MsgBox("Valore non valido per " + TrimBlanks(kCaptions[static_cast<std::size_t>(i)]) +
+                     ": scrivere un numero, N per non usarlo, o lasciare vuoto");
+    Text1[i].SetFocus();
+    return true;
+  }
+  return false;
+}
+
 void Form7::Command1_Click() {
+  if (ValueRefused()) return;
   PreferenceBoxTexts texts;
   for (int i = 0; i < kPreferenceBoxes; ++i) texts[i] = Text1[i].Text();
   const PreferenceRecord record = RecordFromBoxTexts(texts);
