@@ -54,6 +54,22 @@ TEST_F(WindowsTest, PlaceListDeletesTheSecondOfThreePlaces) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
+// Fault guarded: the place and subject lists ran past the right edge of their windows.
+TEST_F(WindowsTest, TheArchiveListsFitInsideTheirWindows) {
+  WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.5, 41.55}));
+  WriteBytes("DATINASCITA", std::string(106, 'a') + "\r\n");
+  for (const auto& [width, height] : {std::pair{12000.0, 9000.0}, std::pair{28800.0, 16200.0}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    session->SetScreenSize(width, height);
+    Form6 places(state);
+    places.Show();
+    EXPECT_EQ(testing::ControlsOutsideWindow(places), std::vector<std::string>{});
+    Form5 subjects(state);
+    subjects.Show();
+    EXPECT_EQ(testing::ControlsOutsideWindow(subjects), std::vector<std::string>{});
+  }
+}
+
 TEST_F(WindowsTest, LeavingThePlaceListWithoutADeletionLeavesTheArchiveAlone) {
   WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.5, 41.55}) + "xy");
   Form6 form(state);
