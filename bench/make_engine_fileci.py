@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes a "fileci" of mixed job records for the engine harness: natal charts, solar
 returns and lunar returns in turn, births from 1900 to 2049 in Italian towns, returns
-from 1990 to 2039. Deterministic: the same count gives the same file.
+from 1990 to 2039. Deterministic: the same count gives the same file. With "natal" every
+record is a natal chart (for the report harness).
 
-usage: make_engine_fileci.py COUNT > fileci
+usage: make_engine_fileci.py COUNT [natal] > fileci
 """
 import random
 import sys
@@ -41,12 +42,12 @@ def record(rng, kind):
 
 
 def main():
-    if len(sys.argv) != 2 or not sys.argv[1].isdigit():
+    if len(sys.argv) not in (2, 3) or not sys.argv[1].isdigit() or sys.argv[2:] not in ([], ["natal"]):
         sys.exit(__doc__)
     rng = random.Random(1)
-    kinds = ("natal", "solar", "lunar")
+    kinds = ("natal",) if sys.argv[2:] else ("natal", "solar", "lunar")
     for n in range(int(sys.argv[1])):
-        line = record(rng, kinds[n % 3])
+        line = record(rng, kinds[n % len(kinds)])
         assert len(line) == 175, line
         sys.stdout.write(line)
 

@@ -1,91 +1,31 @@
 #include "archives/import_window.h"
 
-#include <filesystem>
+#include <optional>
 
 #include "archives/old_archive_import.h"
-#include "common/confirm_exit.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
 namespace zephon {
 
-form16::form16(SystemState& state) : Form("form16"), state_(state) {
-  Dir1.OnChange([this] { Dir1_Change(); });
-  Dir1.OnKeyPress([this](int& key) { Dir1_KeyPress(key); });
-  File1.OnClick([this] { File1_Click(); });
-  File1.OnDblClick([this] { File1_Click(); });
-  File1.OnKeyPress([this](int& key) { File1_KeyPress(key); });
-  Command2.OnClick([this] { Command2_Click(); });
-  Command1.OnClick([this] { Command1_Click(); });
-}
+form16::form16(SystemState& state)
+    : FilePicker("form16",
+                 {"IMPORTA VECCHIO DATINASC", "datinasc", {std::string(kOldSubjectArchiveName)},
+                  "Bisogna selezionare un file per continuare"},
+                 [this](const std::string& path) { return Import(path); }),
+      state_(state) {}
 
-void form16::Form_Load() {
-  SetCaption("IMPORTA VECCHIO DATINASC");
-  SetKeyPreview(true);
-  // Taller than first drawn (4056): the file list and the lower button end 3624 twips
-  // down, below its inside; the margin under them now matches the one above.
-  Move(1068, 1716, 7392, 4440);
-  platform::Font font;
-  font.name = "MS Sans Serif";
-  font.size_pt = 7.8;
-  for (platform::Control* control :
-       std::initializer_list<platform::Control*>{&Dir1, &File1, &Label1, &Command2, &Command1})
-    control->SetFont(font);
-  Label1.SetFontBold(true);
-  Dir1.Move(480, 360, 2895, 1605);
-  File1.Move(480, 2400, 2895, 1224);
-  Label1.Move(3840, 360, 3015, 495);
-  Label1.SetWordWrap(true);
-  Command2.SetCaption("&IMPORTA");
-  Command2.Move(3840, 1440, 3015, 975);
-  Command1.SetCaption("&ESCI");
-  Command1.Move(3840, 2640, 3015, 975);
-  File1.SetPattern("datinasc");
-  // The program works in its own folder: the list starts there.
-  Dir1.SetPath(std::filesystem::current_path().string());
-  File1.SetPath(Dir1.Path());
-}
-
-void form16::Form_KeyPress(int& key) {
-  if (key != platform::kKeyEscape) return;
-  key = 0;
-  ConfirmExit();
-}
-
-void form16::Dir1_Change() { File1.SetPath(Dir1.Path()); }
-
-void form16::Dir1_KeyPress(int& key) {
-  if (key == platform::kKeyEnter) File1.SetPath(Dir1.Path());
-}
-
-void form16::File1_Click() {
-  std::string path = File1.Path();
-  if (path.empty() || path.back() != '/') path += '/';
-  Label1.SetCaption(path + File1.FileName());
-}
-
-void form16::File1_KeyPress(int& key) {
-  if (key == platform::kKeyEnter) File1_Click();
-}
-
-void form16::Command2_Click() {
-  if (File1.ListIndex() < 0) File1_Click();
-  if (Label1.Caption().empty() || !IsOldSubjectArchivePath(Label1.Caption())) {
-    platform::MsgBox("Bisogna selezionare un file per continuare");
-    return;
-  }
+bool form16::Import(const std::string& path) {
   std::optional<ImportSummary> summary;
   try {
-    summary = ImportOldSubjectArchive(state_, Label1.Caption());
+    summary = ImportOldSubjectArchive(state_, path);
   } catch (const platform::FileError& error) {
     platform::MsgBox(error.what());
-    return;
+    return false;
   }
-  if (!summary) return;
+  if (!summary) return false;
   platform::MsgBox(ImportClosingMessage(*summary));
-  Unload();
+  return true;
 }
-
-void form16::Command1_Click() { Unload(); }
 
 }  // namespace zephon

@@ -53,11 +53,6 @@ std::string ConvertOldSubjectLine(std::string_view old_line) {
   return RightAligned(converted, kConvertedSubjectLineLength);
 }
 
-bool IsOldSubjectArchivePath(std::string_view path) {
-  return path.size() >= kOldSubjectArchiveName.size() &&
-         UpperCase1252(path.substr(path.size() - kOldSubjectArchiveName.size())) == kOldSubjectArchiveName;
-}
-
 std::optional<ImportSummary> ImportOldSubjectArchive(SystemState& state, const std::string& path) {
   const bool archive_holds_subjects = platform::FileLength(kSubjectArchiveName) > 0;
   if (archive_holds_subjects && !ConfirmReplacingArchive()) return std::nullopt;

@@ -18,10 +18,6 @@ inline constexpr std::size_t kConvertedSubjectLineLength = 108;
 // (blanks added in front, or the first characters cut).
 std::string ConvertOldSubjectLine(std::string_view old_line);
 
-// True when the chosen path names an old archive: its last 8 characters, in capitals,
-// are "DATINASC".
-bool IsOldSubjectArchivePath(std::string_view path);
-
 // The copy of the subject archive an import replaced; the next import replaces it.
 inline constexpr std::string_view kSubjectArchiveBackupName = "DATINASCITA.BAK";
 

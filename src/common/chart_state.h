@@ -80,6 +80,9 @@ constexpr std::size_t LatitudeSlot(ListingPoint point) { return 26 + static_cast
 constexpr std::size_t PlanetOrderSlot(int planet_order_position) {
   return 29 + static_cast<std::size_t>(planet_order_position);
 }
+// The slot of houseCusps that holds the cusp of house 1 to 12 (they count from the
+// Midheaven).
+constexpr std::size_t HouseCuspSlot(int house) { return static_cast<std::size_t>(house >= 10 ? house - 9 : house + 3); }
 // Whole arc-minutes and arc-seconds within the degree; the Sun's minutes are stage 1 only.
 inline constexpr std::size_t kSunArcMinutes = 40;
 inline constexpr std::size_t kSunArcSeconds = 41;
@@ -104,9 +107,7 @@ struct ChartState {
   double Motion(AspectPoint point) const { return chartPoints[chart_points::MotionSlot(ListingPointOf(point))]; }
   bool Retrograde(AspectPoint point) const { return Motion(point) < 0; }
   // The cusp of house 1 to 12 (houseCusps counts from the Midheaven).
-  double HouseCusp(int house) const {
-    return houseCusps[static_cast<std::size_t>(house >= 10 ? house - 9 : house + 3)];
-  }
+  double HouseCusp(int house) const { return houseCusps[chart_points::HouseCuspSlot(house)]; }
 
   std::array<double, 46> chartPoints{};
   std::array<double, 16> houseCusps{};

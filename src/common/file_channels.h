@@ -58,6 +58,13 @@ inline constexpr std::string_view kEphemerisFileName = "effe.dat";
 inline constexpr int kLastSubjectChannel = 12;
 inline constexpr std::string_view kLastSubjectName = "ultimo";
 
+// The plotter's glyph files: the signs stay open through the ring of a plotted wheel
+// while the bodies' file is opened again for every body.
+inline constexpr int kSignGlyphChannel = 13;
+inline constexpr std::string_view kSignGlyphFileName = "dati4.sys";
+inline constexpr int kBodyGlyphChannel = 14;
+inline constexpr std::string_view kBodyGlyphFileName = "dati3.sys";
+
 struct ChannelFile {
   int channel = 0;
   std::string_view name;    // empty for a file the operator names
@@ -80,6 +87,8 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kPreferenceChannel, kPreferenceFileName},
     {kEphemerisChannel, kEphemerisFileName},
     {kLastSubjectChannel, kLastSubjectName},
+    {kSignGlyphChannel, kSignGlyphFileName},
+    {kBodyGlyphChannel, kBodyGlyphFileName},
 };
 
 constexpr bool NoChannelServesTwoFilesOpenAtOnce() {

@@ -15,6 +15,12 @@ inline constexpr std::array<std::string_view, 13> kSignNames = {
     "",      "Ariete",   "Toro",     "Gemelli",    "Cancro",     "Leone",  "Vergine",
     "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Aquario", "Pesci"};
 
+// The sign names of the interpretation reports, which print them and build library
+// names from them ("Acquario.CHI"): they spell Acquario where the listing writes Aquario.
+inline constexpr std::array<std::string_view, 13> kReportSignNames = {
+    "",      "Ariete",   "Toro",     "Gemelli",    "Cancro",     "Leone",    "Vergine",
+    "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
+
 // "gennaio" .. "dicembre"; empty for any other month.
 constexpr std::string_view MonthName(int month) {
   return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : std::string_view();

@@ -91,9 +91,9 @@ std::string FormatCoordinateText(double deg_min) {
   return head + "." + tail;
 }
 
-double FoldedSeparation(double a_deg, double b_deg) {
+double FoldedSeparation(double a_deg, double b_deg, double fold_above_deg) {
   const double separation = std::fabs(a_deg - b_deg);
-  return separation > 180 ? 360 - separation : separation;
+  return separation > fold_above_deg ? 360 - separation : separation;
 }
 
 }  // namespace zephon

@@ -49,8 +49,9 @@ double RoundToHundredths(double x);              // halves upward, also when neg
 
 // The angle between two longitudes folded into 0 to 180: |a - b|, or 360 - |a - b|
 // when that is greater than 180. The forecasts and transits compare it with their
-// aspect windows.
-double FoldedSeparation(double a_deg, double b_deg);
+// aspect windows. The natal reports fold only above 190 (`fold_above_deg`), judging a
+// separation of 180 to 190 by the opposition's band as it stands.
+double FoldedSeparation(double a_deg, double b_deg, double fold_above_deg = 180);
 
 std::string ReplaceCommaWithDot(std::string_view text);
 

@@ -63,6 +63,8 @@ enum class MenuAction {
   CountDialog,    // the count dialog, then the input window for the charts counted
   OneNatalChart,  // the input window for a job of one natal chart, no count dialog
   OwnWindow,      // the window named by the program's routine, shown modally
+  ResearchWindow, // the research window, lent the menu's count dialog, input window and
+                  // progress window for its keyboard entry and its run
   Instructions,   // the instructions in the report viewer
   EndProgram,     // the program ends at once, without a question
 };
@@ -115,7 +117,6 @@ enum class ProgramRoutine {
   TransitPreferences,
   ConditionPreferences,
   CouplePreferences,
-  ResearchWindow,
   PlaceList,
   SubjectList,
 };
@@ -216,7 +217,8 @@ inline constexpr std::array<ProgramTraits, kMenuProgramCount> kProgramTable = []
        .exchangeBlock = E::Always, .returnFields = F::Ignored, .title = "Agenda"},
       {.program = P::ProgVita, .countRows = C::NatalOnly, .dispatch = D::Forecast, .routine = R::WholeLife,
        .returnFields = F::Ignored, .title = "Oroscopo della Vita"},
-      {.program = P::ProgRicerca, .menu = M::OwnWindow, .dispatch = D::ChartOnly, .routine = R::ResearchWindow},
+      // The research window's keyboard entry asks the three counts.
+      {.program = P::ProgRicerca, .menu = M::ResearchWindow, .countRows = C::AllThree, .dispatch = D::ChartOnly},
       {.program = P::Prog144, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::OneDayReport,
        .returnFields = F::Ignored},
       {.program = P::ProgPreferenze, .menu = M::OwnWindow, .routine = R::GeneralPreferences},

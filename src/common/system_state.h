@@ -8,6 +8,7 @@
 #include "common/job_state.h"
 #include "common/orbital_elements_table.h"
 #include "common/preferences.h"
+#include "common/research_state.h"
 #include "common/save_file_name.h"
 #include "common/variant_generator.h"
 #include "platform/files.h"
@@ -23,6 +24,7 @@ struct SystemState {
   ChartWindowState chartWindow;
   WheelState wheel;
   InputState input;
+  ResearchState research;
   ElementFileMemo elementFile;  // the engine reads "dati.sys" for every chart
   ProtectedFileNames protectedFiles;  // start-up adds the shipped files
   VariantGenerator variants;  // the reports' variant paragraphs

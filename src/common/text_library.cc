@@ -28,6 +28,13 @@ std::string MissingLibraryMessage(std::string_view file_name) {
          "\": i testi che ne dipendono non vengono stampati.";
 }
 
+std::string MissingLibraryMessage(std::span<const std::string> file_names) {
+  if (file_names.size() == 1) return MissingLibraryMessage(file_names.front());
+  std::string names;
+  for (const std::string& name : file_names) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  return "Mancano i file " + names + ": i testi che ne dipendono non vengono stampati.";
+}
+
 ReportLibraries::ReportLibraries()
     : ReportLibraries([](std::string_view file_name) { platform::MsgBox(MissingLibraryMessage(file_name)); }) {}
 

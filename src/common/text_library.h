@@ -38,6 +38,9 @@ class TextLibrary {
 
 // The message that tells the operator a library cannot be read.
 std::string MissingLibraryMessage(std::string_view file_name);
+// The same for the libraries of one report, named in the order given; one name gives
+// the message above.
+std::string MissingLibraryMessage(std::span<const std::string> file_names);
 
 // The libraries of one report: each file is read once, the first time it is asked for,
 // and kept until the report ends. A file that cannot be read is told once, through

@@ -255,13 +255,21 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
 PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
   const EngineResult<PreparedJob> prepared = PrepareJob(state, record, record_number);
   if (!prepared) return PositionsResult::Failure(prepared.error);
-  const ChartOutput silent{OutputChannel(state.files, kReportChannel, false),
-                           OutputChannel(state.files, kGrafoChannel, false)};
+  platform::FileChannels& files = state.files;
   ChartPositions positions;
   std::vector<std::string> notices;  // Chiron, the only source of notices, is left out
-  if (const std::optional<std::string> failure =
-          ChartComputation(state, prepared->job, *prepared->table, prepared->mode, silent, notices, &positions).Run())
-    return PositionsResult::Failure(*failure);
+  try {
+    const bool listing_on = state.job.suppressListing == 0;
+    if (listing_on && !files.IsOpen(kReportChannel))
+      files.Open(kReportChannel, kReportFileName, platform::OpenMode::Append);
+    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on), OutputChannel(files, kGrafoChannel, false)};
+    if (const std::optional<std::string> failure =
+            ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output, notices, &positions).Run())
+      return PositionsResult::Failure(*failure);
+  } catch (const platform::FileError& error) {
+    return PositionsResult::Failure(std::string(error.what()) + ": il tema " + RecordName(record_number) +
+                                    " non \xE8 completo.");
+  }
   return {positions};
 }
 

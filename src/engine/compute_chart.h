@@ -32,7 +32,8 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
 
 // What the research run takes of a chart: the same computation step for step, without
 // Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
-// holds stage 1 (listing order); nothing is printed or written to "grafo".
+// holds stage 1 (listing order). With the listing on, the listing's head (and a return's
+// line) is printed on the report channel; nothing is written to "grafo".
 struct ChartPositions {
   bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
   IntermediateCusps cusps;         // unrounded, as the cusp listing receives them

@@ -46,36 +46,41 @@ AngleParts FormatAngleParts(double value, int k) {
   return parts;
 }
 
-void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld) {
+PointListing MakePointListing(const ChartState& chart, int k, bool latitudes_withheld) {
   using namespace chart_points;
   using L = ListingPoint;
   const auto& points = chart.chartPoints;
+  const ListingPoint point = ListingPointAt(k);
+  const AngleParts parts = FormatAngleParts(points[LongitudeSlot(point)], k);
+  std::string minute_text = parts.minuteText;
+  std::string seconds_text = "  ";
+  if (point == L::Sun || (point == L::Moon && !latitudes_withheld)) {
+    const bool sun = point == L::Sun;
+    minute_text = PlainNumberText(points[sun ? kSunArcMinutes : kMoonArcMinutes]);
+    seconds_text = PlainNumberText(points[sun ? kSunArcSeconds : kMoonArcSeconds]) + "'' ";
+  }
+  if (minute_text.size() < 2) minute_text = " " + minute_text;
+  const std::string head = parts.degreeText + " gradi " + minute_text + "' " + seconds_text;
+  const std::string sign_text = (k > 2 ? "   " : "") + SignText(parts.signNumber);
+  const std::string retrograde = points[MotionSlot(point)] < 0 ? "(Retrogrado)" : std::string(12, ' ');
+  // The latitudes of the Moon and of Mercury to Pluto.
+  const bool with_latitude =
+      point == L::Moon || (!latitudes_withheld && k >= PositionOf(L::Mercury) && k <= PositionOf(L::Pluto));
+  const std::string latitude =
+      with_latitude ? FormatAngleParts(points[LatitudeSlot(point)], k).latitudeText : std::string(6, ' ');
+  return {head + sign_text + retrograde + latitude, ReadNumber(parts.degreeText) + ReadNumber(minute_text) / 100};
+}
+
+void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld) {
+  using namespace chart_points;
+  using L = ListingPoint;
   for (int k = 1; k <= 13; ++k) {
     const ListingPoint point = ListingPointAt(k);
-    const double longitude = points[LongitudeSlot(point)];
-    const AngleParts parts = FormatAngleParts(longitude, k);
-    std::string minute_text = parts.minuteText;
-    std::string seconds_text = "  ";
-    if (point == L::Sun || (point == L::Moon && !latitudes_withheld)) {
-      const bool sun = point == L::Sun;
-      minute_text = PlainNumberText(points[sun ? kSunArcMinutes : kMoonArcMinutes]);
-      seconds_text = PlainNumberText(points[sun ? kSunArcSeconds : kMoonArcSeconds]) + "'' ";
-    }
-    if (minute_text.size() < 2) minute_text = " " + minute_text;
-    const std::string head = kPointLabels[k] + parts.degreeText + " gradi " + minute_text + "' " + seconds_text;
-    const std::string sign_text = (k > 2 ? "   " : "") + SignText(parts.signNumber);
-    const std::string retrograde = points[MotionSlot(point)] < 0 ? "(Retrogrado)" : std::string(12, ' ');
-    const double in_sign = ReadNumber(parts.degreeText) + ReadNumber(minute_text) / 100;
-    if (point == L::Ascendant) chart.ascInSign = in_sign;
-    if (point == L::Midheaven) chart.mcInSign = in_sign;
-    if (output.exchange.enabled()) output.exchange.Line(NumberText(longitude));
-    // The latitudes of the Moon and of Mercury to Pluto.
-    const bool with_latitude =
-        point == L::Moon || (!latitudes_withheld && k >= PositionOf(L::Mercury) && k <= PositionOf(L::Pluto));
-    if (!output.listing.enabled()) continue;
-    const std::string latitude =
-        with_latitude ? FormatAngleParts(points[LatitudeSlot(point)], k).latitudeText : std::string(6, ' ');
-    output.listing.Line(head + sign_text + retrograde + latitude);
+    const PointListing listing = MakePointListing(chart, k, latitudes_withheld);
+    if (point == L::Ascendant) chart.ascInSign = listing.inSign;
+    if (point == L::Midheaven) chart.mcInSign = listing.inSign;
+    if (output.exchange.enabled()) output.exchange.Line(NumberText(chart.chartPoints[LongitudeSlot(point)]));
+    output.listing.Line(kPointLabels[k] + listing.text);
   }
 }
 

@@ -24,6 +24,15 @@ AngleParts FormatAngleParts(double value_deg, int k);
 // Sign texts " in Ariete      " .. " in Pesci       ", 16 characters, index 1-12.
 std::string SignText(int sign_number);
 
+// The line of listing point k (1 Sun .. 13 Ascendant, stage 1) after its label: degrees,
+// minutes (and seconds), the sign, the retrograde mark and the latitude, 50 to 53
+// characters; and the point's place within its sign (degrees + minutes / 100).
+struct PointListing {
+  std::string text;
+  double inSign = 0;
+};
+PointListing MakePointListing(const ChartState& chart, int k, bool latitudes_withheld);
+
 void ListPositions(const ChartOutput& output, ChartState& chart, bool latitudes_withheld);
 
 // Turns the chart points from stage 1 (listing order) into stage 2 (aspect order, with

@@ -180,6 +180,7 @@ void AcceptChart(ShellContext& shell, Form4& w) {
     // The job cannot go on: what was queued stays unrun.
     state.files.Close(kJobChannel);
   } else {
+    shell.run.mapBirthBoxes = SubjectOfWindow(w);
     DispatchJob(shell);
   }
   w.Unload();

@@ -8,8 +8,15 @@
 #include "common/show_messages.h"
 #include "engine/compute_chart.h"
 #include "input/input_window.h"
+#include "plotter/plot_chart.h"
+#include "plotter/world_map.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
+#include "reports/natal/aesthetic_report.h"
+#include "reports/natal/child_report.h"
+#include "reports/natal/medical_report.h"
+#include "reports/natal/portrait_report.h"
+#include "reports/natal/work_report.h"
 #include "shell/chart_acceptance.h"
 #include "shell/preferences_window.h"
 #include "shell/report_viewer.h"
@@ -37,12 +44,25 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
+  services.plotChartHpgl = [&state](int) { PlotChartHpgl(state); };
+  services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
+    PlotPlanetaryLinesMap(state, progress, boxes);
+  };
+  services.reports[ProgramRoutine::PortraitReport] = [&state] { WritePortraitReport(state); };
+  services.reports[ProgramRoutine::ChildReport] = [&state] { WriteChildReport(state); };
+  services.reports[ProgramRoutine::MedicalReport] = [&state] { WriteMedicalReport(state); };
+  services.reports[ProgramRoutine::WorkReport] = [&state] { WriteWorkReport(state); };
+  services.reports[ProgramRoutine::AestheticReport] = [&state] { WriteAestheticReport(state); };
   services.reports[ProgramRoutine::OneDayReport] = [&state] { WriteOneDayReport(state); };
   services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
     WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
+    window.ShowModal();
+  };
+  services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {
+    Form20 window(state, routines);
     window.ShowModal();
   };
   services.windows[ProgramRoutine::PlaceList] = [&state] {

@@ -105,7 +105,9 @@ void RunSequence(ShellContext& shell) {
       if (Compute(shell)) s.plotChartHpgl(1);
       return;
     case DispatchKind::WorldMap: {
-      Form18 progress(shell.run.mapProgressPercent, s.plotPlanetaryLinesMap);
+      Form18 progress(shell.run.mapProgressPercent, [&shell](ProgressDisplay& display) {
+        shell.services.plotPlanetaryLinesMap(display, shell.run.mapBirthBoxes);
+      });
       progress.ShowModal();
       return;
     }

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "shell/chart_acceptance.h"
 #include "shell/dispatch_job.h"
+#include "shell/progress_window.h"
 #include "shell/report_viewer.h"
 
 namespace zephon {
@@ -71,7 +72,7 @@ void form2::Command1_Click(int index) {
   auto& state = shell_.state;
   state.job.programCode = code;
   switch (program.menu) {
-    case MenuAction::CountDialog: AskCountsThenEnterCharts(index); return;
+    case MenuAction::CountDialog: AskCountsThenEnterCharts(Command1[index].Caption()); return;
     case MenuAction::OneNatalChart:
       state.counts = {1, 0, 0, 1};
       state.job.currentRecord = 1;
@@ -80,13 +81,14 @@ void form2::Command1_Click(int index) {
     case MenuAction::OwnWindow:
       if (const auto* window = FindRoutine(shell_.services.windows, program.routine)) (*window)();
       return;
+    case MenuAction::ResearchWindow: ShowResearchWindow(); return;
     case MenuAction::Instructions: ShowInstructions(); return;
     case MenuAction::EndProgram: return;
   }
 }
 
-void form2::AskCountsThenEnterCharts(int index) {
-  countDialog.SetUpForProgram(Command1[index].Caption());
+void form2::AskCountsThenEnterCharts(std::string_view title) {
+  countDialog.SetUpForProgram(title);
   countDialog.ShowModal();
   const auto& counts = shell_.state.counts;
   if (counts.natalCount == 0 && counts.solarReturnCount == 0 && counts.lunarReturnCount == 0) return;
@@ -102,6 +104,19 @@ void form2::AskCountsThenEnterCharts(int index) {
 void form2::EnterCharts() {
   RunInputWindow(shell_);
   for (int row = 0; row < 3; ++row) countDialog.Text1[row].SetText("");
+}
+
+// The research window takes its keyboard entry and the progress window from here; the
+// report channel, which its run leaves on "tmp", has an empty "LIST" again when it closes.
+void form2::ShowResearchWindow() {
+  ResearchWindowRoutines routines;
+  routines.enterFromKeyboard = [this] { AskCountsThenEnterCharts("Ricerca"); };
+  routines.runLongJob = [](const std::function<std::optional<int>()>& step) {
+    form19 progress(SteppedJob(step));
+    progress.ShowModal();
+  };
+  shell_.services.showResearchWindow(routines);
+  OpenReportFile(shell_.state.files);
 }
 
 // The instructions take the report channel for the viewer; an empty "LIST" is open on

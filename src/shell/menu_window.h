@@ -37,7 +37,9 @@ class form2 : public platform::Form {
 
  private:
   void PlaceControls();
-  void AskCountsThenEnterCharts(int index);
+  // The count dialog titled `title`, then the input window when a count is not 0.
+  void AskCountsThenEnterCharts(std::string_view title);
+  void ShowResearchWindow();
   void EnterCharts();
   void ShowInstructions();
 

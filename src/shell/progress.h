@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace zephon {
+#include "common/progress_display.h"
 
-class ProgressDisplay {
- public:
-  virtual ~ProgressDisplay() = default;
-  // Shows `percent` (0 to 100), then lets the user interface handle what is pending.
-  virtual void ShowProgress(int percent) = 0;
-};
+namespace zephon {
 
 // The integer part of 100 x done / total, kept within 0 to 100; a total of 0 or less
 // (an estimate that came out empty) counts as done.

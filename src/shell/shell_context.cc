@@ -31,6 +31,7 @@ bool ProgramAvailable(int code, const ShellServices& s) {
   const ProgramTraits& program = TraitsOf(code);
   switch (program.menu) {
     case MenuAction::OwnWindow: return FindRoutine(s.windows, program.routine) != nullptr;
+    case MenuAction::ResearchWindow: return static_cast<bool>(s.showResearchWindow);
     case MenuAction::Instructions:
     case MenuAction::EndProgram: return true;
     case MenuAction::CountDialog:

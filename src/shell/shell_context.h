@@ -11,8 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "archives/subject_line.h"
 #include "common/program_table.h"
 #include "common/system_state.h"
+#include "research/form20.h"
 #include "shell/long_job.h"
 
 namespace zephon {
@@ -33,7 +35,8 @@ struct ShellServices {
   std::function<void(int side)> drawDoubleHouseBandWheel;  // side 2 also shows the window
   // Plotter.
   std::function<void(int unused)> plotChartHpgl;
-  std::function<void(ProgressDisplay&)> plotPlanetaryLinesMap;
+  // The world map of the birth on the input window's boxes, as they stand when it starts.
+  std::function<void(ProgressDisplay&, const SubjectBoxes&)> plotPlanetaryLinesMap;
   // Transits and condition search.
   std::function<void()> showTransitWindow;
   std::function<void()> showConditionWindow;
@@ -45,6 +48,8 @@ struct ShellServices {
   std::map<ProgramRoutine, std::function<void()>> reports;
   std::map<ProgramRoutine, std::function<void(ProgressDisplay&)>> forecasts;
   std::map<ProgramRoutine, std::function<void()>> windows;
+  // The research window, lent the menu's keyboard entry and the progress window.
+  std::function<void(const ResearchWindowRoutines&)> showResearchWindow;
 
   // Binds the archive buttons (R and M) of a freshly made input window.
   std::function<void(Form4&)> wireArchiveButtons;
@@ -68,6 +73,8 @@ struct ShellRunState {
   int countDialogChartsPerSubject = 1;
   // Percentage of the world map, shown again when its progress window next opens.
   int mapProgressPercent = 0;
+  // The input window's boxes when its job starts: the world map reads its birth there.
+  SubjectBoxes mapBirthBoxes;
   // Longitude texts taken at the start of an acceptance, for the record writer.
   std::string acceptedLongitude, acceptedReturnLongitude;
 };

@@ -4,6 +4,7 @@
 
 #include "archives/archive_files.h"
 #include "archives/subject_archive.h"
+#include "common/file_picker.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
@@ -32,11 +33,12 @@ TEST(OldArchiveImportTest, LineConversion) {
 }
 
 TEST(OldArchiveImportTest, OnlyAPathEndingInTheOldNameIsAccepted) {
-  EXPECT_TRUE(IsOldSubjectArchivePath("/home/a/vecchi/datinasc"));
-  EXPECT_TRUE(IsOldSubjectArchivePath("/home/a/DATINASC"));
-  EXPECT_FALSE(IsOldSubjectArchivePath("/home/a/"));
-  EXPECT_FALSE(IsOldSubjectArchivePath(""));
-  EXPECT_FALSE(IsOldSubjectArchivePath("/home/a/DATINASCITA"));
+  const std::vector<std::string> old_name = {std::string(kOldSubjectArchiveName)};
+  EXPECT_TRUE(PathHasEnding("/home/a/vecchi/datinasc", old_name));
+  EXPECT_TRUE(PathHasEnding("/home/a/DATINASC", old_name));
+  EXPECT_FALSE(PathHasEnding("/home/a/", old_name));
+  EXPECT_FALSE(PathHasEnding("", old_name));
+  EXPECT_FALSE(PathHasEnding("/home/a/DATINASCITA", old_name));
 }
 
 class ImportTest : public testing::TempFolderTest {

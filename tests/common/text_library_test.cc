@@ -95,6 +95,10 @@ TEST_F(ParagraphPrinterTest, AMissingLibraryIsToldOnceAndPrintsNothing) {
   EXPECT_EQ(missing_, std::vector<std::string>{"giove.CHI"});
   EXPECT_EQ(MissingLibraryMessage("giove.CHI"),
             "Manca il file \"giove.CHI\": i testi che ne dipendono non vengono stampati.");
+  const std::vector<std::string> one = {"giove.CHI"}, two = {"giove.CHI", "finale.CHI"};
+  EXPECT_EQ(MissingLibraryMessage(one), MissingLibraryMessage("giove.CHI"));
+  EXPECT_EQ(MissingLibraryMessage(two),
+            "Mancano i file \"giove.CHI\", \"finale.CHI\": i testi che ne dipendono non vengono stampati.");
 }
 
 TEST_F(ParagraphPrinterTest, AFolderOrAnUnsafeNameCountsAsMissing) {
@@ -135,6 +139,8 @@ TEST(VariantGenerator, DrawsEveryVariantInRangeAndRepeatsASeededSequence) {
     return drawn;
   };
   EXPECT_EQ(sequence(), sequence());
+  // The golden reports rest on this sequence: a change of generator shows here first.
+  EXPECT_EQ(sequence(), (std::vector<int>{10, 9, 4, 1, 7, 5, 7, 3}));
   VariantGenerator fresh, other;
   EXPECT_EQ(fresh.ChooseVariant(1000), other.ChooseVariant(1000));  // one fixed initial state
 }

@@ -92,9 +92,8 @@ class EngineReferenceTest : public testing::TempFolderTest {
  protected:
   void SetUp() override {
     TempFolderTest::SetUp();
-    for (const char* name : {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat", "1500.dat",
-                             "1600.dat", "1700.dat", "1800.dat"})
-      fs::create_symlink(fs::path(ZEPHON_SOURCE_DATA_DIR) / name, folder() / name);
+    LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat",
+                                       "1500.dat", "1600.dat", "1700.dat", "1800.dat"});
   }
 };
 

@@ -188,6 +188,24 @@ TEST_F(ComputeChartTest, ResearchPositionsAreTheChartsStageOne) {
   EXPECT_EQ(Ceiling(positions->cusps.eleventh_deg), full.houseCusps[2]);
 }
 
+TEST_F(ComputeChartTest, ResearchPositionsPrintTheListingHead) {
+  const RecordFields lunar = ReturnInRome(RecordFields{}, "5", "3", "2011");
+  WriteJob({lunar});
+  ASSERT_TRUE(Compute(23));
+  const std::vector<std::string> full = ListingLines();
+  state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+  ASSERT_TRUE(ComputeChartPositions(state, testing::MakeRecord(lunar), 1));
+  const auto first_point =
+      std::find_if(full.begin(), full.end(), [](const std::string& line) { return line.starts_with("Sole "); });
+  EXPECT_EQ(ListingLines(), std::vector<std::string>(full.begin(), first_point))
+      << "the head and the return's line, as the chart listing prints them";
+
+  state.job.suppressListing = 1;
+  state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+  ASSERT_TRUE(ComputeChartPositions(state, testing::MakeRecord(lunar), 1));
+  EXPECT_EQ(Listing(), "") << "nothing with the listing off";
+}
+
 TEST(ChartMode, ChoiceByRecordAndProgram) {
   ChartJob natal, solar, lunar;
   solar.secondYear = 2011;

@@ -95,6 +95,7 @@ TEST(ChartCountRules, QuestionsByProgram) {
       {P::ProgVideo, {true, true, true}, natal, solar},
       {P::ProgL, {true, true, true}, natal, solar},
       {P::ProgB, {true, true, true}, natal, solar},
+      {P::ProgRicerca, {true, true, true}, natal, solar},
       {P::ProgMolriv, {false, true, true}, natal, solar},
       {P::ProgPlanis, {true, false, false}, natal, solar},
       {P::Prog144, {true, false, false}, natal, solar},

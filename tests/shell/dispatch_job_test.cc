@@ -170,7 +170,7 @@ class ProgramStepsTest : public testing::TempFolderTest {
     s.drawDoublePlainWheel = [this](int side) { steps.push_back("pair wheel " + std::to_string(side)); };
     s.drawDoubleHouseBandWheel = s.drawDoublePlainWheel;
     s.plotChartHpgl = [this](int) { steps.push_back("plotter"); };
-    s.plotPlanetaryLinesMap = [this](ProgressDisplay&) { steps.push_back("map"); };
+    s.plotPlanetaryLinesMap = [this](ProgressDisplay&, const SubjectBoxes&) { steps.push_back("map"); };
     s.showTransitWindow = Step("transits");
     s.showConditionWindow = Step("condition search");
     using R = ProgramRoutine;

@@ -201,13 +201,57 @@ TEST_F(JobTest, LunarSearchOutsideTheEphemerisStopsTheJobWithAMessage) {
 
 TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
   int maps = 0;
-  shell.services.plotPlanetaryLinesMap = [&](ProgressDisplay&) { ++maps; };
+  std::string name_seen;
+  shell.services.plotPlanetaryLinesMap = [&](ProgressDisplay&, const SubjectBoxes& boxes) {
+    ++maps;
+    name_seen = boxes.name;
+  };
   EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
   state.counts = {10, 0, 0, 10};
   Press(5);
   EXPECT_EQ(state.counts.totalCharts, 1);
   EXPECT_EQ(JobRecords().size(), 1u);
   EXPECT_EQ(maps, 1);
+  EXPECT_EQ(name_seen, "Mario Rossi");
+}
+
+TEST_F(JobTest, PlotterWritesOneFilePerChartAndShowsNothing) {
+  for (const char* name : {"dati.sys", "dati3.sys", "dati4.sys"})
+    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / name, name);
+  shell.services.computeChart = MakeDefaultServices(state).computeChart;
+  AnswerCounts({"2", "", ""});
+  EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
+  menu.Show();
+  EXPECT_TRUE(menu.Command1[2].Enabled());
+  Press(3);
+  EXPECT_EQ(testing::ReadBytes("Mario Ro.plt").substr(0, 7), "IN;SP2;");
+  EXPECT_EQ(testing::ReadBytes("Mario Ro_2.plt"), testing::ReadBytes("Mario Ro.plt"));
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form8", "Form4"}));
+  EXPECT_TRUE(session->ShownMessages().empty());
+}
+
+TEST_F(JobTest, GeolineaWritesTheMapOfTheChartOnTheWindow) {
+  std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "dati1.sys", "dati1.sys");
+  shell.services.plotPlanetaryLinesMap = MakeDefaultServices(state).plotPlanetaryLinesMap;
+  EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
+  menu.Show();
+  EXPECT_TRUE(menu.Command1[4].Enabled());
+  Press(5);
+  EXPECT_EQ(testing::ReadBytes("PLANISF.PLT").substr(0, 19), "SP4;PU;PA15,7540;LB");
+  EXPECT_NE(testing::ReadBytes("PLANISF.PLT").find("LBMario Rossi\x03"), std::string::npos);
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "form19"}));
+  EXPECT_EQ(shell.run.mapProgressPercent, 100);
+}
+
+TEST_F(JobTest, GeolineaWithoutItsElementFileTellsAndGoesOn) {
+  shell.services.plotPlanetaryLinesMap = MakeDefaultServices(state).plotPlanetaryLinesMap;
+  EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
+  session->ExpectMessage("Manca il file \"dati1.sys\": il geolineario non \xE8 stato disegnato.");
+  Press(5);
+  session->CheckAllAnswered();
+  EXPECT_FALSE(platform::FileExists("PLANISF.PLT"));
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "form19"}));
+  EXPECT_TRUE(state.files.IsOpen(kReportChannel));  // the dispatcher went on to its next step
 }
 
 TEST(DefaultServices, TheOneDayForecastAndTheScoreAreBuiltIn) {

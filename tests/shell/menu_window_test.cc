@@ -28,7 +28,7 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.drawDoublePlainWheel = drawing;
   s.drawDoubleHouseBandWheel = drawing;
   s.plotChartHpgl = drawing;
-  s.plotPlanetaryLinesMap = generator;
+  s.plotPlanetaryLinesMap = [](ProgressDisplay&, const SubjectBoxes&) {};
   s.showTransitWindow = window("Form11");
   s.showConditionWindow = window("Form15");
   using R = ProgramRoutine;
@@ -39,8 +39,8 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
     s.forecasts[forecast] = generator;
   s.windows = {{R::GeneralPreferences, window("Form7")},  {R::TransitPreferences, window("Form12")},
                {R::ConditionPreferences, window("form13")}, {R::CouplePreferences, window("form14")},
-               {R::ResearchWindow, window("Form20")},      {R::PlaceList, window("Form6")},
-               {R::SubjectList, window("Form5")}};
+               {R::PlaceList, window("Form6")},             {R::SubjectList, window("Form5")}};
+  s.showResearchWindow = [&calls](const ResearchWindowRoutines&) { calls.push_back("Form20"); };
   return s;
 }
 

@@ -30,6 +30,10 @@ void TempFolderTest::TearDown() {
   fs::remove_all(folder_, error);
 }
 
+void TempFolderTest::LinkFiles(const fs::path& source, std::initializer_list<std::string_view> names) const {
+  for (std::string_view name : names) fs::create_symlink(source / name, folder_ / name);
+}
+
 void WriteBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class TempFolderTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   const std::filesystem::path& folder() const { return folder_; }
+  // Links the named files of `source` (the shipped data folder) into the test's folder.
+  void LinkFiles(const std::filesystem::path& source, std::initializer_list<std::string_view> names) const;
 
  private:
   std::filesystem::path previous_;

@@ -1,0 +1,12 @@
+#include "research/form21.h"
+
+namespace zephon {
+
+form21::form21(std::string pattern, std::function<void(const std::string& path)> chosen)
+    : FilePicker("form21", {"IMPORTA", std::move(pattern), {".DBF", ".RAW"}, ""},
+                 [chosen = std::move(chosen)](const std::string& path) {
+                   chosen(path);
+                   return true;
+                 }) {}
+
+}  // namespace zephon

@@ -1,0 +1,112 @@
+#include "research/raw_import.h"
+
+
+#include "common/chart_record.h"
+#include "common/number_text.h"
+#include "research/longitude_time.h"
+#include "research/research_import.h"
+
+namespace zephon {
+namespace {
+
+// The line's columns first .. first + count - 1 (1-based), blanks where it is shorter.
+std::string Columns(std::string_view line, std::size_t first, std::size_t count) {
+  std::string text(count, ' ');
+  for (std::size_t k = 0; k < count; ++k)
+    if (first - 1 + k < line.size()) text[k] = line[first - 1 + k];
+  return text;
+}
+
+double NumberAt(std::string_view line, std::size_t first, std::size_t count) {
+  return ReadImportNumber(Columns(line, first, count));
+}
+
+std::optional<std::string_view> CategoryWord(char category) {
+  switch (category) {
+    case 'M': return "UOMO";
+    case 'F': return "DONNA";
+    case 'S': return "FIGLIO";
+    case 'D': return "FIGLIA";
+    default: return std::nullopt;
+  }
+}
+
+// A value that is not negative gets a blank in front (" 0", " .18", " 48.5").
+std::string_view SignPlace(double value) { return value < 0 ? "" : " "; }
+
+struct Date {
+  double day, month, year;
+};
+
+bool OnOrBefore(const Date& date, double day, double month, double year) {
+  if (date.year != year) return date.year < year;
+  if (date.month != month) return date.month < month;
+  return date.day <= day;
+}
+
+// The French legal time of the date: local mean time (the longitude in time) up to
+// 15 March 1891, Paris mean time up to 11 March 1911, Greenwich time up to 16 September
+// 1945, then one hour east.
+std::string ZoneText(const Date& date, double longitude_time_hm) {
+  if (OnOrBefore(date, 15, 3, 1891)) return TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm));
+  if (OnOrBefore(date, 11, 3, 1911)) return PlainNumberText(-0.09000001);
+  if (OnOrBefore(date, 16, 9, 1945)) return " 0";
+  return "-1";
+}
+
+}  // namespace
+
+std::optional<std::string> ConvertRawBirthLine(std::string_view line) {
+  const std::optional<std::string_view> word = line.size() >= 6 ? CategoryWord(line[5]) : std::nullopt;
+  if (!word) return std::nullopt;
+  const Date date{NumberAt(line, 12, 2), NumberAt(line, 14, 2), NumberAt(line, 16, 4)};
+  double latitude_dm = NumberAt(line, 28, 2) + NumberAt(line, 31, 2) / 100;
+  if (Columns(line, 30, 1) == "S") latitude_dm = -latitude_dm;
+  double longitude_dm = NumberAt(line, 33, 2) + NumberAt(line, 36, 2) / 100;
+  if (Columns(line, 35, 1) == "E") longitude_dm = -longitude_dm;
+  const double longitude_time_hm = ConvertLongitudeToTime(longitude_dm);
+
+  namespace column = chart_record;
+  std::string record(kChartRecordLength, ' ');
+  SetField(record, column::kProgramCode, ResearchProgramField());
+  SetField(record, column::kName, *word);
+  SetField(record, column::kBirthplace, "Parigi");
+  SetField(record, column::kDay, Columns(line, 12, 2));
+  SetField(record, column::kMonth, Columns(line, 14, 2));
+  SetField(record, column::kYear, Columns(line, 16, 4));
+  SetField(record, column::kHour, Columns(line, 20, 2));
+  SetField(record, column::kMinutes, Columns(line, 22, 2));
+  SetField(record, column::kSeconds, Columns(line, 24, 2));
+  SetField(record, column::kZone, ZoneText(date, longitude_time_hm));
+  SetField(record, column::kLongitude, TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm)));
+  SetField(record, column::kLatitude, std::string(SignPlace(latitude_dm)) + PlainNumberText(latitude_dm));
+  return record;
+}
+
+std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path) {
+  state.counts.totalCharts = 0;
+  JobFileWriter job_file(state);
+  int subjects = 0;
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (const std::optional<std::string> record = ConvertRawBirthLine(line)) {
+      job_file.Append(*record);
+      ++subjects;
+    }
+  }
+  if (lines.bad()) {
+    job_file.Discard();
+    return ImportRefusal(path, " non si pu\xf2 leggere fino in fondo");
+  }
+  state.counts.totalCharts = subjects;
+  return std::nullopt;
+}
+
+std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path) {
+  return ImportPickedFile(state, path, [&state, path](ImportSource& source) {
+    return ImportRawBirthFile(state, source.bytes, path);
+  });
+}
+
+}  // namespace zephon

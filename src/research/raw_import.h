@@ -1,0 +1,38 @@
+// The "VIDARAZAVA" source of the research window: a text file of fixed-column lines, one
+// subject a line, gathered by families. Lines end in LF or CR LF and may be of any length;
+// columns are counted from 1, and a line shorter than a column gives blanks there.
+//
+//   column  6      category: "M" man, "F" woman, "S" son, "D" daughter; any other
+//                  character (a small letter too) makes the line no subject
+//   12-13 day, 14-15 month, 16-19 year, 20-21 hour, 22-23 minutes, 24-25 seconds (local)
+//   28-29 latitude degrees, 30 "S" for south, 31-32 minutes
+//   33-34 longitude degrees, 35 "E" for east, 36-37 minutes
+//
+// Each subject becomes a job record of program 23: the category word ("UOMO", "DONNA",
+// "FIGLIO", "FIGLIA") as the name, "Parigi" as the place, date and time copied as text,
+// the French legal time of the date as the zone, the longitude in time and the latitude.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/system_state.h"
+
+namespace zephon {
+
+// Imports the file at `path` (a full path, never created): "fileci" anew with one record
+// per subject line, state.counts.totalCharts their number; lines that are not subjects
+// are passed over silently. A missing or unreadable file is refused with the message
+// returned, "fileci" left empty and totalCharts 0.
+std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path);
+
+// The same over the text in `lines` (tests, fuzzing); `path` only names the file in the
+// messages.
+std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path);
+
+// The job record of one subject line; nothing for a line that is not a subject.
+std::optional<std::string> ConvertRawBirthLine(std::string_view line);
+
+}  // namespace zephon

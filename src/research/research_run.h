@@ -1,0 +1,63 @@
+// A research run: every subject of "fileci" through ComputeAndStoreResearchChart, one a
+// step, so that a window can show its progress and repaint between subjects.
+//
+// - The run covers min(totalCharts, the whole records of "fileci"): an input window
+//   closed early leaves fewer records than were counted.
+// - It cannot start without "dati.sys" or without a research database that opens and
+//   holds every column (ricerca.ini names it); the message says which file.
+// - A subject whose record cannot be read or whose chart cannot be computed gets no row
+//   and the run goes on. A database that cannot be written, or a missing "dati.sys",
+//   stops it where it happens; the rows committed stay.
+// - Each run starts its family groups afresh: its first parent row opens group 1.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/system_state.h"
+#include "research/research_database.h"
+#include "research/research_subject.h"
+
+namespace zephon {
+
+inline constexpr int kFailuresListed = 10;
+
+class ResearchRun {
+ public:
+  explicit ResearchRun(SystemState& state);
+
+  // Readies the run; the message when it cannot start. A run without subjects starts
+  // and ends at once, without opening the database.
+  std::optional<std::string> Start();
+  // Runs the next subject; the percentage done after it, or nothing once the run is over.
+  std::optional<int> Step();
+  // Once the run is over: what the operator is to be told, nothing after a run in which
+  // every subject was stored. "Soggetti non registrati nel database: K su N." and a line
+  // "tema n. R (NOME): motivo" for each of the first ten; after a stop, its message first.
+  std::optional<std::string> Report() const;
+
+  int subjectCount() const { return subject_count_; }
+  int subjectsRun() const { return next_ - 1; }
+  int rowsStored() const { return database_ ? database_->rowsStored() : 0; }
+
+ private:
+  struct Failure {
+    int record;
+    std::string name;
+    std::string reason;
+  };
+  void Finish();
+
+  SystemState& state_;
+  std::unique_ptr<ResearchDatabase> database_;
+  int subject_count_ = 0;
+  int next_ = 1;
+  bool over_ = true;
+  std::vector<Failure> failures_;
+  int failure_count_ = 0;
+  std::optional<std::string> stop_;
+};
+
+}  // namespace zephon

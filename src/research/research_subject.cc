@@ -1,0 +1,129 @@
+#include "research/research_subject.h"
+
+#include <cmath>
+#include <optional>
+
+#include "common/chart_record.h"
+#include "common/file_channels.h"
+#include "common/number_text.h"
+#include "common/text_case.h"
+#include "engine/chart_job.h"
+#include "engine/compute_chart.h"
+#include "engine/orbital_elements.h"
+#include "engine/positions_listing.h"
+#include "platform/files.h"
+#include "research/aspect_columns.h"
+#include "research/house_columns.h"
+#include "research/point_columns.h"
+
+namespace zephon {
+namespace {
+
+// The last `count` characters of `padding` followed by the number's digits ("05", "0800").
+std::string Digits(double value, std::string_view padding) {
+  const std::string text = std::string(padding) + PlainNumberText(value);
+  return text.substr(text.size() - padding.size());
+}
+
+std::string DateText(double day, double month, double year) {
+  return Digits(day, "00") + "/" + Digits(month, "00") + "/" + Digits(year, "0000");
+}
+
+void SetBirthColumns(const ChartJob& job, ResearchRow& row) {
+  row.SetText(ResearchColumnIndex("SOGGETTO"), TrimBlanks(job.name));
+  row.SetText(ResearchColumnIndex("NATO_IL"), DateText(job.day, job.month, job.year));
+  row.SetText(ResearchColumnIndex("ORA"), Digits(job.hour, "00") + "." + Digits(job.minutes, "00"));
+  row.SetText(ResearchColumnIndex("NATO_A"), TrimBlanks(job.birthplace));
+  row.SetText(ResearchColumnIndex("FUSO"), FormatNumber(job.zone_hm, "0000.00"));
+  row.SetText(ResearchColumnIndex("LATITUDINE"), FormatNumber(job.latitude_dm, "0000.00"));
+  row.SetText(ResearchColumnIndex("LONGITUDIN"), FormatNumber(job.longitude_hms, "0000.00"));
+}
+
+void SetReturnLabel(const ChartJob& job, ChartMode mode, ResearchRow& row) {
+  const std::string place = " per " + TrimBlanks(job.secondPlace);
+  if (mode == ChartModeSolarReturn)
+    row.SetText(ResearchColumnIndex("INDICATIVO"), "RS " + PlainNumberText(job.secondYear) + place);
+  if (mode == ChartModeLunarReturn)
+    row.SetText(ResearchColumnIndex("INDICATIVO"),
+                "RL " + DateText(job.secondDay, job.secondMonth, job.secondYear) + place);
+}
+
+// A damaged element file can give positions that are no numbers; such a chart has no row.
+bool IsFinite(const ChartState& chart, const IntermediateCusps& cusps) {
+  for (double value : chart.chartPoints)
+    if (!std::isfinite(value)) return false;
+  for (double cusp : {cusps.eleventh_deg, cusps.twelfth_deg, cusps.second_deg, cusps.third_deg})
+    if (!std::isfinite(cusp)) return false;
+  return true;
+}
+
+SubjectOutcome Outcome(SubjectOutcome::Kind kind, std::string name, std::string reason) {
+  return {kind, std::move(name), std::move(reason)};
+}
+
+}  // namespace
+
+int FamilyGroupOfNextRow(ResearchState& research, std::string_view name) {
+  ++research.researchRowCount;
+  const std::string trimmed = TrimBlanks(name);
+  const bool parent = trimmed == "UOMO" || trimmed == "DONNA";
+  if (parent && (!research.groupFirstRow || research.researchRowCount != *research.groupFirstRow + 1)) {
+    ++research.familyGroup;
+    research.groupFirstRow = research.researchRowCount;
+  }
+  return research.familyGroup;
+}
+
+SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase& database) {
+  using Kind = SubjectOutcome::Kind;
+  platform::FileChannels& files = state.files;
+  const int number = state.job.currentRecord;
+  try {
+    // Each subject's listing goes to a new "tmp" rather than the old one emptied: the
+    // file system writes an emptied file out to disk at once, a wait on every subject.
+    files.Close(kReportChannel);
+    platform::DeleteFile(kResearchListingName);
+    OpenReportFile(files, kResearchListingName);
+  } catch (const platform::FileError& error) {
+    return Outcome(Kind::RunStopped, "", error.what());
+  }
+  state.job.suppressListing = 0;
+  const std::optional<std::string> record = ReadChartRecord(files, number);
+  if (!record) return Outcome(Kind::NotStored, "", "manca nel file \"fileci\"");
+  std::string name = TrimBlanks(FieldText(*record, chart_record::kName));
+
+  ResearchRow row;
+  row.SetInteger(ResearchColumnIndex("ID_RIFERIMENTO"), FamilyGroupOfNextRow(state.research, name));
+  const PositionsResult positions = ComputeChartPositions(state, *record, number);
+  if (!positions) {
+    // Without the element file no later subject can be computed either.
+    const Kind kind = platform::FileExists(kElementFileName) ? Kind::NotStored : Kind::RunStopped;
+    return Outcome(kind, std::move(name), positions.error);
+  }
+  if (!IsFinite(state.chart, positions->cusps))
+    return Outcome(Kind::NotStored, std::move(name), "le posizioni calcolate non sono numeri validi");
+  const ChartJob job = *ParseChartJob(*record);
+  SetBirthColumns(job, row);
+  SetReturnLabel(job, ChooseChartMode(job, state.job), row);
+
+  const ChartOutput output{OutputChannel(files, kReportChannel, true), OutputChannel(files, kGrafoChannel, false)};
+  try {
+    ListPointsToResearchRow(state.chart, positions->latitudesWithheld, output.listing, row);
+    ReorderChartPoints(state.chart);
+    ListAspectsToResearchRow(state.chart, output.listing, row);
+    ListHouseCuspsToResearchRow(output, state.chart, positions->cusps, row);
+    ListBodiesInHousesToResearchRow(output.listing, state.chart, state.preferences, row);
+  } catch (const platform::FileError& error) {
+    return Outcome(Kind::RunStopped, std::move(name), error.what());
+  }
+
+  const StoreOutcome stored = database.Store(row);
+  switch (stored.kind) {
+    case StoreOutcome::Kind::Stored: return Outcome(Kind::Stored, std::move(name), "");
+    case StoreOutcome::Kind::RowRefused: return Outcome(Kind::NotStored, std::move(name), stored.message);
+    case StoreOutcome::Kind::DatabaseFailed: return Outcome(Kind::RunStopped, std::move(name), stored.message);
+  }
+  return Outcome(Kind::NotStored, std::move(name), stored.message);
+}
+
+}  // namespace zephon

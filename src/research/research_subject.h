@@ -1,0 +1,46 @@
+// One subject of a research run: the job record at job.currentRecord of "fileci" becomes
+// one row of table "ASTRO".
+//
+// The chart is the chart engine's, without Lilith, Chiron and the Vertex; its listing
+// (head, point lines, the empty lines of the separations, the house section) goes to
+// "tmp" on the report channel, which is left open there. The row: the birth data, the
+// family group, for a return its label, then the point, separation and house columns.
+//
+//   SOGGETTO, NATO_A  the name and the birthplace, blanks at both ends taken off
+//   NATO_IL           day/month/year as 05/03/1948;  ORA  hour.minutes as 09.05 (the
+//                     minutes as stored, without the seconds)
+//   FUSO, LATITUDINE, LONGITUDIN   the birthplace's zone, latitude and longitude as
+//                     "0000.00" (-0001.00), also for a return
+//   ID_RIFERIMENTO    the family group (see ResearchState)
+//   INDICATIVO        a solar return "RS 2005 per Roma", a lunar return
+//                     "RL 05/03/2005 per Roma"; a natal chart leaves it unset
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/system_state.h"
+#include "research/research_database.h"
+
+namespace zephon {
+
+struct SubjectOutcome {
+  enum class Kind {
+    Stored,
+    NotStored,   // this subject has no row (`reason`); the run goes on
+    RunStopped,  // the run cannot go on (`reason`: the message naming the file)
+  };
+  Kind kind = Kind::Stored;
+  std::string name;    // the record's name, trimmed
+  std::string reason;  // Italian, Windows-1252
+};
+
+SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase& database);
+
+// The family group of the row about to be started for `name`: a row named exactly "UOMO"
+// or "DONNA" (blanks at both ends aside, capitals only) opens the next group unless it
+// directly follows the row that opened the current one, so the two parents of a family
+// share their group and the children that follow join it.
+int FamilyGroupOfNextRow(ResearchState& research, std::string_view name);
+
+}  // namespace zephon

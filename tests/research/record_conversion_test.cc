@@ -1,0 +1,198 @@
+// The job records the two imports write: the dBASE record conversion, the fixed-column
+// lines, and the longitude in time that both use.
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "common/chart_record.h"
+#include "common/number_text.h"
+#include "common/text_case.h"
+#include "engine/time_counts.h"
+#include "research/dbf_record_conversion.h"
+#include "research/longitude_time.h"
+#include "research/raw_import.h"
+#include "dbf_builder.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+namespace column = chart_record;
+using testing::ResearchRecord;
+
+std::string Field(const std::string& record, ChartRecordField field) { return std::string(FieldText(record, field)); }
+
+std::string Convert(const std::string& record_bytes, std::vector<DbfField> fields = {}) {
+  if (fields.empty())
+    for (const testing::DbfFieldSpec& spec : testing::ResearchFields())
+      fields.push_back({spec.name, spec.type, spec.length, 0});
+  std::vector<std::string> values;
+  ReadDbfRecord(record_bytes, fields, values);
+  return ConvertDbfRecord(values, fields);
+}
+
+TEST(LongitudeTimeTest, WorkedValuesAndTheTwoMends) {
+  const struct {
+    double longitude_dm;
+    const char* text;
+  } rows[] = {
+      {-2.20, "-.09"}, {-12.29, "-.49998"}, {4.29, ".18"}, {-16.52, "-1.07"}, {-0.05, "0"}, {-0.10, "0"},
+      // 7 deg 23' gives 29 min 32 s of time, one minute up: 30 minutes, not .29994 (29 min 99 s).
+      {7.23, ".3"},
+      // 10 hours or more do not fit the 8 columns with their seconds: rounded to the minute.
+      {-164.38, "-10.59"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(TimeColumnText(ConvertLongitudeToTime(row.longitude_dm)), row.text) << row.longitude_dm;
+  EXPECT_EQ(TimeColumnText(-10.57996), "-10.58");
+  EXPECT_EQ(TimeColumnText(10.57996), "10.57996") << "eight characters fit";
+  EXPECT_EQ(TimeColumnText(10.57996, " "), " 10.58");
+}
+
+TEST(LongitudeTimeTest, TheChartReadsEveryLongitudeAsAWholeMinute) {
+  // Every arc-minute of longitude either way: the engine reads the written text back as
+  // hours and whole minutes, never with the seconds of a cut ".29994" or "-10.5799".
+  for (int degrees = -179; degrees <= 179; ++degrees) {
+    for (int minutes = 0; minutes < 60; ++minutes) {
+      const double longitude = degrees + (degrees < 0 ? -minutes : minutes) / 100.0;
+      for (std::string_view prefix : {"", " "}) {
+        const std::string text = PadOrCut(TimeColumnText(ConvertLongitudeToTime(longitude), prefix), 8);
+        const double read_hm = ConvertLongitude(ReadNumber(text)).lonHM;
+        EXPECT_NEAR(read_hm, std::round(read_hm * 100) / 100, 1e-9) << longitude << " written \"" << text << "\"";
+      }
+    }
+  }
+}
+
+// The coordinates are degrees.minutes: the latitude written as it stands, the longitude
+// turned into time (the detour through decimal degrees put every place wrong).
+TEST(DbfConversionTest, ARecordFillsTheWholeJobRecord) {
+  const std::string record =
+      Convert(ResearchRecord("Mario Rossi", "12/04/1950", "08:05:40", "ROMA", "Roma", "41.54", "-12.29"));
+  const std::string expected = "23 " + PadOrCut("Mario Rossi", 32) + PadOrCut("Roma", 30) + " " +
+                               "12 4  1950 8  5  40 " + "-.498   " + "-.49998 " + "41.54   " + std::string(65, ' ');
+  EXPECT_EQ(record, expected);
+  EXPECT_EQ(record.size(), 175u);
+}
+
+TEST(DbfConversionTest, ZoneAbbreviations) {
+  const struct {
+    const char* key;
+    const char* zone;
+  } rows[] = {{"ONZD", "-12.3   "}, {"ONZT", "-11.3   "}, {"ROMA", "-.498   "}, {" PARI ", "-.06    "},
+              {"GMT/UT", "0       "}, {"IDLW", "12      "}, {"CET", "0       "}, {"roma", "0       "},
+              {"", "0       "}};
+  for (const auto& row : rows) {
+    const std::string record = Convert(ResearchRecord("A", "1/1/1950", "12:00", row.key, "B", "45", "-9"));
+    EXPECT_EQ(Field(record, column::kZone), row.zone) << "\"" << row.key << "\"";
+  }
+  EXPECT_EQ(ZoneAbbreviationTable.size(), 51u);
+}
+
+TEST(DbfConversionTest, ADateFieldIsReadAsTheDateItHoldsAndLaterFieldsChangeNothing) {
+  std::vector<DbfField> fields = {{"NOME", 'C', 4, 0},  {"NATO", 'D', 8, 0},  {"ORA", 'C', 5, 0},
+                                  {"FUSO", 'C', 4, 0},  {"LUOGO", 'C', 4, 0}, {"LAT", 'C', 5, 0},
+                                  {"LON", 'C', 5, 0},   {"NOTE", 'M', 10, 0}, {"ETA", 'N', 3, 0}};
+  const std::string base = " Anna19500412" "14:30" "GMT " "Nizz" "43.42" "-7.16";
+  const std::string a = Convert(base + "0000000001" + " 70", fields);
+  const std::string b = Convert(base + "xxxxxxxxxx" + "abc", fields);
+  EXPECT_EQ(a, b) << "fields after the seventh change nothing";
+  EXPECT_EQ(Field(a, column::kDay) + Field(a, column::kMonth) + Field(a, column::kYear), "12 4  1950 ")
+      << "a date field is read as the date it holds";
+  EXPECT_EQ(Field(a, column::kLatitude), "43.42   ") << "latitude in degrees.minutes as it stands";
+  EXPECT_EQ(Field(a, column::kLongitude), "-.29    ") << "7 deg 16' east is 29 minutes of time";
+  EXPECT_EQ(Field(a, column::kName), PadOrCut("Anna", 32));
+}
+
+TEST(DbfConversionTest, TextFieldsAreCutNotTrimmed) {
+  const std::string record =
+      Convert(ResearchRecord("  Luigi", "1/1/1950", "12", "GMT", std::string(30, 'p'), "", ""));
+  EXPECT_EQ(Field(record, column::kName), PadOrCut("  Luigi", 32));
+  EXPECT_EQ(Field(record, column::kBirthplace), std::string(30, 'p'));
+  EXPECT_EQ(Field(record, column::kTimeFlag), " ");
+}
+
+// A fixed-column line: category at 6, date and time from 12, coordinates from 28.
+std::string RawLine(char category, const std::string& date_time, const std::string& latitude,
+                    const std::string& longitude) {
+  return "00001" + std::string(1, category) + "     " + date_time + "  " + latitude + longitude + "  note";
+}
+
+TEST(RawImportTest, SubjectLines) {
+  const std::string son = *ConvertRawBirthLine(RawLine('S', "05031950143005", "48N50", "02E20"));
+  EXPECT_EQ(son.size(), 175u);
+  EXPECT_EQ(Field(son, column::kName), "FIGLIO" + std::string(26, ' '));
+  EXPECT_EQ(son.substr(35, 51), PadOrCut("Parigi", 30) + " 05 03 1950 14 30 05 ");
+  EXPECT_EQ(Field(son, column::kZone), "-1      ");
+  EXPECT_EQ(Field(son, column::kLongitude), "-.09    ");
+  EXPECT_EQ(Field(son, column::kLatitude), " 48.5   ");
+  EXPECT_EQ(son.substr(110), std::string(65, ' '));
+
+  const std::string daughter = *ConvertRawBirthLine(RawLine('D', "05031950143005", "33S52", "04W29"));
+  EXPECT_EQ(Field(daughter, column::kLatitude), "-33.52  ");
+  EXPECT_EQ(Field(daughter, column::kLongitude), " .18    ");
+  EXPECT_EQ(Field(daughter, column::kName), PadOrCut("FIGLIA", 32));
+  for (char not_a_subject : {'m', 'X', ' '})
+    EXPECT_FALSE(ConvertRawBirthLine(RawLine(not_a_subject, "05031950143005", "48N50", "02E20")));
+}
+
+TEST(RawImportTest, FrenchLegalTimeAtItsBoundaries) {
+  const struct {
+    const char* date;
+    const char* zone;
+  } rows[] = {{"15031891", "-.09    "}, {"16031891", "-.090000"}, {"11031911", "-.090000"},
+              {"12031911", " 0      "}, {"16091945", " 0      "}, {"17091945", "-1      "}};
+  for (const auto& row : rows) {
+    const std::string record = *ConvertRawBirthLine(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"));
+    EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date;
+  }
+}
+
+TEST(RawImportTest, AShortLineIsWrittenWithBlanksAndZeros) {
+  const std::string record = *ConvertRawBirthLine("12345F     0512");
+  EXPECT_EQ(record.size(), 175u);
+  EXPECT_EQ(Field(record, column::kName), PadOrCut("DONNA", 32));
+  EXPECT_EQ(record.substr(66, 20), "05 12    " + std::string(11, ' '));
+  EXPECT_EQ(Field(record, column::kZone) + Field(record, column::kLongitude) + Field(record, column::kLatitude),
+            PadOrCut(" 0", 8) + PadOrCut(" 0", 8) + PadOrCut(" 0", 8))
+      << "a date of 5/12/0 is before 1891: the zone is the longitude in time";
+}
+
+class RawFileTest : public testing::TempFolderTest {
+ protected:
+  SystemState state;
+};
+
+TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
+  const std::string man = RawLine('M', "01011950120000", "48N50", "02E20");
+  const std::string woman = RawLine('F', "02021952120000", "48N50", "02E20");
+  const std::string crlf = "ELENCO\r\n" + man + "\r\n\r\n" + woman + "\r\n";
+  const std::string lf = "ELENCO\n" + man + "\n\n" + woman;
+  for (const std::string& text : {crlf, lf}) {
+    std::istringstream lines(text);
+    ASSERT_EQ(ImportRawBirthFile(state, lines, "/dati/famiglie.raw"), std::nullopt);
+    EXPECT_EQ(state.counts.totalCharts, 2);
+    EXPECT_EQ(testing::ReadBytes("fileci"), *ConvertRawBirthLine(man) + *ConvertRawBirthLine(woman));
+  }
+  std::istringstream no_subject("intestazione\r\nm minuscola\r\n");
+  ASSERT_EQ(ImportRawBirthFile(state, no_subject, "/dati/vuoto.raw"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 0);
+  EXPECT_EQ(testing::ReadBytes("fileci"), "");
+  EXPECT_EQ(ImportRawBirthFile(state, "manca.raw"), "Il file manca.raw non esiste");
+  EXPECT_FALSE(std::filesystem::exists("manca.raw"));
+}
+
+TEST_F(RawFileTest, SubjectsAreCountedBeyondSixteenBits) {
+  const std::string line = RawLine('F', "01011950120000", "48N50", "02E20") + "\n";
+  std::string text;
+  for (int n = 0; n < 40000; ++n) text += line;
+  std::istringstream lines(text);
+  ASSERT_EQ(ImportRawBirthFile(state, lines, "grande.raw"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 40000);
+  EXPECT_EQ(std::filesystem::file_size("fileci"), 40000u * 175);
+}
+
+}  // namespace
+}  // namespace zephon

@@ -1,0 +1,266 @@
+// Research runs over real charts: the shipped element and century files, a real SQLite
+// database in a temporary folder, the rows read back with SQL.
+#include "research/research_run.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/chart_record.h"
+#include "common/file_channels.h"
+#include "common/number_text.h"
+#include "engine/compute_chart.h"
+#include "platform/files.h"
+#include "research/research_subject.h"
+#include "database_fixture.h"
+#include "temp_folder.h"
+
+namespace zephon {
+namespace {
+
+namespace fs = std::filesystem;
+namespace column = chart_record;
+using testing::QueryRows;
+
+struct Subject {
+  std::string name = "Mario Rossi";
+  std::string day = "5", month = "3", year = "1948";
+  std::string hour = "9", minutes = "5", seconds = "30";
+  std::string timeFlag = " ";
+  std::string zone = "-1", longitude = "-.50", latitude = "41.54";
+  std::string secondPlace, secondDay, secondMonth, secondYear;
+};
+
+std::string RecordOf(const Subject& s) {
+  std::string record(kChartRecordLength, ' ');
+  const std::pair<ChartRecordField, std::string> fields[] = {
+      {column::kProgramCode, "23 "}, {column::kName, s.name}, {column::kBirthplace, "Roma"},
+      {column::kTimeFlag, s.timeFlag}, {column::kDay, s.day}, {column::kMonth, s.month}, {column::kYear, s.year},
+      {column::kHour, s.hour}, {column::kMinutes, s.minutes}, {column::kSeconds, s.seconds},
+      {column::kZone, s.zone}, {column::kLongitude, s.longitude}, {column::kLatitude, s.latitude},
+      {column::kSecondPlace, s.secondPlace}, {column::kSecondDay, s.secondDay},
+      {column::kSecondMonth, s.secondMonth}, {column::kSecondYear, s.secondYear}};
+  for (const auto& [field, text] : fields) SetField(record, field, text);
+  if (!s.secondYear.empty()) {
+    SetField(record, column::kSecondZone, "-1");
+    SetField(record, column::kSecondLongitude, "-.4956");
+    SetField(record, column::kSecondLatitude, "41.54");
+  }
+  return record;
+}
+
+Subject Solar(Subject s, const std::string& year) {
+  s.secondPlace = "  Roma  ";
+  s.secondYear = year;
+  return s;
+}
+
+Subject Lunar(Subject s, const std::string& day, const std::string& month, const std::string& year) {
+  s = Solar(s, year);
+  s.secondDay = day;
+  s.secondMonth = month;
+  return s;
+}
+
+class ResearchRunTest : public testing::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat",
+                                       "1500.dat", "1600.dat", "1700.dat", "1800.dat"});
+    testing::MakeResearchDatabase("ASTRO.db");
+  }
+  void TearDown() override {
+    state.files.CloseAll();
+    TempFolderTest::TearDown();
+  }
+
+  void WriteJob(const std::vector<Subject>& subjects) {
+    std::string bytes;
+    for (const Subject& s : subjects) bytes += RecordOf(s);
+    testing::WriteBytes("fileci", bytes);
+    state.counts.totalCharts = static_cast<int>(subjects.size());
+  }
+  // Runs every subject; the run's report, or "" after a clean run.
+  std::string Run() {
+    ResearchRun run(state);
+    if (std::optional<std::string> refusal = run.Start()) return "rifiutata: " + *refusal;
+    while (run.Step()) {
+    }
+    return run.Report().value_or("");
+  }
+  std::vector<std::vector<std::string>> Rows(const std::string& columns) {
+    return QueryRows("ASTRO.db", "SELECT " + columns + " FROM ASTRO ORDER BY rowid");
+  }
+
+  SystemState state;
+};
+
+TEST_F(ResearchRunTest, BirthDataAndReturnLabels) {
+  Subject noon;
+  noon.name = "  Anna Bianchi ";
+  noon.hour = "12";
+  noon.minutes = "0";
+  noon.seconds = "";
+  WriteJob({Subject{}, Solar(Subject{}, "2005"), Lunar(Subject{}, "5", "3", "2005"), noon});
+  ASSERT_EQ(Run(), "");
+  const auto rows = Rows("SOGGETTO, NATO_IL, ORA, NATO_A, FUSO, LATITUDINE, LONGITUDIN, INDICATIVO, ID_RIFERIMENTO");
+  ASSERT_EQ(rows.size(), 4u);
+  const std::vector<std::string> birth = {"Mario Rossi", "05/03/1948", "09.05", "Roma", "-0001.00", "0041.54", "-0000.50"};
+  const auto with = [&birth](std::string label) {
+    std::vector<std::string> row = birth;
+    row.push_back(std::move(label));
+    row.push_back("0");
+    return row;
+  };
+  EXPECT_EQ(rows[0], with("NULL")) << "the seconds reach the chart only; a natal chart has no label";
+  EXPECT_EQ(rows[1], with("RS 2005 per Roma")) << "a return keeps the birthplace's zone and coordinates";
+  EXPECT_EQ(rows[2], with("RL 05/03/2005 per Roma")) << "a second day makes a lunar return whatever the year";
+  EXPECT_EQ(rows[3][0] + " " + rows[3][2], "Anna Bianchi 12.00");
+  ASSERT_TRUE(state.files.IsOpen(kReportChannel));
+  EXPECT_EQ(state.files.FileNameOf(kReportChannel), "tmp") << "the report channel is left open on \"tmp\"";
+  state.files.Close(kReportChannel);
+  const std::string listing = testing::ReadBytes("tmp");
+  EXPECT_NE(listing.find("Soggetto:   Anna Bianchi"), std::string::npos) << "\"tmp\" holds the last listing";
+  EXPECT_EQ(listing.find("Mario Rossi"), std::string::npos);
+}
+
+// The engine's chart and the research chart of one record: the same points and cusps,
+// the text columns the listing's lines without their labels, Lilith, Chiron and the
+// Vertex left as they were.
+TEST_F(ResearchRunTest, ChartsAndTextsAreTheEngines) {
+  std::vector<Subject> subjects;
+  for (const char* year : {"1450", "1750", "1850", "1950", "2005"}) {
+    Subject s;
+    s.year = year;
+    const std::string later = std::to_string(std::stoi(year) + 10);
+    subjects.insert(subjects.end(), {s, Solar(s, later), Lunar(s, "10", "6", later)});
+  }
+  WriteJob(subjects);
+  ResearchRun run(state);
+  ASSERT_EQ(run.Start(), std::nullopt);
+  std::vector<std::string> listings;
+  for (int n = 1; n <= static_cast<int>(subjects.size()); ++n) {
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    state.job.currentRecord = n;
+    ASSERT_TRUE(ComputeChart(state)) << n;
+    const ChartState engine = state.chart;
+    state.files.Close(kReportChannel);
+    listings.push_back(testing::ReadBytes("LIST"));
+    state.chart.vertexLongitude = state.chart.lilithLongitude = state.chart.chironLongitude = -7;
+    ASSERT_TRUE(run.Step()) << n;
+    EXPECT_EQ(state.chart.houseCusps, engine.houseCusps) << "record " << n;
+    EXPECT_EQ(state.chart.chartPoints, engine.chartPoints) << "record " << n;
+    EXPECT_EQ(state.chart.vertexLongitude + state.chart.lilithLongitude + state.chart.chironLongitude, -21);
+  }
+  EXPECT_EQ(run.Step(), std::nullopt);
+  EXPECT_EQ(run.Report(), std::nullopt);
+  const char* labels[] = {"Sole       : ", "Luna       : ", "Mercurio   : ", "Venere     : ", "Marte      : ",
+                          "Giove      : ", "Saturno    : ", "Urano      : ", "Nettuno    : ", "Plutone    : ",
+                          "Medio cielo: ", "Ascendente : "};
+  const auto rows = Rows("SOLE, LUNA, MERCURIO, VENERE, MARTE, GIOVE, SATURNO, URANO, NETTUNO, PLUTONE, "
+                         "MEDIOCIELO, ASCENDENTE");
+  ASSERT_EQ(rows.size(), subjects.size());
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    for (std::size_t p = 0; p < std::size(labels); ++p)
+      EXPECT_NE(listings[n].find(std::string("\r\n") + labels[p] + rows[n][p] + "\r\n"), std::string::npos)
+          << labels[p] << "of record " << n + 1 << ": \"" << rows[n][p] << "\"";
+}
+
+TEST_F(ResearchRunTest, FamiliesStartAfreshWithEachRun) {
+  std::vector<Subject> family;
+  for (const char* name : {"UOMO", "DONNA", "FIGLIO", "FIGLIA", "UOMO", "DONNA", "FIGLIO"}) {
+    Subject s;
+    s.name = name;
+    family.push_back(s);
+  }
+  WriteJob(family);
+  ASSERT_EQ(Run(), "");
+  std::vector<Subject> parents(4);
+  parents[0].name = "  UOMO  ";
+  parents[1].name = "UOMO";
+  parents[2].name = "uomo";
+  parents[3].name = "UOMO";
+  WriteJob(parents);
+  ASSERT_EQ(Run(), "");
+  std::string groups;
+  for (const auto& row : Rows("ID_RIFERIMENTO")) groups += row[0];
+  // The first family after start-up is group 1, not split into groups 0 and 1.
+  EXPECT_EQ(groups, "1111222" "1112");
+
+  ResearchState research;
+  research.researchRowCount = 32767;
+  research.groupFirstRow = 40000;
+  EXPECT_EQ(FamilyGroupOfNextRow(research, "DONNA"), 1) << "no limit at 32,767 rows";
+  EXPECT_EQ(research.researchRowCount, 32768);
+}
+
+TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
+  Subject bad;
+  bad.name = "Anna";
+  bad.month = "13";
+  Subject without_century_file;
+  without_century_file.year = "1750";
+  fs::remove("1700.dat");
+  WriteJob({Subject{}, bad, without_century_file});
+  EXPECT_EQ(Run(), "Soggetti non registrati nel database: 1 su 3.\n"
+                   "tema n. 2 (Anna): Dati non validi nel tema n. 2: non posso calcolarlo.");
+  const auto rows = Rows("NATO_IL, MERCURIO");
+  ASSERT_EQ(rows.size(), 2u) << "a missing century file leaves the series positions, and a row";
+  EXPECT_EQ(rows[1][0], "05/03/1750");
+  EXPECT_EQ(rows[1][1].substr(46), std::string(6, ' ')) << "no latitudes outside the 1800s file";
+}
+
+// An element file whose numbers give positions that are no numbers (the Earth's
+// semi-major axis 0): no row of NaN, and the run tells it.
+TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
+  std::string elements = testing::ReadBytes("dati.sys");
+  fs::remove("dati.sys");
+  std::size_t line_42 = 0;
+  for (int line = 1; line < 42; ++line) line_42 = elements.find("\r\n", line_42) + 2;
+  elements.replace(line_42, elements.find("\r\n", line_42) - line_42, "0");
+  testing::WriteBytes("dati.sys", elements);
+  WriteJob({Subject{}});
+  EXPECT_EQ(Run(), "Soggetti non registrati nel database: 1 su 1.\n"
+                   "tema n. 1 (Mario Rossi): le posizioni calcolate non sono numeri validi");
+  EXPECT_TRUE(Rows("SOGGETTO").empty());
+}
+
+TEST_F(ResearchRunTest, TheRunCoversTheRecordsThatAreThere) {
+  WriteJob({Subject{}, Subject{}});
+  state.counts.totalCharts = 5;  // the input window was closed after two charts
+  EXPECT_EQ(Run(), "");
+  EXPECT_EQ(Rows("SOGGETTO").size(), 2u);
+}
+
+TEST_F(ResearchRunTest, WhatStopsARun) {
+  WriteJob({Subject{}});
+  fs::rename("dati.sys", "dati.old");
+  EXPECT_EQ(Run(), "rifiutata: Manca il file \"dati.sys\": la ricerca non pu\xf2 partire.");
+  fs::rename("dati.old", "dati.sys");
+
+  fs::remove("ASTRO.db");
+  EXPECT_EQ(Run(), "rifiutata: Il database della ricerca \"ASTRO.db\" non esiste.");
+  EXPECT_FALSE(fs::exists("ASTRO.db"));
+  testing::WriteBytes("ricerca.ini", "altro.db\r\n");
+  testing::MakeDatabase("altro.db", "CREATE TABLE ASTRO (SOGGETTO TEXT)");
+  EXPECT_EQ(Run(), "rifiutata: Nella tabella \"ASTRO\" del database della ricerca \"altro.db\" mancano le colonne: "
+                   "NATO_IL, ORA, NATO_A, FUSO, LATITUDINE, LONGITUDIN, ID_RIFERIMENTO, INDICATIVO, SOLE_POS, SOLE "
+                   "e altre 108.");
+  fs::remove("ricerca.ini");
+
+  testing::MakeResearchDatabase("ASTRO.db");
+  WriteJob({Subject{}, Subject{}, Subject{}});
+  ResearchRun run(state);
+  ASSERT_EQ(run.Start(), std::nullopt);
+  ASSERT_TRUE(run.Step());
+  fs::remove("dati.sys");
+  EXPECT_TRUE(run.Step());
+  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the element file went missing";
+  EXPECT_EQ(run.Report(), "Manca il file \"dati.sys\": non posso calcolare il tema.\n"
+                          "La ricerca si \xe8 fermata al tema n. 2 di 3.");
+  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+}
+
+}  // namespace
+}  // namespace zephon
