@@ -22,8 +22,13 @@ struct SemiArcEquation {
 
 bool IsSemiArc(double h) { return h >= 0 && h <= 180; }
 
-// The secant iteration; nothing when it does not settle on a semi-arc.
-std::optional<double> SolveBySecant(const SemiArcEquation& r) {
+// The secant iteration's last iterate, and whether its last step was kSettled_deg or less.
+struct SecantOutcome {
+  double semi_arc_deg;
+  bool settled;
+};
+
+SecantOutcome SolveBySecant(const SemiArcEquation& r) {
   std::array<double, kIterateSlots> h{};
   std::array<double, kIterateSlots> value{};
   h[0] = 0.000000001;
@@ -32,14 +37,14 @@ std::optional<double> SolveBySecant(const SemiArcEquation& r) {
   value[1] = r(h[1]);
   for (int k = 2; k < kIterateSlots; ++k) {
     const double slope_denominator = value[k - 1] - value[k - 2];
-    if (slope_denominator == 0) return std::nullopt;
+    if (slope_denominator == 0) return {h[k - 1], false};
     const double next = h[k - 1] - (h[k - 1] - h[k - 2]) / slope_denominator * value[k - 1];
-    if (!std::isfinite(next)) return std::nullopt;
+    if (!std::isfinite(next)) return {h[k - 1], false};
     h[k] = next;
     value[k] = r(next);
-    if (std::fabs(h[k] - h[k - 1]) <= kSettled_deg) return IsSemiArc(h[k]) ? std::optional(h[k]) : std::nullopt;
+    if (std::fabs(h[k] - h[k - 1]) <= kSettled_deg) return {h[k], true};
   }
-  return std::nullopt;
+  return {h[kIterateSlots - 1], false};
 }
 
 // A root between 0 and 180 degrees where R changes sign over that range.
@@ -57,10 +62,19 @@ std::optional<double> SolveByHalving(const SemiArcEquation& r) {
   return (low + high) / 2;
 }
 
+std::optional<double> SolveSemiArc(const SemiArcEquation& equation) {
+  const SecantOutcome secant = SolveBySecant(equation);
+  if (secant.settled && IsSemiArc(secant.semi_arc_deg)) return secant.semi_arc_deg;
+  const std::optional<double> halved = SolveByHalving(equation);
+  // A last iterate already within the tolerance of the root is kept: the cusp every
+  // listing gave there stays to the last character.
+  if (halved && !secant.settled && std::fabs(*halved - secant.semi_arc_deg) <= kSettled_deg)
+    return secant.semi_arc_deg;
+  return halved;
+}
+
 std::optional<double> SolvePlacidusCusp(double ramc_deg, double k, double fraction) {
-  const SemiArcEquation equation{ramc_deg, k, fraction};
-  std::optional<double> semi_arc = SolveBySecant(equation);
-  if (!semi_arc) semi_arc = SolveByHalving(equation);
+  const std::optional<double> semi_arc = SolveSemiArc({ramc_deg, k, fraction});
   if (!semi_arc) return std::nullopt;
   double ra = ramc_deg + *semi_arc * fraction;
   if (ra < 0) ra += 360;

@@ -8,7 +8,8 @@
 // method from H0 = 1e-9 and H1 = 180.0000001, stopping when a step is 0.001 degree or
 // less (at most eleven iterates, H0 .. H10). Where the secant steps do not settle on a
 // semi-arc between 0 and 180 degrees (from about 65 degrees of latitude) and the
-// equation changes sign over that range, the root is found by halving the range.
+// equation changes sign over that range, the root is found by halving the range; a
+// last secant iterate already within 0.001 degree of that root is kept as it is.
 //
 // Beyond the polar circles parts of the ecliptic never rise or set, and a semi-arc can
 // have no solution at all. The chart then takes the Porphyry cusps: each quadrant

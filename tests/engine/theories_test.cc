@@ -124,6 +124,29 @@ TEST(Placidus, WorkedExamples) {
   ExpectNear("RAMC of 0.3", 0.30000024, HouseRamc(0.3), 1e-8);
 }
 
+// Fault guarded: near the polar circles the secant steps can stop short of settling
+// with their last iterate already within 0.001 degree of the root; finding the root by
+// halving there moved the 11th cusp of these charts by a few ten-thousandths of a
+// degree (72.914509883 at 65 45 N), and the listing with it. The cusps stay as the
+// secant steps give them.
+TEST(Placidus, AnAlmostSettledSecantKeepsItsCusps) {
+  struct Row {
+    double theta_deg, latitude_dm, c11, c12, c2, c3;
+  } rows[] = {
+      {19.5, 65.45, 72.914278936, 116.198989597, 153.384506752, 171.345683116},
+      {29.5, 66.15, 86.348654469, 122.954575235, 160.060601948, 179.589806788},
+  };
+  for (const Row& r : rows) {
+    const std::string what = "theta " + std::to_string(r.theta_deg) + ", latitude " + std::to_string(r.latitude_dm);
+    const std::optional<IntermediateCusps> c = ComputePlacidusCusps(r.theta_deg, r.latitude_dm);
+    ASSERT_TRUE(c) << what;
+    ExpectNear(what + " 11th", r.c11, c->eleventh_deg, 1e-9);
+    ExpectNear(what + " 12th", r.c12, c->twelfth_deg, 1e-9);
+    ExpectNear(what + " 2nd", r.c2, c->second_deg, 1e-9);
+    ExpectNear(what + " 3rd", r.c3, c->third_deg, 1e-9);
+  }
+}
+
 double ForwardArc(double from_deg, double to_deg) { return std::fmod(std::fmod(to_deg - from_deg, 360) + 360, 360); }
 
 struct ChartHouses {
