@@ -414,8 +414,9 @@ TEST_F(ComputeChartTest, ATimeOrPlaceOutOfRangeIsRefused) {
     WriteJob({r});
     messages.clear();
     EXPECT_EQ(static_cast<bool>(Compute(1)), c.charted) << c.text;
-    if (!c.charted)
+    if (!c.charted) {
       EXPECT_EQ(messages, std::vector<std::string>{"Dati non validi nel tema n. 1: non posso calcolarlo."}) << c.text;
+    }
   }
 }
 

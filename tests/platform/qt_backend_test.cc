@@ -251,7 +251,10 @@ TEST_F(QtBackendTest, RealMouseClicksReachEveryKindOfControl) {
   click("Combo1");
   QAbstractItemView& popup = *combo.view();
   ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isVisible(); }));
-  QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list takes no release sooner
+  // The list takes no release sooner than a double-click interval after it opened; the
+  // timer that lets it is delivered by the event loop, late on a busy machine.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QCoreApplication::processEvents();
   QTest::mouseClick(popup.viewport(), Qt::LeftButton, {}, popup.visualRect(popup.model()->index(1, 0)).center());
   QCoreApplication::processEvents();
   EXPECT_THAT(form.clicks, ElementsAre("Combo1"));
