@@ -36,18 +36,27 @@ std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
   return record;
 }
 
-std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number) {
-  files.Open(kPreferenceChannel, kPreferenceFileName, platform::OpenMode::Random,
-             kPreferenceRecordLength);
+std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number,
+                                                     std::string_view file_name) {
+  files.Open(kPreferenceChannel, file_name, platform::OpenMode::Random, kPreferenceRecordLength);
   const std::optional<std::string> bytes = files.Get(kPreferenceChannel, number);
   files.Close(kPreferenceChannel);
   if (!bytes) return std::nullopt;
   return DecodePreferenceRecord(*bytes);
 }
 
-void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record) {
-  files.Open(kPreferenceChannel, kPreferenceFileName, platform::OpenMode::Random,
-             kPreferenceRecordLength);
+PreferenceRecord ReadPreferenceRecordOr(platform::FileChannels& files, int number, const PreferenceRecord& otherwise,
+                                        std::string_view file_name) {
+  std::optional<PreferenceRecord> record = ReadPreferenceRecord(files, number, file_name);
+  if (!record) record = ReadPreferenceRecord(files, kFactoryPreferenceRecord, file_name);
+  return record.value_or(otherwise);
+}
+
+void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record,
+                              std::string_view file_name, const PreferenceRecord& factory) {
+  const bool lacks_factory = !ReadPreferenceRecord(files, kFactoryPreferenceRecord, file_name);
+  files.Open(kPreferenceChannel, file_name, platform::OpenMode::Random, kPreferenceRecordLength);
+  if (lacks_factory) files.Put(kPreferenceChannel, kFactoryPreferenceRecord, EncodePreferenceRecord(factory));
   files.Put(kPreferenceChannel, kOperatorPreferenceRecord, EncodePreferenceRecord(record));
   files.Close(kPreferenceChannel);
 }

@@ -20,6 +20,10 @@
 #include "shell/chart_acceptance.h"
 #include "shell/preferences_window.h"
 #include "shell/report_viewer.h"
+#include "transits/conditio_preferences_window.h"
+#include "transits/conditio_window.h"
+#include "transits/transit_preferences_window.h"
+#include "transits/transit_window.h"
 #include "wheel/pair_wheel.h"
 #include "wheel/print/print_button.h"
 #include "wheel/single_wheel_program.h"
@@ -40,6 +44,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   // The viewer is made afresh for each report, so the printed pair's titles are not
   // kept for it yet.
   chart_window.printWheel = [&state] { PrintChartWindowWheel(state, {}); };
+  services.showTransitWindow = [&state] { ShowTransitWindow(state); };
+  chart_window.showTransitWindow = services.showTransitWindow;
+  services.showConditionWindow = [&state] { ShowConditionWindow(state); };
+  chart_window.showConditionWindow = services.showConditionWindow;
   services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
@@ -59,6 +67,14 @@ ShellServices MakeDefaultServices(SystemState& state) {
   };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::TransitPreferences] = [&state] {
+    Form12 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::ConditionPreferences] = [&state] {
+    form13 window(state);
     window.ShowModal();
   };
   services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {

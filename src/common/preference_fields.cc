@@ -1,4 +1,4 @@
-#include "shell/preference_fields.h"
+#include "common/preference_fields.h"
 
 #include "common/number_text.h"
 #include "common/numeric.h"
@@ -29,6 +29,10 @@ bool IsAcceptablePreferenceText(std::string_view text) {
   std::size_t at = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
   if (at < trimmed.size() && trimmed[at] == '.') ++at;
   return at < trimmed.size() && is_digit(trimmed[at]);
+}
+
+std::string PreferenceRefusal(std::string_view caption) {
+  return "Valore non valido per " + TrimBlanks(caption) + ": scrivere un numero, N per non usarlo, o lasciare vuoto";
 }
 
 PreferenceBoxTexts BoxTextsFromRecord(const PreferenceRecord& record) {

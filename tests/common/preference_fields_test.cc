@@ -1,4 +1,4 @@
-#include "shell/preference_fields.h"
+#include "common/preference_fields.h"
 
 #include <gtest/gtest.h>
 

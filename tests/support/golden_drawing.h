@@ -1,4 +1,4 @@
-// Golden listings of drawings for the wheel tests, and pictures of them to look at.
+// Golden listings of drawings for the wheel and transit tests, and pictures of them to look at.
 #pragma once
 
 #include <string>
