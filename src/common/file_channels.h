@@ -71,6 +71,9 @@ inline constexpr std::string_view kBodyGlyphFileName = "dati3.sys";
 inline constexpr int kTransitPreferenceChannel = 15;
 inline constexpr std::string_view kTransitPreferenceFileName = "PREFETRA.INI";
 
+inline constexpr int kCouplePreferenceChannel = 16;
+inline constexpr std::string_view kCouplePreferenceFileName = "PREFEREN.cop";
+
 struct ChannelFile {
   int channel = 0;
   std::string_view name;    // empty for a file the operator names
@@ -97,6 +100,7 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kSignGlyphChannel, kSignGlyphFileName},
     {kBodyGlyphChannel, kBodyGlyphFileName},
     {kTransitPreferenceChannel, kTransitPreferenceFileName},
+    {kCouplePreferenceChannel, kCouplePreferenceFileName},
 };
 
 constexpr bool NoChannelServesTwoFilesOpenAtOnce() {

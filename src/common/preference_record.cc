@@ -1,16 +1,12 @@
 #include "common/preference_record.h"
 
-#include "common/packed_number.h"
+#include "common/settings_record.h"
 #include "common/text_case.h"
 #include "platform/files.h"
 
 namespace zephon {
-namespace {
 
-constexpr std::size_t ValueOffset(int k) { return 8 * static_cast<std::size_t>(k) - 7; }  // 0-based
-constexpr std::size_t kFillerLength = 10;
-
-}  // namespace
+static_assert(SettingsRecordLength(kPreferenceValueCount) == kPreferenceRecordLength);
 
 bool IsColourFlag(char flag) {
   const char upper = UpperCase1252(flag);
@@ -18,21 +14,13 @@ bool IsColourFlag(char flag) {
 }
 
 std::string EncodePreferenceRecord(const PreferenceRecord& record) {
-  std::string bytes(1, record.colourFlag);
-  for (double value : record.values) bytes += ConvertDoubleToBytes(value);
-  bytes.append(kFillerLength, ' ');
-  return bytes;
+  return EncodeSettingsRecord(record.colourFlag, record.values);
 }
 
 std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
-  if (bytes.size() != kPreferenceRecordLength) return std::nullopt;
   PreferenceRecord record;
+  if (!DecodeSettingsRecord(bytes, record.values)) return std::nullopt;
   record.colourFlag = bytes[0];
-  for (int k = 1; k <= kPreferenceValueCount; ++k) {
-    const std::optional<double> value = ConvertBytesToDouble(bytes.substr(ValueOffset(k), kPackedDoubleLength));
-    if (!value) return std::nullopt;
-    record.values[k - 1] = *value;
-  }
   return record;
 }
 

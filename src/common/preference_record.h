@@ -1,5 +1,6 @@
 // "PREFEREN.INI", the general preferences, and "prefetr2.ini", the condition search's
-// orbs: records of 99 bytes opened for random access, one layout for both.
+// orbs: records of 99 bytes opened for random access, one layout for both, in the shape
+// of common/settings_record.h.
 //
 //   byte  1      colour flag: "A" colour, "B" black and white (read as colour when
 //                "A" or "C" in either case)

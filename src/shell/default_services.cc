@@ -14,10 +14,13 @@
 #include "reports/forecast/solar_return_score.h"
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
+#include "reports/natal/couple_report.h"
+#include "reports/natal/esoteric_report.h"
 #include "reports/natal/medical_report.h"
 #include "reports/natal/portrait_report.h"
 #include "reports/natal/work_report.h"
 #include "shell/chart_acceptance.h"
+#include "shell/couple_preferences_window.h"
 #include "shell/preferences_window.h"
 #include "shell/report_viewer.h"
 #include "transits/conditio_preferences_window.h"
@@ -56,6 +59,8 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
     PlotPlanetaryLinesMap(state, progress, boxes);
   };
+  services.reports[ProgramRoutine::CoupleReport] = [&state] { WriteCoupleReport(state); };
+  services.reports[ProgramRoutine::EsotericReport] = [&state] { WriteEsotericReport(state); };
   services.reports[ProgramRoutine::PortraitReport] = [&state] { WritePortraitReport(state); };
   services.reports[ProgramRoutine::ChildReport] = [&state] { WriteChildReport(state); };
   services.reports[ProgramRoutine::MedicalReport] = [&state] { WriteMedicalReport(state); };
@@ -75,6 +80,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   };
   services.windows[ProgramRoutine::ConditionPreferences] = [&state] {
     form13 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::CouplePreferences] = [&state] {
+    form14 window(state);
     window.ShowModal();
   };
   services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {
