@@ -10,8 +10,10 @@
 #include "input/input_window.h"
 #include "plotter/plot_chart.h"
 #include "plotter/world_map.h"
+#include "reports/forecast/agenda_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
+#include "reports/forecast/whole_life_report.h"
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
 #include "reports/natal/couple_report.h"
@@ -69,6 +71,12 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.reports[ProgramRoutine::OneDayReport] = [&state] { WriteOneDayReport(state); };
   services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
     WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+  services.forecasts[ProgramRoutine::Agenda] = [&state](ProgressDisplay& display) {
+    WriteAgendaReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+  services.forecasts[ProgramRoutine::WholeLife] = [&state](ProgressDisplay& display) {
+    WriteWholeLifeReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
