@@ -1,11 +1,13 @@
 #include "shell/preferences_window.h"
 
 #include <array>
+#include <string_view>
 
 #include "common/confirm_exit.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
 #include "common/window_look.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "common/preference_fields.h"
 
@@ -19,6 +21,11 @@ constexpr int kPrinterLists = 2;
 constexpr std::array<std::string_view, 5> kOtherCaptions = {
     "CORREZIONE SPOSTAMENTO CASE      ", "SPAZIATURA A SINISTRA IN STAMPA  ", "GRAFICI COLORE O BIANCO/NERO",
     "STAMPANTE UTILIZZATA PER I GRAFICI", "STAMPANTE UTILIZZATA PER IL TESTO"};
+
+std::string_view LabelCaption(int index) {
+  return index < kOrbBoxes ? kOrbCaptions[static_cast<std::size_t>(index)]
+                           : kOtherCaptions[static_cast<std::size_t>(index - kOrbBoxes)];
+}
 
 }  // namespace
 
@@ -37,8 +44,7 @@ Form7::Form7(SystemState& state) : platform::Form("Form7"), state_(state) {
 
 void Form7::Form_Load() {
   for (int i = 0; i < Label1.Count(); ++i) {
-    Label1[i].SetCaption(i < kOrbBoxes ? kOrbCaptions[static_cast<std::size_t>(i)]
-                                       : kOtherCaptions[static_cast<std::size_t>(i - kOrbBoxes)]);
+    Label1[i].SetCaption(LabelCaption(i));
     Label1[i].SetAutoSize(true);
     Label1[i].SetTransparent(true);
   }
@@ -88,7 +94,20 @@ void Form7::SelectStoredPrinters() {
   }
 }
 
+// A value box holding neither a number, nor "N", nor nothing is refused before anything
+// is saved: it would be read as 0, which switches an aspect off.
+bool Form7::ValueRefused() {
+  for (int i = 0; i < kPreferenceValueCount; ++i) {
+    if (IsAcceptablePreferenceText(Text1[i].Text())) continue;
+    platform::MsgBox(PreferenceRefusal(LabelCaption(i)));
+    Text1[i].SetFocus();
+    return true;
+  }
+  return false;
+}
+
 void Form7::Command1_Click() {
+  if (ValueRefused()) return;
   PreferenceBoxTexts texts;
   for (int i = 0; i < kPreferenceBoxes; ++i) texts[i] = Text1[i].Text();
   const PreferenceRecord record = RecordFromBoxTexts(texts);
