@@ -9,7 +9,8 @@
 // generator. Every message box is answered OK.
 //
 // Leaves, for subject n (from 1): "LIST.n", the report the viewer receives; "grafo.n",
-// "grafo" as the generator found it (the forecasts run in the progress window). A
+// "grafo" as the generator found it (the forecasts run in the progress window);
+// "transiti.n", the day table of the twelve/twenty-four-month forecast (20). A
 // subject the input window refuses leaves none. Prints "MSG n: text" for each message box, "soggetto n:
 // X ms" (generator time) and last "N soggetti, media X ms, massimo Y ms". The input
 // "fileci" is put back at the end. Exit status 2 for a program not built yet.
@@ -23,6 +24,7 @@
 
 #include "common/chart_exchange_set.h"
 #include "common/chart_record.h"
+#include "common/ephemeris_day.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
@@ -34,11 +36,12 @@
 #include "input/birth_date.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "reports/forecast/solar_return_score.h"
+#include "reports/forecast/transit_day_table.h"
 #include "shell/chart_record_writer.h"
 #include "shell/default_services.h"
 #include "shell/dispatch_job.h"
 #include "shell/long_job.h"
+#include "shell/lunar_return_search.h"
 #include "shell/next_chart.h"
 
 namespace zephon {
@@ -74,8 +77,10 @@ bool InputWindowAccepts(std::string_view record) {
   return false;
 }
 
-// A solar return of the subject at its birthplace, as the input window writes it.
-std::string SolarReturnRecord(int code, std::string_view natal, int record_number, int charts_per_subject, int year) {
+// A return of the subject at its birthplace, as the input window writes it under the
+// caption `caption` (which dates the return).
+std::string ReturnRecord(int code, std::string_view natal, int record_number, int charts_per_subject,
+                         const std::string& caption) {
   namespace f = chart_record;
   ChartEntry entry;
   entry.birth = {Field(natal, f::kName),       Field(natal, f::kDay),
@@ -93,20 +98,62 @@ std::string SolarReturnRecord(int code, std::string_view natal, int record_numbe
   source.recordAfterRaise = record_number + 1;
   source.chartsPerSubject = charts_per_subject;
   source.periodYear = Field(natal, f::kSecondYear);
-  source.returnCaption = SolarReturnPlaceCaption(year);
+  source.returnCaption = caption;
   return BuildChartRecord(code, entry, WorkOutSecondDate(source), false);
 }
 
-// The records the input window queues for one subject, the first at `first_record`.
-std::vector<std::string> GroupRecords(int code, const std::string& natal, int first_record) {
+// The lunar-return days the input window finds for a one-month forecast, earliest
+// first; nothing, after telling the operator, when the search finds fewer than three.
+std::optional<std::vector<CalendarDate>> LunarReturnDays(SystemState& state, std::string_view natal) {
+  namespace f = chart_record;
+  const EngineDate local{FieldNumber(natal, f::kDay), FieldNumber(natal, f::kMonth), FieldNumber(natal, f::kYear)};
+  const double moon = NatalMoonAtBirth(state, local, FieldNumber(natal, f::kHour), FieldNumber(natal, f::kMinutes),
+                                       FieldNumber(natal, f::kZone));
+  LunarHitTable table;
+  EphemerisReader ephemeris(state.files);
+  const LunarSearchOutcome outcome =
+      SearchLunarReturnDays(ephemeris, static_cast<int>(FieldNumber(natal, f::kSecondMonth)),
+                            static_cast<int>(FieldNumber(natal, f::kSecondYear)), moon, table);
+  ephemeris.Close();
+  if (!outcome.complete) {
+    platform::MsgBox(outcome.message + ": il lavoro viene annullato.");
+    return std::nullopt;
+  }
+  return std::vector<CalendarDate>{table.hits[3], table.hits[2], table.hits[1]};
+}
+
+// The charts per subject of the program; for the twelve/twenty-four-month forecast the
+// natal record's second day holds them.
+int ChartsPerSubject(int code, std::string_view natal) {
+  if (IsProgram(code, MenuProgram::Prog730Giorni))
+    return FixToInt(FieldNumber(natal, chart_record::kSecondDay)).value_or(0);
+  return TraitsOf(code).chartsPerSubject;
+}
+
+// The records the input window queues for one subject, the first at `first_record`;
+// nothing when the input window would refuse the subject.
+std::optional<std::vector<std::string>> GroupRecords(SystemState& state, int code, const std::string& natal,
+                                                     int first_record) {
   namespace f = chart_record;
   std::vector<std::string> group = {natal};
+  const int charts = ChartsPerSubject(code, natal);
+  auto add_return = [&](const std::string& caption) {
+    group.push_back(ReturnRecord(code, natal, first_record + static_cast<int>(group.size()), charts, caption));
+  };
+  const double birth_day = FieldNumber(natal, f::kDay), birth_month = FieldNumber(natal, f::kMonth);
+  const int period_year = FixToInt(FieldNumber(natal, f::kSecondYear)).value_or(0);
   if (IsProgram(code, MenuProgram::ProgScanner)) {
     // The score leaves the start day and month empty.
-    int year = FirstGroupReturnYear(FieldNumber(natal, f::kDay), FieldNumber(natal, f::kMonth), 0, 0,
-                                    FixToInt(FieldNumber(natal, f::kSecondYear)).value_or(0));
-    for (int ordinal = 2; ordinal <= kScoreChartsPerSubject; ++ordinal, ++year)
-      group.push_back(SolarReturnRecord(code, natal, first_record + ordinal - 1, kScoreChartsPerSubject, year));
+    int year = FirstGroupReturnYear(birth_day, birth_month, 0, 0, period_year);
+    for (int ordinal = 2; ordinal <= charts; ++ordinal, ++year) add_return(SolarReturnPlaceCaption(year));
+  } else if (IsProgram(code, MenuProgram::Prog730Giorni)) {
+    // The returns of a group are entered with the start day 1.
+    int year = FirstGroupReturnYear(birth_day, birth_month, 1, FieldNumber(natal, f::kSecondMonth), period_year);
+    for (int ordinal = 2; ordinal <= charts; ++ordinal, ++year) add_return(SolarReturnPlaceCaption(year));
+  } else if (IsProgram(code, MenuProgram::Prog30Giorni)) {
+    const std::optional<std::vector<CalendarDate>> days = LunarReturnDays(state, natal);
+    if (!days) return std::nullopt;
+    for (const CalendarDate& day : *days) add_return(LunarReturnPlaceCaption(day.day, day.month, day.year));
   }
   return group;
 }
@@ -155,17 +202,21 @@ int main(int argc, char** argv) {
   // The job file as the input window leaves it, and the subject of each record.
   std::string job_file;
   std::map<int, int> subject_of_record;
-  std::vector<int> group_starts;
+  struct Group {
+    int first, charts;
+  };
+  std::vector<Group> groups;
   const int subjects = static_cast<int>(input->size()) / kChartRecordLength;
   for (int n = 1; n <= subjects; ++n) {
     current_subject = n;
     const std::string natal = input->substr(static_cast<std::size_t>((n - 1) * kChartRecordLength), kChartRecordLength);
     if (!InputWindowAccepts(natal)) continue;
     const int first = static_cast<int>(job_file.size()) / kChartRecordLength + 1;
-    const std::vector<std::string> group = GroupRecords(code, natal, first);
-    for (std::size_t k = 0; k < group.size(); ++k) subject_of_record[first + static_cast<int>(k)] = n;
-    group_starts.push_back(first);
-    for (const std::string& record : group) job_file += record;
+    const std::optional<std::vector<std::string>> group = GroupRecords(state, code, natal, first);
+    if (!group) continue;
+    for (std::size_t k = 0; k < group->size(); ++k) subject_of_record[first + static_cast<int>(k)] = n;
+    groups.push_back({first, ChartsPerSubject(code, natal)});
+    for (const std::string& record : *group) job_file += record;
   }
   platform::DeleteFile(kJobFileName);
   state.files.Open(kJobChannel, kJobFileName, platform::OpenMode::Output);
@@ -200,12 +251,16 @@ int main(int argc, char** argv) {
         CopyFile(kChartExchangeFileName, "grafo." + std::to_string(current_subject));
       timings.Time([&] { services.forecasts[program.routine](shown); });
     };
-    for (int first : group_starts) {
-      current_subject = subject_of_record[first];
-      state.job = JobState{code, first, first, 0, kScoreChartsPerSubject, 0};
+    const bool year_forecast = IsProgram(code, MenuProgram::Prog730Giorni);
+    for (const Group& group : groups) {
+      current_subject = subject_of_record[group.first];
+      state.job = JobState{code, group.first, group.first, 0, group.charts, 0};
       OpenReportFile(state.files);
       DiscardChartExchangeFile(state.files);
+      platform::DeleteFile(kTransitTableFileName);
       RunLongJob(ForecastJob(state, routines), display);
+      if (year_forecast && platform::FileExists(kTransitTableFileName))
+        CopyFile(kTransitTableFileName, "transiti." + std::to_string(current_subject));
     }
   }
   state.files.CloseAll();

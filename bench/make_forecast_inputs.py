@@ -2,9 +2,11 @@
 """Writes the inputs of the forecast harness into FOLDER: a "fileci" of COUNT natal
 records of program CODE as the input window writes them (births 1900-2049 in Italian
 towns, the forecast's day or year drawn from the birth year to the end of "effe.dat"; for
-the whole life a five-year span of the period list that the file holds whole), and
-libraries of realistic size for the code ("testi.ok": as many paragraphs of eight lines
-of prose as data/dati2.sys asks for; "vita2.txt", when FOLDER has none: its 2970
+the whole life a five-year span of the period list that the file holds whole; for 19
+and 20 a month up to 2098, for 20 a group of 3 or 4 charts), and libraries of realistic
+size for the code ("testi.ok": as many paragraphs of eight lines of prose as
+data/dati2.sys asks for; "vita2.txt", and for 19 and 20 each of their libraries, when
+FOLDER has none: prose of the library's size, with its
 paragraphs). Deterministic: the same arguments give the same files.
 
 usage: make_forecast_inputs.py CODE COUNT FOLDER
@@ -43,6 +45,10 @@ def natal_record(rng, code):
         forecast_year = rng.randint(year, 2099)
     if code in (21, 24):
         second = field(rng.randint(1, 28), 3) + field(rng.randint(1, 12), 3) + field(forecast_year, 5)
+    elif code in (19, 20):
+        # The month forecast's lunar search and the two-year walk stay inside "effe.dat".
+        charts = field(rng.choice((3, 4)), 3) if code == 20 else field("", 3)
+        second = charts + field(rng.randint(1, 12), 3) + field(rng.randint(max(year, 1900), 2098), 5)
     else:
         second = field("", 3) + field("", 3) + field(forecast_year, 5)
     return text + second + field("", 24)
@@ -65,6 +71,22 @@ def one_day_library(rng, rules_path):
     return "".join(paragraph(rng) + f"FINE {n}\r\n" for n in range(1, count + 1))
 
 
+def period_libraries(code):
+    """The libraries of the month (19) and twelve/twenty-four-month (20) forecasts, with
+    their paragraph counts."""
+    if code == 20:
+        counts = {"premess1.730": 2, "prevfina.730": 2, "SOLCASRS.730": 12, "ASCCASRS.730": 12,
+                  "stecase.730": 12, "COMBIN.730": 20, "COMBIN2.730": 20}
+        counts.update({p + "CASE.730": 12 for p in ("Mar", "Gio", "Sat", "Ura")})
+        counts.update({p + e: 12 for p in ("Mar", "Gio", "Sat", "Ura", "Net", "Plu") for e in ("CO.730", "CA.730", "BA.730")})
+        return counts
+    counts = {"premessa.30": 1, "prologo.30": 10, "ASCERIV.30": 12, "SOLERIV.30": 12, "stelcasa.30": 12}
+    counts.update({b + "CASA.30": 12 for b in ("Sole", "Luna", "Merc", "Vene", "Mart", "Giov")})
+    counts.update({b + "ASP.30": 36 for b in ("Sole", "Luna", "Merc", "Vene", "Mart", "Giov")})
+    counts.update({p + s: 16 for p in ("ASC", "SOL") for s in ("PRI.30", "SEC.30", "SES.30", "DEC.30", "DOD.30")})
+    return counts
+
+
 def main():
     if len(sys.argv) != 4 or not sys.argv[1].isdigit() or not sys.argv[2].isdigit():
         sys.exit(__doc__)
@@ -82,7 +104,16 @@ def main():
     pair_library = os.path.join(folder, "vita2.txt")
     if code == 22 and not os.path.exists(pair_library):
         with open(pair_library, "w", newline="") as f:
-            f.write("".join(paragraph(rng) + f"FINE {n}\r\n" for n in range(1, 2971)))
+            f.write("".join(paragraph(rng) + f"FINE {n}
+" for n in range(1, 2971)))
+    if code in (19, 20):
+        # The shipped libraries stay; any missing one gets prose of its size.
+        present = {name.lower() for name in os.listdir(folder)}
+        for name, count in period_libraries(code).items():
+            if name.lower() not in present:
+                with open(os.path.join(folder, name), "w", newline="") as f:
+                    f.write("".join(paragraph(rng) + f"FINE {n}
+" for n in range(1, count + 1)))
 
 
 main()

@@ -3,6 +3,7 @@
 //   zephon_make_data world-map FOLDER   dati1.sys
 //   zephon_make_data elements FOLDER    dati.sys, fitted; prints the accuracy reached
 //   zephon_make_data reference FILE     the table of reference positions for the tests
+//   zephon_make_data polar-reference FILE  the same at polar latitudes
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -126,7 +127,7 @@ void MakeWorldMapFile(const std::filesystem::path& folder) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: zephon_make_data daily|world-map|elements FOLDER | reference FILE\n");
+  std::fprintf(stderr, "usage: zephon_make_data daily|world-map|elements FOLDER | reference|polar-reference FILE\n");
   return 2;
 }
 
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
     MakeElementFile(target);
   } else if (command == "reference") {
     WriteReferenceTable(target);
+  } else if (command == "polar-reference") {
+    WritePolarReferenceTable(target);
   } else {
     return Usage();
   }

@@ -17,21 +17,40 @@ struct Span {
   int first_year, end_year, moments;
 };
 
-}  // namespace
+constexpr const char* kColumns =
+    "# jd_ut year month day hour minute latitude_deg east_longitude_deg\n"
+    "# sun moon mercury venus mars jupiter saturn uranus neptune pluto mean_node mc asc chiron\n"
+    "# cusp11 cusp12 cusp2 cusp3 (Placidus; Porphyry where the library finds no Placidus cusps)\n"
+    "# Gregorian dates (proleptic before 15 October 1582), UT; apparent geocentric ecliptic\n"
+    "# longitudes of date in degrees.\n";
 
-void WriteReferenceTable(const std::filesystem::path& path) {
+std::FILE* CreateTable(const std::filesystem::path& path, const char* title) {
   std::FILE* out = std::fopen(path.c_str(), "w");
   if (!out) {
     std::fprintf(stderr, "cannot create %s\n", path.c_str());
     std::exit(1);
   }
-  std::fprintf(out,
-               "# Reference positions for the tests, made by tools/ (zephon_make_data reference).\n"
-               "# jd_ut year month day hour minute latitude_deg east_longitude_deg\n"
-               "# sun moon mercury venus mars jupiter saturn uranus neptune pluto mean_node mc asc chiron\n"
-               "# cusp11 cusp12 cusp2 cusp3 (Placidus)\n"
-               "# Gregorian dates (proleptic before 15 October 1582), UT; apparent geocentric ecliptic\n"
-               "# longitudes of date in degrees.\n");
+  std::fprintf(out, "%s%s", title, kColumns);
+  return out;
+}
+
+void WriteMoment(std::FILE* out, double jd, double lat, double lon) {
+  const DateTime date = CalendarFromJulianDay(jd);
+  const long minute_of_day = std::lround(date.hour * 60);
+  std::fprintf(out, "%.6f %d %d %d %ld %ld %.8f %.8f", jd, date.year, date.month, date.day, minute_of_day / 60,
+               minute_of_day % 60, lat, lon);
+  for (ReferenceBody body : kSunToPluto) std::fprintf(out, " %.6f", ApparentGeocentric(body, jd).longitude_deg);
+  const ChartAngles angles = Angles(jd, lat, lon);
+  std::fprintf(out, " %.6f %.6f %.6f %.6f", ApparentGeocentric(ReferenceBody::MeanNode, jd).longitude_deg,
+               angles.midheaven_deg, angles.ascendant_deg, ApparentGeocentric(ReferenceBody::Chiron, jd).longitude_deg);
+  for (double cusp_deg : angles.cusps_deg) std::fprintf(out, " %.6f", cusp_deg);
+  std::fprintf(out, "\n");
+}
+
+}  // namespace
+
+void WriteReferenceTable(const std::filesystem::path& path) {
+  std::FILE* out = CreateTable(path, "# Reference positions for the tests, made by tools/ (zephon_make_data reference).\n");
   std::mt19937 random(12);
   const Span spans[2] = {{1000, 1900, kOldMoments}, {1900, 2101, kModernMoments}};
   for (const Span& span : spans) {
@@ -42,20 +61,26 @@ void WriteReferenceTable(const std::filesystem::path& path) {
     for (int moment = 0; moment < span.moments; ++moment) {
       const int minutes = minute_of_day(random);
       const double jd = first + static_cast<double>(day(random)) + minutes / 1440.0;
-      const DateTime date = CalendarFromJulianDay(jd);
       // Whole minutes of latitude and whole seconds of time of longitude, as a chart
       // record holds them.
       const double lat = std::round(latitude(random) * 60) / 60, lon = std::round(longitude(random) * 240) / 240;
-      std::fprintf(out, "%.6f %d %d %d %d %d %.8f %.8f", jd, date.year, date.month, date.day, minutes / 60,
-                   minutes % 60, lat, lon);
-      for (ReferenceBody body : kSunToPluto) std::fprintf(out, " %.6f", ApparentGeocentric(body, jd).longitude_deg);
-      const ChartAngles angles = Angles(jd, lat, lon);
-      std::fprintf(out, " %.6f %.6f %.6f %.6f", ApparentGeocentric(ReferenceBody::MeanNode, jd).longitude_deg,
-                   angles.midheaven_deg, angles.ascendant_deg, ApparentGeocentric(ReferenceBody::Chiron, jd).longitude_deg);
-      for (double cusp_deg : angles.cusps_deg) std::fprintf(out, " %.6f", cusp_deg);
-      std::fprintf(out, "\n");
+      WriteMoment(out, jd, lat, lon);
     }
   }
+  std::fclose(out);
+}
+
+void WritePolarReferenceTable(const std::filesystem::path& path) {
+  std::FILE* out = CreateTable(
+      path, "# Polar reference positions for the tests, made by tools/ (zephon_make_data polar-reference):\n"
+            "# 15 January 1988 every two hours at 18 57 east, from 66 to 89 54 north and south.\n");
+  // Whole minutes of latitude, as a chart record holds them; 69 39 is Tromso.
+  constexpr double kLatitudes_deg[] = {66, 66.6, 67, 68, 69.65, 70, 72, 75, 78, 80, 83, 85, 88, 89.9};
+  constexpr double kEastLongitude_deg = 18.95;
+  for (const double hemisphere : {1.0, -1.0})
+    for (const double latitude_deg : kLatitudes_deg)
+      for (int hour_ut = 1; hour_ut < 24; hour_ut += 2)
+        WriteMoment(out, JulianDay(1988, 1, 15, hour_ut), hemisphere * latitude_deg, kEastLongitude_deg);
   std::fclose(out);
 }
 

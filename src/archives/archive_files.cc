@@ -23,6 +23,10 @@ std::string BoxNumberText(double value, char decimal_separator) {
   return FormatNumber(value, "00.00", decimal_separator);
 }
 
+std::string FullBoxNumberText(double value, char decimal_separator) {
+  return FormatNumber(value, "00.00######", decimal_separator);
+}
+
 TodayTexts TodayBoxTexts() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -24,6 +24,9 @@ std::string CoordinateColumnText(double deg_min);
 // A number as the boxes show it: at least two integer digits and two decimals
 // ("-01.00", "41.55"), with `decimal_separator`.
 std::string BoxNumberText(double value, char decimal_separator);
+// The same with every further decimal the value holds, up to eight ("-00.4956"): a
+// place recalled from the place archive charts as it was stored.
+std::string FullBoxNumberText(double value, char decimal_separator);
 
 // Today from the system clock, as the period boxes are filled: "07", "03", "2026".
 struct TodayTexts {

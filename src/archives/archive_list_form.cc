@@ -44,7 +44,8 @@ void ArchiveListForm::Form_Load() {
   Command3.Move(screen_width - 4000, buttons_top, kButtonWidth, kButtonHeight);
   Command2.Move(screen_width - 2000, buttons_top, kButtonWidth, kButtonHeight);
 
-  List1.Move(100, 1500, screen_width - 200, screen_height - 3500);
+  // 100 twips from either side of the window's inside, which is narrower than the screen.
+  List1.Move(100, 1500, AreaWidthTwips() - 200, screen_height - 3500);
   List1.SetFontName("Courier New");
   List1.SetFontSize(8.4);
   List1.SetFontBold(false);

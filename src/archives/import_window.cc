@@ -1,5 +1,7 @@
 #include "archives/import_window.h"
 
+#include <optional>
+
 #include "archives/old_archive_import.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -14,12 +16,16 @@ form16::form16(SystemState& state)
       state_(state) {}
 
 bool form16::Import(const std::string& path) {
+  std::optional<ImportSummary> summary;
   try {
-    return ImportOldSubjectArchive(state_, path) == ImportOutcome::Imported;
+    summary = ImportOldSubjectArchive(state_, path);
   } catch (const platform::FileError& error) {
     platform::MsgBox(error.what());
     return false;
   }
+  if (!summary) return false;
+  platform::MsgBox(ImportClosingMessage(*summary));
+  return true;
 }
 
 }  // namespace zephon

@@ -38,8 +38,8 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
 bool ConfirmReplacingArchive() {
   return platform::MsgBox(
              "L'importazione sostituisce tutti i soggetti dell'archivio DATINASCITA con quelli "
-             "del file scelto. Una copia dell'archivio attuale resta in DATINASCITA.BAK fino a "
-             "importazione completata. Vuoi continuare ?",
+             "del file scelto. Una copia dell'archivio attuale resta in DATINASCITA.BAK (fino "
+             "alla prossima importazione). Vuoi continuare ?",
              platform::MessageButtons::YesNo, platform::MessageIcon::Exclamation, "IMPORTA VECCHIO DATINASC",
              2) == platform::MessageAnswer::Yes;
 }
@@ -53,9 +53,9 @@ std::string ConvertOldSubjectLine(std::string_view old_line) {
   return RightAligned(converted, kConvertedSubjectLineLength);
 }
 
-ImportOutcome ImportOldSubjectArchive(SystemState& state, const std::string& path) {
+std::optional<ImportSummary> ImportOldSubjectArchive(SystemState& state, const std::string& path) {
   const bool archive_holds_subjects = platform::FileLength(kSubjectArchiveName) > 0;
-  if (archive_holds_subjects && !ConfirmReplacingArchive()) return ImportOutcome::Declined;
+  if (archive_holds_subjects && !ConfirmReplacingArchive()) return std::nullopt;
 
   state.files.Close(kPlaceArchiveChannel);
   state.files.Close(kSubjectArchiveChannel);
@@ -71,8 +71,16 @@ ImportOutcome ImportOldSubjectArchive(SystemState& state, const std::string& pat
   RewriteFileSafely(kSubjectArchiveName, [&](RewriteWriter& writer) {
     for (const std::string& line : old_lines) writer.WriteLine(ConvertOldSubjectLine(line));
   });
-  platform::DeleteFile(kSubjectArchiveBackupName);
-  return ImportOutcome::Imported;
+  return ImportSummary{old_lines.size(), archive_holds_subjects};
+}
+
+std::string ImportClosingMessage(const ImportSummary& summary) {
+  std::string message = summary.subjects == 1 ? "Importato 1 soggetto"
+                                              : "Importati " + std::to_string(summary.subjects) + " soggetti";
+  message += " nell'archivio DATINASCITA.";
+  if (summary.backupKept)
+    message += " L'archivio precedente \xE8 conservato in " + std::string(kSubjectArchiveBackupName) + ".";
+  return message;
 }
 
 }  // namespace zephon

@@ -3,6 +3,7 @@
 // then from column 81 the summer-time mark, zone, longitude and latitude.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,16 +18,23 @@ inline constexpr std::size_t kConvertedSubjectLineLength = 108;
 // (blanks added in front, or the first characters cut).
 std::string ConvertOldSubjectLine(std::string_view old_line);
 
-// The file kept while an import replaces the subject archive.
+// The copy of the subject archive an import replaced; the next import replaces it.
 inline constexpr std::string_view kSubjectArchiveBackupName = "DATINASCITA.BAK";
 
-enum class ImportOutcome { Imported, Declined };
+struct ImportSummary {
+  std::size_t subjects = 0;  // lines written to the archive
+  bool backupKept = false;   // the archive held subjects, now kept in kSubjectArchiveBackupName
+};
 
 // Converts every line of the old archive at `path` (a full path chosen by the
 // operator) into the subject archive. When the archive holds subjects the operator is
-// asked first; they are kept in kSubjectArchiveBackupName until the new archive is in
-// place. Throws platform::FileError when the old file cannot be read or the archive
-// cannot be written; the archive is then as it was.
-ImportOutcome ImportOldSubjectArchive(SystemState& state, const std::string& path);
+// asked first (nothing when the answer is No); they are copied to
+// kSubjectArchiveBackupName, which stays after the import. Throws platform::FileError
+// when the old file cannot be read or the archive cannot be written; the archive is
+// then as it was.
+std::optional<ImportSummary> ImportOldSubjectArchive(SystemState& state, const std::string& path);
+
+// What the import window says when it closes after an import.
+std::string ImportClosingMessage(const ImportSummary& summary);
 
 }  // namespace zephon

@@ -36,9 +36,9 @@ std::string FoundPlaceQuestion(const CityRecord& record, char decimal_separator)
 }
 
 PlaceBoxes PlaceBoxesFromRecord(const CityRecord& record, char decimal_separator) {
-  return {TrimTrailingBlanks(record.name), BoxNumberText(record.zone_hm, decimal_separator),
-          BoxNumberText(record.longitude_hm, decimal_separator),
-          BoxNumberText(record.latitude_dm, decimal_separator)};
+  return {TrimTrailingBlanks(record.name), FullBoxNumberText(record.zone_hm, decimal_separator),
+          FullBoxNumberText(record.longitude_hm, decimal_separator),
+          FullBoxNumberText(record.latitude_dm, decimal_separator)};
 }
 
 void AppendPlaceRecord(SystemState& state, const PlaceBoxes& boxes) {

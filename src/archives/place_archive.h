@@ -36,7 +36,7 @@ inline constexpr std::string_view kPlaceSearchTitle = "Ricerca localit\xE0";
 std::string FoundPlaceQuestion(const CityRecord& record, char decimal_separator);
 
 // The boxes filled from an accepted record: the name without trailing blanks and the
-// numbers as "00.00".
+// numbers as "00.00" with every further decimal they hold ("-00.4956").
 PlaceBoxes PlaceBoxesFromRecord(const CityRecord& record, char decimal_separator);
 
 // Appends the place as its boxes hold it (a decimal comma accepted) after the last

@@ -66,7 +66,7 @@ SubjectBoxes SubjectBoxesFromLastSubject(std::string_view record, char decimal_s
     return TrimBlanks(Columns(padded, first, last));
   };
   const auto number = [&](std::size_t first, std::size_t last) {
-    return BoxNumberText(ReadNumber(Columns(padded, first, last)), decimal_separator);
+    return FullBoxNumberText(ReadNumber(Columns(padded, first, last)), decimal_separator);
   };
   SubjectBoxes boxes;
   boxes.name = field(1, 32);

@@ -52,7 +52,8 @@ std::string AlignSubjectLine(std::string_view line);
 SubjectBoxes SubjectBoxesFromLine(std::string_view line, char decimal_separator);
 
 std::string FormatLastSubjectRecord(const SubjectBoxes& boxes);
-// The boxes a recalled last subject fills; a record shorter than 108 characters is
+// The boxes a recalled last subject fills, zone, longitude and latitude as "00.00" with
+// every further decimal typed ("-00.4956"); a record shorter than 108 characters is
 // read as if blank-padded.
 SubjectBoxes SubjectBoxesFromLastSubject(std::string_view record, char decimal_separator);
 

@@ -4,6 +4,7 @@
 
 #include "common/file_channels.h"
 #include "common/number_text.h"
+#include "common/numeric.h"
 #include "common/text_case.h"
 #include "platform/files.h"
 
@@ -26,6 +27,18 @@ void SetField(std::string& record, ChartRecordField field, std::string_view valu
 
 bool FitsField(double value, ChartRecordField field) {
   return std::isfinite(value) && std::fabs(value) < std::pow(10.0, field.width);
+}
+
+bool IsWithinItsRange(TimeOrPlaceValue what, double value) {
+  switch (what) {
+    case TimeOrPlaceValue::Hour: return value >= 0 && value <= 23;
+    case TimeOrPlaceValue::Minutes:
+    case TimeOrPlaceValue::Seconds: return value >= 0 && value <= 59;
+    case TimeOrPlaceValue::Zone: return std::fabs(ConvertDegMinToDegrees(value)) <= 14;
+    case TimeOrPlaceValue::Longitude: return std::fabs(ConvertDegMinToDegrees(value)) <= 12;
+    case TimeOrPlaceValue::Latitude: return std::fabs(ConvertDegMinToDegrees(value)) <= 90;
+  }
+  return false;
 }
 
 ChartKind ChartKindOfRecord(std::string_view record) {

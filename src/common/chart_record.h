@@ -76,6 +76,13 @@ void SetField(std::string& record, ChartRecordField field, std::string_view valu
 // out plainly (below 10^width in size, finite): the exponent form "1e300" is refused.
 bool FitsField(double value, ChartRecordField field);
 
+// What a chart's time and place may hold, in the units of the record and of the input
+// window's boxes: hour 0 to 23, minutes and seconds 0 to 59, a zone of at most 14 hours
+// and a longitude of at most 12 hours of time (180 degrees) either way, a latitude of
+// at most 90 degrees either way.
+enum class TimeOrPlaceValue { Hour, Minutes, Seconds, Zone, Longitude, Latitude };
+bool IsWithinItsRange(TimeOrPlaceValue what, double value);
+
 // A lunar return when the second day is not 0, else a solar return when the second
 // year is not 0, else a natal chart.
 ChartKind ChartKindOfRecord(std::string_view record);

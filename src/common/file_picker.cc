@@ -29,7 +29,9 @@ FilePicker::FilePicker(std::string name, FilePickerChoice choice, Take take)
 void FilePicker::Form_Load() {
   SetCaption(choice_.caption);
   SetKeyPreview(true);
-  Move(1068, 1716, 7392, 4056);
+  // Taller than first drawn (4056): the file list and the lower button end 3624 twips
+  // down, below its inside; the margin under them now matches the one above.
+  Move(1068, 1716, 7392, 4440);
   platform::Font font;
   font.name = "MS Sans Serif";
   font.size_pt = 7.8;

@@ -22,6 +22,19 @@ double ReadPreferenceValue(std::string_view text) {
   return ReadNumber(ReplaceCommaWithDot(text));
 }
 
+bool IsAcceptablePreferenceText(std::string_view text) {
+  const std::string trimmed = TrimBlanks(ReplaceCommaWithDot(text));
+  if (trimmed.empty() || UpperCase1252(trimmed).find('N') != std::string::npos) return true;
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t at = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
+  if (at < trimmed.size() && trimmed[at] == '.') ++at;
+  return at < trimmed.size() && is_digit(trimmed[at]);
+}
+
+std::string PreferenceRefusal(std::string_view caption) {
+  return "Valore non valido per " + TrimBlanks(caption) + ": scrivere un numero, N per non usarlo, o lasciare vuoto";
+}
+
 PreferenceBoxTexts BoxTextsFromRecord(const PreferenceRecord& record) {
   PreferenceBoxTexts texts;
   for (int k = 0; k < kPreferenceValueCount; ++k) texts[k] = PreferenceValueText(record.values[k]);

@@ -31,6 +31,13 @@ std::string PreferenceValueText(double value);
 // with, a decimal comma taken as a point.
 double ReadPreferenceValue(std::string_view text);
 
+// Whether a value box's text can be saved: empty (blanks only), holding an "N", or
+// beginning with a number ("8", "-1", ".5", "2,5", "4 gradi"); "xyz" would be read as 0.
+bool IsAcceptablePreferenceText(std::string_view text);
+
+// What a preferences window says of a value box it refuses, named by its caption.
+std::string PreferenceRefusal(std::string_view caption);
+
 PreferenceBoxTexts BoxTextsFromRecord(const PreferenceRecord& record);
 // The colour flag is "A" only when the colour box reads exactly "COL".
 PreferenceRecord RecordFromBoxTexts(const PreferenceBoxTexts& texts);

@@ -71,6 +71,7 @@ int ParagraphPrinter::Print(std::string_view name, int number) {
         ++printed;
         if (options_.line_hook) options_.line_hook(printed, line);
         files_.PrintLine(report_channel_, line);
+        if (printed == options_.empty_line_after_line) files_.PrintLine(report_channel_);
       }
       if (number > 0) {
         const std::span<const std::string> next = library->Paragraph(number + 1);

@@ -71,6 +71,8 @@ struct ParagraphPrinterOptions {
   // Sees each line before it is printed, with its place in the paragraph (from 1), and
   // may rewrite it.
   std::function<void(int line_in_paragraph, std::string& line)> line_hook = nullptr;
+  // Prints one empty line right after this line of the paragraph (from 1); 0: none.
+  int empty_line_after_line = 0;
 };
 
 // Copies paragraphs of the libraries into a report channel, each line as it stands,

@@ -28,6 +28,13 @@ EclipticDirection RotateEquatorialToEcliptic(double alpha, double delta, double 
   return out;
 }
 
+// The point's direction dotted with the east point of the horizon (right ascension
+// theta + 90 degrees on the equator).
+bool LiesEastOfMeridian(double longitude_deg, double theta, double epsilon) {
+  const double lambda = ConvertDegreesToRadians(longitude_deg);
+  return std::sin(lambda) * std::cos(epsilon) * std::cos(theta) - std::cos(lambda) * std::sin(theta) > 0;
+}
+
 ChartAngles ComputeChartAngles(double theta, double epsilon, double phi) {
   ChartAngles out;
   double x, y;
@@ -37,6 +44,8 @@ ChartAngles ComputeChartAngles(double theta, double epsilon, double phi) {
 
   const EclipticDirection zenith = RotateEquatorialToEcliptic(theta, phi, -epsilon);
   out.ascendant_deg = ReduceModuloBySubtraction(ConvertRadiansToDegrees(zenith.longitude_rad + kPi / 2), 360);
+  if (!LiesEastOfMeridian(out.ascendant_deg, theta, epsilon))
+    out.ascendant_deg = ReduceModuloBySubtraction(out.ascendant_deg + 180, 360);
 
   // The Vertex is the Ascendant of the opposite meridian at the colatitude. South of the
   // equator the colatitude is taken towards the south pole: turning the right ascension

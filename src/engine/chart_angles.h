@@ -1,9 +1,13 @@
 // Sidereal time, mean obliquity and the chart's three angles: Midheaven, Ascendant and
 // Vertex. Time: T2 (second day count, which includes the time of day) and the
 // Greenwich time of day g in hours. Longitude in degrees, east negative; latitude in
-// radians, north positive. Results in degrees in [0, 360). Beyond the polar circles
-// the Ascendant and the Vertex are what the construction gives; they are not
-// meaningful there.
+// radians, north positive. Results in degrees in [0, 360).
+//
+// The Ascendant is the ecliptic point on the eastern horizon at every latitude. The
+// construction from the zenith gives one of the two points where the ecliptic meets
+// the horizon; between the polar circles always the eastern one, beyond them at times
+// the western one, the Descendant, and the Ascendant is then the point opposite. The
+// Vertex is what its construction gives there.
 #pragma once
 
 namespace zephon {
@@ -28,6 +32,10 @@ struct ChartAngles {
   double vertex_deg = 0;
 };
 ChartAngles ComputeChartAngles(double sidereal_rad, double obliquity_rad, double latitude_rad);
+
+// Whether the ecliptic point at `longitude_deg` lies east of the local meridian (its
+// hour angle between -180 and 0 degrees).
+bool LiesEastOfMeridian(double longitude_deg, double sidereal_rad, double obliquity_rad);
 
 // Greenwich days from 31 December 999 up to 1599 get this added to the Midheaven and
 // the Ascendant by the century step; it is not reduced afterwards.

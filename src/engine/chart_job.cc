@@ -46,6 +46,16 @@ std::optional<ChartJob> ParseChartJob(std::string_view record) {
     *n.target = *value;
   }
   if (!IsMonthNumber(job.month)) return std::nullopt;
+  using V = TimeOrPlaceValue;
+  const std::pair<V, double> time_and_places[] = {
+      {V::Hour, job.hour},           {V::Minutes, job.minutes},
+      {V::Seconds, job.seconds},     {V::Zone, job.zone_hm},
+      {V::Longitude, job.longitude_hms}, {V::Latitude, job.latitude_dm},
+      {V::Zone, job.secondZone_hm},  {V::Longitude, job.secondLongitude_hms},
+      {V::Latitude, job.secondLatitude_dm},
+  };
+  for (const auto& [what, value] : time_and_places)
+    if (!IsWithinItsRange(what, value)) return std::nullopt;
   return job;
 }
 

@@ -27,7 +27,9 @@ struct ChartJob {
 };
 
 // The record's fields. Nothing when a number is too large for a double ("1e999"), does
-// not fit its field written out plainly ("1e300"), or the birth month is not 1 to 12.
+// not fit its field written out plainly ("1e300"), the birth month is not 1 to 12, or a
+// time or a place lies outside its range (IsWithinItsRange): a hand-made "fileci"
+// cannot chart an hour 99 or a latitude 95 either.
 std::optional<ChartJob> ParseChartJob(std::string_view record);
 
 // A whole number from 1 to 12.

@@ -184,7 +184,8 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
     }
   }
 
-  const PlacidusCusps cusps = ComputeHouseCusps(sidereal_deg, latitude_dm);
+  const IntermediateCusps cusps = ComputeHouseCusps(sidereal_deg, latitude_dm, points[LongitudeSlot(L::Midheaven)],
+                                                    points[LongitudeSlot(L::Ascendant)]);
   if (positions_) {
     *positions_ = {latitudes_withheld, cusps};
     return;

@@ -36,7 +36,7 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
 // line) is printed on the report channel; nothing is written to "grafo".
 struct ChartPositions {
   bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
-  PlacidusCusps cusps;             // unrounded, as the cusp listing receives them
+  IntermediateCusps cusps;         // unrounded, as the cusp listing receives them
 };
 using PositionsResult = EngineResult<ChartPositions>;
 PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number);

@@ -27,7 +27,7 @@ CuspText MakeCuspText(double c) {
   return out;
 }
 
-void ListHouseCusps(const ChartOutput& output, ChartState& chart, const PlacidusCusps& cusps) {
+void ListHouseCusps(const ChartOutput& output, ChartState& chart, const IntermediateCusps& cusps) {
   auto& h = chart.houseCusps;
   h[2] = cusps.eleventh_deg;
   h[3] = cusps.twelfth_deg;
@@ -57,6 +57,7 @@ void ListHouseCusps(const ChartOutput& output, ChartState& chart, const Placidus
   listing.Line(HouseEntry("4  ^ Casa:", text[7]) + "****     " + HouseEntry("5  ^ Casa:", text[8]));
   listing.Line(HouseEntry("6  ^ Casa:", text[9]) + "****     " + HouseEntry("7  ^ Casa:", text[10]));
   listing.Line(HouseEntry("8  ^ Casa:", text[11]) + "****     " + HouseEntry("9  ^ Casa:", text[12]));
+  if (cusps.system == HouseSystem::Porphyry) listing.Line(kPorphyryFallbackLine);
 }
 
 int HouseOf(double x, const ChartState& chart) {

@@ -1,7 +1,8 @@
 // The house part of the chart listing. ListHouseCusps writes the four computed cusps
 // to the exchange block (lines 19-22), completes houseCusps 1-12 (the exact Midheaven
 // and Ascendant at 1 and 4, every other cusp rounded up to a whole degree) and prints
-// them; ListBodiesInHouses sets the copies 13-15 and prints the house of each body.
+// them, with kPorphyryFallbackLine under them when the Placidus cusps could not be
+// computed; ListBodiesInHouses sets the copies 13-15 and prints the house of each body.
 #pragma once
 
 #include <string>
@@ -20,7 +21,10 @@ struct CuspText {
 };
 CuspText MakeCuspText(double cusp_deg);
 
-void ListHouseCusps(const ChartOutput& output, ChartState& chart, const PlacidusCusps& cusps);
+inline constexpr const char* kPorphyryFallbackLine =
+    "Case di Placido non calcolabili a questa latitudine: case di Porfirio";
+
+void ListHouseCusps(const ChartOutput& output, ChartState& chart, const IntermediateCusps& cusps);
 
 // The house (1-12) of a longitude already shifted by the house correction.
 int HouseOf(double longitude_deg, const ChartState& chart);

@@ -35,7 +35,10 @@ AngleParts FormatAngleParts(double value, int k) {
   const double minutes = Fix((a - d) * 60 + 0.5);
   parts.degreeText = TwoDigits(degrees);
   parts.minuteText = TwoDigits(minutes);
-  parts.latitudeText = (value < 0 ? "-" : "+") + parts.degreeText + "  " + parts.minuteText;
+  // Minutes that round to 60 carry into the degrees: -0 59 50 is "-01  00".
+  const bool carry = minutes == 60;
+  parts.latitudeText =
+      (value < 0 ? "-" : "+") + TwoDigits(carry ? degrees + 1 : degrees) + "  " + (carry ? "00" : parts.minuteText);
   if (minutes == 60 && k != 1 && k != 2) {
     parts.degreeText = LastTwo(NumberText(degrees + 1));
     parts.minuteText = " 0";

@@ -16,7 +16,7 @@ struct AngleParts {
   int signNumber = 1;       // 1 Aries .. 12 Pisces
   std::string degreeText;   // "05", "17", " 6" after a carry
   std::string minuteText;   // "07", "60", " 0" after a carry
-  std::string latitudeText; // "-01  02", built before the carry
+  std::string latitudeText; // "-01  02", minutes of 60 carried ("-01  00")
 };
 // k is the listing index of the point (1 Sun, 2 Moon: no carry of 60 minutes).
 AngleParts FormatAngleParts(double value_deg, int k);

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/form.h"
+
 namespace zephon {
 namespace {
 
@@ -139,7 +141,8 @@ Form4Layout ComputeForm4Layout(double screen_width, double screen_height) {
       p.At(button).height *= 1.5;
     }
     for (const LargeWidth& large : kLargeWidths) p.At(large.name).width = large.width;
-    p.At("Label14").width = screen_width;
+    // The whole width inside the window, less the status line's margin on both sides.
+    p.At("Label14").width = screen_width - platform::kFormBorderWidthTwips - 2 * kStatusLeft;
     layout.font_size = kLargeFontSize;
   }
 
@@ -158,7 +161,12 @@ Form4Layout ComputeForm4Layout(double screen_width, double screen_height) {
                        p.Width("Command2");
   const double L = std::floor((window_width - block) / 2);
 
-  p.Chain(L, {"Label1", "Text1", "Command2", "Command4"});
+  // The block's 100 twips go between the name's prompt and its box, which the prompt
+  // would touch otherwise.
+  p.At("Label1").left = L;
+  p.After("Label1", "Text1", 100);
+  p.After("Text1", "Command2");
+  p.After("Command2", "Command4");
 
   // The rows share out their spare width by the window's design fractions (2/14 and
   // 9/14, 9.5/10, 1/5.15, 9.7/10, 1/2 and 1/3). They do not add up to the whole and

@@ -149,7 +149,9 @@ void Form4::Form_Activate() {
 }
 
 void Form4::Form_KeyPress(int& key) {
-  if (key == platform::kKeyEscape) ConfirmExit();
+  if (key != platform::kKeyEscape) return;
+  key = 0;
+  ConfirmExit();
 }
 
 void Form4::ApplyLayout() {

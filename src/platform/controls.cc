@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -644,16 +645,46 @@ bool DirListBox::SetPath(std::string_view path) {
   return true;
 }
 
+namespace {
+
+std::string ParentFolder(const std::string& folder) {
+  return NormalFolder(std::filesystem::path(folder).parent_path().string());
+}
+
+// The operator's home folder; "" when there is none.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  std::error_code error;
+  if (!home || !*home || !std::filesystem::is_directory(home, error)) return {};
+  return NormalFolder(home);
+}
+
+}  // namespace
+
 void DirListBox::Refresh() {
   namespace fs = std::filesystem;
-  std::vector<std::string> folders;
+  std::vector<std::string> inside;
   std::error_code error;
   for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
     std::error_code kind_error;
-    if (it->is_directory(kind_error)) folders.push_back(it->path().string());
+    if (it->is_directory(kind_error)) inside.push_back(it->path().string());
   }
-  std::sort(folders.begin(), folders.end(), LessIgnoringCase);
+  std::sort(inside.begin(), inside.end(), LessIgnoringCase);
+  std::vector<std::string> folders;
+  const std::string parent = ParentFolder(path_);
+  const std::string home = HomeFolder();
+  if (!home.empty() && home != path_ && home != parent && std::find(inside.begin(), inside.end(), home) == inside.end())
+    folders.push_back(home);
+  if (parent != path_) folders.push_back(parent);
+  folders.insert(folders.end(), inside.begin(), inside.end());
   ReplaceItems(std::move(folders));
+}
+
+std::string DirListBox::ItemCaption(int index) const {
+  const std::string& item = List(index);
+  if (item == ParentFolder(path_) && item != path_) return ".. (cartella superiore)";
+  if (item == HomeFolder()) return "~ (cartella personale)";
+  return std::filesystem::path(item).filename().string();
 }
 
 void DirListBox::ActOnDoubleClick() {

@@ -471,7 +471,9 @@ class Image : public Control {
   bool stretch_ = false;
 };
 
-// The folders inside Path, as full paths sorted without regard to case. Changing Path
+// The folders the operator can open from Path, as full paths: the home folder (unless
+// it is Path, its parent or a folder inside Path), Path's parent (unless Path is the
+// root), then the folders inside Path sorted without regard to case. Changing Path
 // fires Change. Choosing a folder by double click (or Enter) makes it the Path.
 class DirListBox : public ListControl {
  public:
@@ -480,6 +482,9 @@ class DirListBox : public ListControl {
   // A folder that does not exist is refused (returns false, nothing changes).
   bool SetPath(std::string_view path);
   void Refresh();
+  // What the list shows of item `index`: "~ (cartella personale)" for the home folder,
+  // ".. (cartella superiore)" for the parent, the folder's own name for the others.
+  std::string ItemCaption(int index) const;
   void WindowLoaded() override { Refresh(); }
 
  protected:

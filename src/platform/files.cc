@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
 
 namespace zephon::platform {
 namespace fs = std::filesystem;
@@ -49,11 +50,14 @@ std::optional<std::string> ReadToEndAndClose(int fd) {
 
 int OpenPathForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 
+// A name of the program's text as the file system holds it.
+std::string NameOnDisk(std::string_view name) { return Utf8FromWindows1252(name); }
+
 // `name` opened for reading as written, else the folder's file of that name in another
 // case; -1 when there is none.
 int OpenForReading(std::string_view name) {
   if (!IsAcceptableFileName(name)) return -1;
-  const std::string written(name);
+  const std::string written = NameOnDisk(name);
   const int fd = OpenPathForReading(written);
   if (fd >= 0 || errno != ENOENT) return fd;
   const std::string resolved = ResolveFileName(name);
@@ -73,13 +77,14 @@ bool IsAcceptableFileName(std::string_view name) {
 
 std::string ResolveFileName(std::string_view name) {
   if (!IsAcceptableFileName(name)) throw FileError("Nome di file non valido: " + Quoted(name));
+  const std::string written = NameOnDisk(name);
   std::error_code error;
-  if (fs::exists(fs::path(std::string(name)), error)) return std::string(name);
+  if (fs::exists(fs::path(written), error)) return written;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path(), error)) {
     const std::string candidate = entry.path().filename().string();
-    if (EqualIgnoringCase(candidate, name)) return candidate;
+    if (EqualIgnoringCase(candidate, written)) return candidate;
   }
-  return std::string(name);
+  return written;
 }
 
 bool FileExists(std::string_view name) {
@@ -87,7 +92,7 @@ bool FileExists(std::string_view name) {
   std::error_code error;
   // The name as written is the usual case: one look, and the folder is searched only
   // when it is not there.
-  const fs::file_status status = fs::status(fs::path(std::string(name)), error);
+  const fs::file_status status = fs::status(fs::path(NameOnDisk(name)), error);
   if (fs::exists(status)) return fs::is_regular_file(status);
   return fs::is_regular_file(ResolveFileName(name), error);
 }

@@ -3,7 +3,9 @@
 //
 // - Every name is a bare file name in the current folder, looked up without regard
 //   to case ("PREMESS1.730" and "premess1.730" are one file); a new file takes the
-//   name as written. A name holding "/", "\" or ".." is refused.
+//   name as written. A name holding "/", "\" or ".." is refused. Names are program
+//   text (Windows-1252) and go to the file system in UTF-8: "Forl\xEC.txt" is the file
+//   "Forlì.txt" on disk.
 // - Text is single-byte Windows-1252 and kept as bytes: a record of n characters is
 //   n bytes, so packed numbers and bytes 0, 10, 13 and 255 pass unchanged.
 // - Lines end with CR LF when written; reading accepts CR LF, LF or CR.
@@ -33,8 +35,8 @@ enum class OpenMode { Input, Output, Append, Random };
 // True for a bare file name this layer will open.
 bool IsAcceptableFileName(std::string_view name);
 
-// The path of `name` in the current folder: the existing file whatever its case, or
-// the name as written when there is none. Throws FileError for a refused name.
+// The path of `name` in the current folder, in UTF-8: the existing file whatever its
+// case, or the name as written when there is none. Throws FileError for a refused name.
 std::string ResolveFileName(std::string_view name);
 
 bool FileExists(std::string_view name);

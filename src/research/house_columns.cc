@@ -25,7 +25,7 @@ constexpr std::array<int, 10> kBodyHouseColumns = {
 
 }  // namespace
 
-void ListHouseCuspsToResearchRow(const ChartOutput& output, ChartState& chart, const PlacidusCusps& cusps,
+void ListHouseCuspsToResearchRow(const ChartOutput& output, ChartState& chart, const IntermediateCusps& cusps,
                                  ResearchRow& row) {
   const double ascendant = chart.Longitude(AspectPoint::Ascendant);
   const double midheaven = chart.Longitude(AspectPoint::Midheaven);

@@ -25,7 +25,7 @@
 namespace zephon {
 
 // Over stage 2 of the chart points; `output` writes no exchange block.
-void ListHouseCuspsToResearchRow(const ChartOutput& output, ChartState& chart, const PlacidusCusps& cusps,
+void ListHouseCuspsToResearchRow(const ChartOutput& output, ChartState& chart, const IntermediateCusps& cusps,
                                  ResearchRow& row);
 
 void ListBodiesInHousesToResearchRow(const OutputChannel& listing, ChartState& chart, const Preferences& preferences,

@@ -49,7 +49,7 @@ void SetReturnLabel(const ChartJob& job, ChartMode mode, ResearchRow& row) {
 }
 
 // A damaged element file can give positions that are no numbers; such a chart has no row.
-bool IsFinite(const ChartState& chart, const PlacidusCusps& cusps) {
+bool IsFinite(const ChartState& chart, const IntermediateCusps& cusps) {
   for (double value : chart.chartPoints)
     if (!std::isfinite(value)) return false;
   for (double cusp : {cusps.eleventh_deg, cusps.twelfth_deg, cusps.second_deg, cusps.third_deg})

@@ -30,6 +30,23 @@ bool AVisibleFieldIsEmpty(Form4& w) {
   return false;
 }
 
+// The first box shown whose value lies outside its range is refused.
+bool RangeRefused(Form4& w) {
+  using V = TimeOrPlaceValue;
+  const std::pair<TextBox*, V> boxes[] = {
+      {&w.Text3[0], V::Hour}, {&w.Text3[1], V::Minutes},  {&w.Text3[2], V::Seconds},
+      {&w.Text6, V::Zone},    {&w.Text7, V::Longitude},   {&w.Text9, V::Latitude},
+      {&w.Text15, V::Zone},   {&w.Text16, V::Longitude},  {&w.Text17, V::Latitude},
+  };
+  for (const auto& [box, what] : boxes) {
+    if (!box->Visible() || IsWithinItsRange(what, ReadNumber(ReplaceCommaWithDot(box->Text())))) continue;
+    platform::MsgBox(RangeRefusal(what));
+    box->SetFocus();
+    return true;
+  }
+  return false;
+}
+
 // The date may have changed since the minutes box last checked it (typed again,
 // recalled from the archive, filled by TEST), so it is checked once more here.
 bool DateRefused(Form4& w) {
@@ -88,6 +105,22 @@ void OfferZoneCorrection(ShellContext& shell, Form4& w) {
 
 }  // namespace
 
+std::string_view RangeRefusal(TimeOrPlaceValue what) {
+  switch (what) {
+    case TimeOrPlaceValue::Hour: return "L'ora deve essere compresa tra 0 e 23";
+    case TimeOrPlaceValue::Minutes: return "I minuti devono essere compresi tra 0 e 59";
+    case TimeOrPlaceValue::Seconds: return "I secondi devono essere compresi tra 0 e 59";
+    case TimeOrPlaceValue::Zone:
+      return "Il fuso orario deve essere compreso tra -14.00 e 14.00 (ore.minuti, est negativo)";
+    case TimeOrPlaceValue::Longitude:
+      return "La longitudine deve essere compresa tra -12.00 e 12.00 (ore.minuti di tempo, est negativo: "
+             "180 gradi al massimo)";
+    case TimeOrPlaceValue::Latitude:
+      return "La latitudine deve essere compresa tra -90.00 e 90.00 (gradi.minuti, nord positivo)";
+  }
+  return {};
+}
+
 SubjectBoxes SubjectOfWindow(const Form4& w) {
   SubjectBoxes boxes;
   boxes.name = w.Text1.Text();
@@ -119,6 +152,7 @@ ChartEntry EntryFromWindow(const Form4& w, const ShellRunState& run) {
 void AcceptChart(ShellContext& shell, Form4& w) {
   auto& state = shell.state;
   auto& job = state.job;
+  if (RangeRefused(w)) return;
   OfferZoneCorrection(shell, w);
   state.input.housesRequired = 0;
   w.FocusFirstEmptyField();

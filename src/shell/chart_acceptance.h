@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "archives/subject_line.h"
+#include "common/chart_record.h"
 #include "shell/chart_record_writer.h"
 #include "shell/shell_context.h"
 
@@ -17,6 +18,10 @@ inline constexpr std::string_view kEmptyFieldRefusal =
     "bisogna riempire tutti i campi per poter continuare";
 inline constexpr std::string_view kNoPeriodChosenRefusal =
     "bisogna scegliere il periodo di cinque anni per poter continuare";
+
+// What CONTINUA says, with the focus on the box, of a time or a coordinate outside its
+// range; nothing else on the window changes.
+std::string_view RangeRefusal(TimeOrPlaceValue what);
 
 // Form4.command7.Click.
 void AcceptChart(ShellContext& shell, Form4& window);

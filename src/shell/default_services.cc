@@ -11,9 +11,11 @@
 #include "plotter/plot_chart.h"
 #include "plotter/world_map.h"
 #include "reports/forecast/agenda_report.h"
+#include "reports/forecast/month_forecast_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
 #include "reports/forecast/whole_life_report.h"
+#include "reports/forecast/year_forecast_report.h"
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
 #include "reports/natal/couple_report.h"
@@ -77,6 +79,12 @@ ShellServices MakeDefaultServices(SystemState& state) {
   };
   services.forecasts[ProgramRoutine::WholeLife] = [&state](ProgressDisplay& display) {
     WriteWholeLifeReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+  services.forecasts[ProgramRoutine::MonthForecast] = [&state](ProgressDisplay& display) {
+    WriteMonthForecastReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+  services.forecasts[ProgramRoutine::YearForecast] = [&state](ProgressDisplay& display) {
+    WriteYearForecastReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);

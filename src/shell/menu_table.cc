@@ -47,7 +47,8 @@ const std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts{{
 
 std::optional<int> MenuButtonForKey(char key, const std::function<bool(int)>& takes_part) {
   for (int index = 0; index < kMenuButtons; ++index)
-    if (takes_part(index) && platform::IsAcceleratorKey(kMenuButtonTexts[index].caption, key)) return index;
+    if (platform::IsAcceleratorKey(kMenuButtonTexts[index].caption, key))
+      return takes_part(index) ? std::optional(index) : std::nullopt;
   return std::nullopt;
 }
 

@@ -25,8 +25,10 @@ extern const std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts;
 inline constexpr std::string_view kMenuStartHelp =
     "SPOSTARSI CON IL CURSORE E SCEGLIERE IL PROGRAMMA DESIDERATO";
 
-// The first button, in index order, that takes part (visible and enabled) and whose
-// caption has the key as its accelerator (platform::IsAcceleratorKey).
+// The first button, in index order, whose caption has the key as its accelerator
+// (platform::IsAcceleratorKey), when it takes part (visible and enabled); nothing when
+// it does not: the key of a disabled program never falls through to a later button
+// with the same letter ("E" to "&ESCI").
 std::optional<int> MenuButtonForKey(char key, const std::function<bool(int)>& takes_part);
 
 // Button index 6r + c of the grid on a window of window_width x window_height twips.

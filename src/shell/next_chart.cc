@@ -163,13 +163,17 @@ std::string LunarReturnPlaceCaption(int day, int month, int year) {
          NumberRightAligned(year, 4);
 }
 
+double NatalMoonAtBirth(SystemState& state, const EngineDate& local, double hour, double minutes, double zone) {
+  const DatedTime greenwich = GreenwichTime(local, hour, minutes, zone);
+  if (const std::optional<double> moon = MoonFromEphemeris(state, greenwich)) return *moon;
+  return MoonFromTheory(greenwich);
+}
+
 double NatalMoonOfWindow(ShellContext& shell, const Form4& w) {
   const EngineDate local{ReadNumber(w.Text2[0].Text()), ReadNumber(w.Text2[1].Text()),
                          ReadNumber(w.Text2[2].Text())};
-  const DatedTime greenwich = GreenwichTime(local, ReadNumber(w.Text3[0].Text()), ReadNumber(w.Text3[1].Text()),
-                                            ReadNumber(w.Text6.Text()));
-  if (const std::optional<double> moon = MoonFromEphemeris(shell.state, greenwich)) return *moon;
-  return MoonFromTheory(greenwich);
+  return NatalMoonAtBirth(shell.state, local, ReadNumber(w.Text3[0].Text()), ReadNumber(w.Text3[1].Text()),
+                          ReadNumber(w.Text6.Text()));
 }
 
 bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& w) {

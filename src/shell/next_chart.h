@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/time_counts.h"
 #include "shell/shell_context.h"
 
 namespace zephon {
@@ -29,8 +30,11 @@ std::string SolarReturnPlaceCaption(int year);
 // return, from which the record writer takes the return's date.
 std::string LunarReturnPlaceCaption(int day, int month, int year);
 
-// The subject's natal Moon at the birth moment on the window, in Greenwich time: from
-// "effe.dat" when it holds the day, else from the engine's lunar theory.
+// The subject's natal Moon at the local birth moment (zone in hours.minutes, east
+// negative), taken to Greenwich time: from "effe.dat" when it holds the day, else from
+// the engine's lunar theory.
+double NatalMoonAtBirth(SystemState& state, const EngineDate& local, double hour, double minutes, double zone);
+// The same for the birth moment on the window.
 double NatalMoonOfWindow(ShellContext& shell, const Form4& window);
 
 // The lunar-return days of the typed month (one-month forecast); false, after telling

@@ -1,12 +1,14 @@
 #include "shell/preferences_window.h"
 
 #include <array>
+#include <string_view>
 
 #include "common/confirm_exit.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
 #include "common/preference_fields.h"
 #include "common/preference_window_look.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 
 namespace zephon {
@@ -75,7 +77,20 @@ void Form7::SelectStoredPrinters() {
   }
 }
 
+// A value box holding neither a number, nor "N", nor nothing is refused before anything
+// is saved: it would be read as 0, which switches an aspect off.
+bool Form7::ValueRefused() {
+  for (int i = 0; i < kPreferenceValueCount; ++i) {
+    if (IsAcceptablePreferenceText(Text1[i].Text())) continue;
+    platform::MsgBox(PreferenceRefusal(Label1[i].Caption()));
+    Text1[i].SetFocus();
+    return true;
+  }
+  return false;
+}
+
 void Form7::Command1_Click() {
+  if (ValueRefused()) return;
   PreferenceBoxTexts texts;
   for (int i = 0; i < kPreferenceBoxes; ++i) texts[i] = Text1[i].Text();
   const PreferenceRecord record = RecordFromBoxTexts(texts);

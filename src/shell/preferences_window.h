@@ -35,6 +35,7 @@ class Form7 : public platform::Form {
 
  private:
   void ShowRecord(int number);
+  bool ValueRefused();
   void SelectStoredPrinters();
   void PlaceControls();
 

@@ -5,6 +5,7 @@
 #include "common/preference_record.h"
 #include "common/preference_window_look.h"
 #include "common/window_look.h"
+#include "platform/dialogs.h"
 
 namespace zephon {
 namespace {
@@ -57,7 +58,19 @@ void OrbPreferencesWindow::PlaceControls() {
                 kButtonHeight_tw);
 }
 
+// Such a box would be read as 0, which switches its orb off.
+bool OrbPreferencesWindow::ValueRefused() {
+  for (int i = 0; i < layout_.visibleBoxes; ++i) {
+    if (IsAcceptablePreferenceText(Text1[i].Text())) continue;
+    platform::MsgBox(PreferenceRefusal(Label1[i].Caption()));
+    Text1[i].SetFocus();
+    return true;
+  }
+  return false;
+}
+
 void OrbPreferencesWindow::Command1_Click() {
+  if (ValueRefused()) return;
   SaveBoxes();
   Hide();
   Unload();

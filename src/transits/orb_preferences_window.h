@@ -3,7 +3,8 @@
 // column of further boxes, "&ESCI" saving the boxes as record 2 of the window's file,
 // "&RECUPERO VALORI DI DEFAULT" showing record 1 without saving, Enter walking through
 // the visible boxes to "&ESCI", Escape asking ConfirmExit; closing the window any
-// other way saves nothing.
+// other way saves nothing. "&ESCI" refuses a visible box that is no number, "N" or
+// empty, with a message and the focus on it, and saves nothing.
 #pragma once
 
 #include <span>
@@ -54,6 +55,7 @@ class OrbPreferencesWindow : public platform::Form {
 
  private:
   void PlaceControls();
+  bool ValueRefused();
   Layout layout_;
 };
 

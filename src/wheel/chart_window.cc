@@ -269,6 +269,7 @@ void Form3::Command15_Click(int index) {
 
 void Form3::Form_KeyPress(int& key) {
   if (key == platform::kKeyEscape) {
+    key = 0;
     ConfirmExit();
     return;
   }

@@ -50,7 +50,11 @@ class ImportTest : public testing::TempFolderTest {
 TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
   std::filesystem::create_directory("vecchio");
   WriteBytes("vecchio/DATINASC", OldLine("Mario Rossi") + "\r\n" + OldLine("Anna Bianchi") + "\r\n");
-  EXPECT_EQ(ImportOldSubjectArchive(state, "vecchio/DATINASC"), ImportOutcome::Imported);
+  const std::optional<ImportSummary> imported = ImportOldSubjectArchive(state, "vecchio/DATINASC");
+  ASSERT_TRUE(imported);
+  EXPECT_EQ(imported->subjects, 2u);
+  EXPECT_FALSE(imported->backupKept);
+  EXPECT_FALSE(platform::FileExists(kSubjectArchiveBackupName));
   EXPECT_TRUE(session->ShownRequests().empty());  // nothing to replace, nothing asked
   EXPECT_EQ(ReadBytes("DATINASCITA").size(), 2 * 110u);
   session->ExpectMessage("Soggetto trovato: ANNA BIANCHI", MessageAnswer::Yes);
@@ -60,11 +64,11 @@ TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
   EXPECT_EQ(found.boxes.timeFlag, "S");
 }
 
-TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndTheBackupGoesOnlyAfterSuccess) {
+TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndItsCopyStaysUntilTheNextImport) {
   WriteBytes("DATINASCITA", "precious\r\n");
   WriteBytes("DATINASC", OldLine("Mario Rossi") + "\r\n");
   session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::No);
-  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Declined);
+  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), std::nullopt);
   EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
 
   session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
@@ -72,14 +76,24 @@ TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndTheBackupGoesOnlyAfterSucces
   EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
 
   session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
-  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Imported);
-  EXPECT_EQ(ReadBytes("DATINASCITA"), ConvertOldSubjectLine(OldLine("Mario Rossi")) + "\r\n");
-  EXPECT_FALSE(platform::FileExists(kSubjectArchiveBackupName));
+  const std::optional<ImportSummary> first = ImportOldSubjectArchive(state, "DATINASC");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->backupKept);
+  const std::string imported = ConvertOldSubjectLine(OldLine("Mario Rossi")) + "\r\n";
+  EXPECT_EQ(ReadBytes("DATINASCITA"), imported);
+  EXPECT_EQ(ReadBytes(std::string(kSubjectArchiveBackupName)), "precious\r\n");
+
+  session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
+  ASSERT_TRUE(ImportOldSubjectArchive(state, "DATINASC"));
+  EXPECT_EQ(ReadBytes(std::string(kSubjectArchiveBackupName)), imported) << "the next import replaces the copy";
+  EXPECT_EQ(ImportClosingMessage({1, true}),
+            "Importato 1 soggetto nell'archivio DATINASCITA. L'archivio precedente \xE8 conservato in "
+            "DATINASCITA.BAK.");
 }
 
 TEST_F(ImportTest, AnEmptyOldFileLeavesAnEmptyArchive) {
   WriteBytes("DATINASC", "");
-  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC"), ImportOutcome::Imported);
+  EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC")->subjects, 0u);
   EXPECT_TRUE(platform::FileExists("DATINASCITA"));
   EXPECT_EQ(ReadBytes("DATINASCITA"), "");
 }

@@ -76,6 +76,10 @@ TEST(SubjectLineTest, LastSubjectRoundTrip) {
   EXPECT_EQ(back.zone, "-01.00");
   EXPECT_EQ(back.longitude, "-00.50");
   EXPECT_EQ(back.timeFlag, "S");
+  SubjectBoxes rome = Subject("Mario Rossi");
+  rome.longitude = "-.4956";
+  EXPECT_EQ(SubjectBoxesFromLastSubject(FormatLastSubjectRecord(rome), '.').longitude, "-00.4956")
+      << "the last subject comes back as typed, like a recalled place";
 }
 
 class SubjectArchiveTest : public testing::TempFolderTest {

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
+#include "window_fit.h"
 
 namespace zephon {
 namespace {
@@ -53,6 +54,22 @@ TEST_F(WindowsTest, PlaceListDeletesTheSecondOfThreePlaces) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
+// Fault guarded: the place and subject lists ran past the right edge of their windows.
+TEST_F(WindowsTest, TheArchiveListsFitInsideTheirWindows) {
+  WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.5, 41.55}));
+  WriteBytes("DATINASCITA", std::string(106, 'a') + "\r\n");
+  for (const auto& [width, height] : {std::pair{12000.0, 9000.0}, std::pair{28800.0, 16200.0}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    session->SetScreenSize(width, height);
+    Form6 places(state);
+    places.Show();
+    EXPECT_EQ(testing::ControlsOutsideWindow(places), std::vector<std::string>{});
+    Form5 subjects(state);
+    subjects.Show();
+    EXPECT_EQ(testing::ControlsOutsideWindow(subjects), std::vector<std::string>{});
+  }
+}
+
 TEST_F(WindowsTest, LeavingThePlaceListWithoutADeletionLeavesTheArchiveAlone) {
   WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.5, 41.55}) + "xy");
   Form6 form(state);
@@ -80,6 +97,7 @@ TEST_F(WindowsTest, ImportWindowWantsAChosenOldArchive) {
   WriteBytes("DATINASC", std::string(104, 'x') + "\r\n");
   form16 window(state);
   window.Show();
+  EXPECT_TRUE(testing::ControlsOutsideWindow(window).empty()) << "the file list and the buttons show whole";
   session->ExpectMessage("Bisogna selezionare un file per continuare");
   window.Command2.ClickByUser();
   session->CheckAllAnswered();
@@ -90,9 +108,44 @@ TEST_F(WindowsTest, ImportWindowWantsAChosenOldArchive) {
   ASSERT_EQ(window.File1.ListCount(), 1);
   window.File1.SelectByUser(0);
   EXPECT_EQ(window.Label1.Caption(), folder + "DATINASC");
+  session->ExpectMessage("Importato 1 soggetto nell'archivio DATINASCITA.");
   window.Command2.ClickByUser();
+  session->CheckAllAnswered();
   EXPECT_FALSE(window.IsLoaded());
   EXPECT_EQ(ReadBytes("DATINASCITA"), ConvertOldSubjectLine(std::string(104, 'x')) + "\r\n");
+}
+
+// Fault guarded: the question promised a copy of the archive, and none was left after
+// the import. It stays in DATINASCITA.BAK and the closing message names it; the folder
+// list reaches the parent folders and the home folder, where an old archive may lie.
+TEST_F(WindowsTest, ImportKeepsACopyAndFindsAnOldArchiveInAnotherFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories("casa/vecchi");
+  fs::create_directory("programma");
+  WriteBytes("casa/vecchi/DATINASC", std::string(104, 'y') + "\r\n" + std::string(104, 'z') + "\r\n");
+  WriteBytes("programma/DATINASCITA", "precious\r\n");
+  const std::string home = (fs::current_path() / "casa").string();
+  ASSERT_EQ(setenv("HOME", home.c_str(), 1), 0);
+  fs::current_path("programma");
+  form16 window(state);
+  window.Show();
+  EXPECT_EQ(window.Dir1.ItemCaption(0), "~ (cartella personale)");
+  EXPECT_EQ(window.Dir1.ItemCaption(1), ".. (cartella superiore)");
+  window.Dir1.SelectByUser(0);
+  window.Dir1.DoubleClickByUser();
+  EXPECT_EQ(window.File1.Path(), home);
+  window.Dir1.SelectByUser(1);  // after the parent: "vecchi"
+  EXPECT_EQ(window.Dir1.ItemCaption(1), "vecchi");
+  window.Dir1.DoubleClickByUser();
+  ASSERT_EQ(window.File1.ListCount(), 1);
+  window.File1.SelectByUser(0);
+  session->ExpectMessage("Una copia dell'archivio attuale resta in DATINASCITA.BAK", MessageAnswer::Yes);
+  session->ExpectMessage(
+      "Importati 2 soggetti nell'archivio DATINASCITA. L'archivio precedente \xE8 conservato in DATINASCITA.BAK.");
+  window.Command2.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(ReadBytes("DATINASCITA.BAK"), "precious\r\n");
+  fs::current_path("..");
 }
 
 std::string JobRecord(std::string_view second_part = {}) {

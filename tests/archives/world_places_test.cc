@@ -24,5 +24,13 @@ TEST(WorldPlacesTest, TheTableAsWritten) {
             "Isole Fidji -12 -11.54 -18.08");
 }
 
+// Fault guarded: "Instanbul", "Ancorage" and "Kodiac" (and "Tblisi", "Isole Tuamota")
+// were misspelt.
+TEST(WorldPlacesTest, PlacesAreSpeltRight) {
+  const std::pair<int, const char*> places[] = {
+      {-34, "Kodiak"}, {-33, "Anchorage"}, {-31, "Isole Tuamotu"}, {4, "Istanbul"}, {9, "Tbilisi"}};
+  for (const auto& [position, name] : places) EXPECT_EQ(std::string(WorldPlaceAt(position)->place), name);
+}
+
 }  // namespace
 }  // namespace zephon

@@ -19,6 +19,13 @@ TEST(PreferenceFields, TypedValues) {
   for (const auto& [text, value] : cases) EXPECT_EQ(ReadPreferenceValue(text), value) << text;
 }
 
+TEST(PreferenceFields, TextsThatCanBeSaved) {
+  for (const char* text : {"", "  ", "n", "NO", "8", "-1", "2,5", ".5", "-.5", " 7 ", "4 gradi"})
+    EXPECT_TRUE(IsAcceptablePreferenceText(text)) << text;
+  for (const char* text : {"xyz", "-", ".", "+x", "?5", "otto"})
+    EXPECT_FALSE(IsAcceptablePreferenceText(text)) << text;
+}
+
 TEST(PreferenceFields, ColourBox) {
   PreferenceBoxTexts texts = BoxTextsFromRecord({});
   EXPECT_EQ(texts[11], "COL");

@@ -138,5 +138,30 @@ TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
               kIntermediateCuspToleranceArcsec);
 }
 
+// Fault guarded: beyond the polar circles about one chart in five got the Descendant as
+// its Ascendant (15/01/1988 09:00 UT at 69 39 N, 18 57 E listed 12 Libra; the eastern
+// horizon is at 12 Aries). The Ascendant is the eastern horizon's point at every latitude.
+// Close to the polar circles, when the ecliptic nearly lies along the horizon, the
+// Ascendant magnifies the small differences of sidereal time and obliquity far more than
+// at 60 degrees (up to 14 arc-minutes here); a point on the wrong side is 180 degrees off.
+constexpr double kPolarAscendantToleranceArcsec = 1800;
+
+TEST_F(EngineReferenceTest, PolarAscendantIsTheEasternHorizonPoint) {
+  double largest_arcsec = 0;
+  for (const ReferenceMoment& m : testing::LoadReferencePositions(testing::kPolarReferencePositionsFile)) {
+    SystemState state;
+    ASSERT_TRUE(ComputeChartPositions(state, JobRecord(m), 1)) << m.hour << " UT at " << m.latitude_deg;
+    const double expected = m[testing::ReferencePoint::Ascendant];
+    const double actual = state.chart.chartPoints[chart_points::LongitudeSlot(ListingPoint::Ascendant)];
+    const double error_arcsec = AngleDifferenceDeg(actual, expected) * 3600;
+    largest_arcsec = std::max(largest_arcsec, std::fabs(error_arcsec));
+    EXPECT_LE(std::fabs(error_arcsec), kPolarAscendantToleranceArcsec)
+        << m.day << "/" << m.month << "/" << m.year << " " << m.hour << ":00 UT, latitude " << m.latitude_deg
+        << ": expected " << expected << ", actual " << actual << ", difference " << error_arcsec << "\"";
+  }
+  std::printf("Polar Ascendant, 66-89.9 degrees: largest error %.1f\" (tolerance %g\")\n", largest_arcsec,
+              kPolarAscendantToleranceArcsec);
+}
+
 }  // namespace
 }  // namespace zephon

@@ -390,6 +390,37 @@ TEST_F(ComputeChartTest, BadRecordsAndMissingFilesGiveErrorValuesAndComputeNothi
   EXPECT_TRUE(Listing().empty()) << "nothing printed for a chart not made";
 }
 
+// Fault guarded: a hand-made "fileci" charted an hour 99, minutes 99, a zone 99, a
+// longitude 500 and a latitude 95 ("alle ore 99.99", the ascendant 35 degrees from the
+// Midheaven). The engine refuses such a record; the limits themselves are charted.
+TEST_F(ComputeChartTest, ATimeOrPlaceOutOfRangeIsRefused) {
+  struct Case {
+    std::string RecordFields::*field;
+    const char* text;
+    bool charted;
+  } cases[] = {
+      {&RecordFields::hour, "99", false},          {&RecordFields::hour, "24", false},
+      {&RecordFields::hour, "23", true},           {&RecordFields::minutes, "99", false},
+      {&RecordFields::minutes, "59", true},        {&RecordFields::seconds, "60", false},
+      {&RecordFields::zone, "99", false},          {&RecordFields::zone, "-14.30", false},
+      {&RecordFields::zone, "-14.00", true},       {&RecordFields::longitude, "500", false},
+      {&RecordFields::longitude, "12.01", false},  {&RecordFields::longitude, "-12.00", true},
+      {&RecordFields::latitude, "95", false},      {&RecordFields::latitude, "-90.01", false},
+      {&RecordFields::latitude, "90.00", true},    {&RecordFields::secondLatitude, "91", false},
+      {&RecordFields::secondLongitude, "-13", false},
+  };
+  for (const Case& c : cases) {
+    RecordFields r;
+    r.*c.field = c.text;
+    WriteJob({r});
+    messages.clear();
+    EXPECT_EQ(static_cast<bool>(Compute(1)), c.charted) << c.text;
+    if (!c.charted) {
+      EXPECT_EQ(messages, std::vector<std::string>{"Dati non validi nel tema n. 1: non posso calcolarlo."}) << c.text;
+    }
+  }
+}
+
 // Guards the Moon stored and listed below 0 when the nutation carried it there.
 TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
   std::optional<std::pair<EngineDate, double>> moment;  // date, minute of the day
@@ -414,7 +445,7 @@ TEST_F(ComputeChartTest, MoonJustBelowZeroAriesIsStoredInRange) {
 }
 
 TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
-  for (const char* latitude : {"66.33", "75.00", "89.59", "89.99", "-89.59"}) {
+  for (const char* latitude : {"66.33", "75.00", "89.59", "90.00", "-89.59", "-90.00"}) {
     RecordFields r;
     r.latitude = latitude;
     WriteJob({r});
@@ -426,6 +457,38 @@ TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
     }
   }
   EXPECT_NE(Listing().find("Astri nelle Case:"), std::string::npos);
+}
+
+// Fault guarded: at 69 39 N on 15/01/1988 10:00 (zone -1, 18 57 E) the Placidus
+// semi-arcs have no solution; the listing gave cusps out of zodiac order and put every
+// body in the 3rd house. The chart takes the Porphyry cusps and the listing says so
+// under them; the rounded cusps then run in zodiac order round the wheel.
+TEST_F(ComputeChartTest, PolarChartWithoutPlacidusCuspsTakesPorphyry) {
+  RecordFields r;
+  r.timeFlag = "";
+  r.day = "15", r.month = "1", r.year = "1988", r.hour = "10", r.minutes = "0", r.seconds = "0";
+  r.zone = "-1", r.longitude = "-1.1548", r.latitude = "69.39";
+  WriteJob({r});
+  ASSERT_TRUE(Compute(1));
+  const auto& cusps = state.chart.houseCusps;
+  double turned = 0;
+  for (int s = 1; s <= 12; ++s) turned += std::fmod(cusps[s % 12 + 1] - cusps[s] + 720, 360);
+  EXPECT_NEAR(turned, 360, 1e-6) << "the twelve cusps go round the zodiac once";
+  const std::vector<std::string> lines = ListingLines();
+  const auto ninth = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& line) { return line.rfind("8  ^ Casa:", 0) == 0; });
+  ASSERT_NE(ninth, lines.end());
+  ASSERT_NE(ninth + 1, lines.end());
+  EXPECT_EQ(*(ninth + 1), "Case di Placido non calcolabili a questa latitudine: case di Porfirio");
+  std::string houses;
+  for (auto line = ninth + 2; line != lines.end(); ++line) houses += *line;
+  EXPECT_NE(houses.find("in  1^ Casa"), std::string::npos) << houses;
+
+  r.latitude = "41.54";
+  WriteJob({r});
+  ASSERT_TRUE(Compute(1));
+  const std::string both = Listing();
+  EXPECT_EQ(both.find("Porfirio"), both.rfind("Porfirio")) << "a chart with Placidus cusps says nothing";
 }
 
 TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {

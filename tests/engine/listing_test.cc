@@ -26,10 +26,12 @@ TEST(PositionsListing, AngleParts) {
     const char* minutes;
     const char* latitude;
   } rows[] = {
-      {"29 59 45 carries within the sign", 59 + 59.0 / 60 + 45.0 / 3600, 5, 2, "30", " 0", "+29  60"},
-      {"5 59 50 carries to blank-6", 5 + 59.0 / 60 + 50.0 / 3600, 3, 1, " 6", " 0", "+05  60"},
-      {"the Sun does not carry", 5 + 59.0 / 60 + 50.0 / 3600, 1, 1, "05", "60", "+05  60"},
-      {"latitude -1 59 50", -(1 + 59.0 / 60 + 50.0 / 3600), 3, 1, " 2", " 0", "-01  60"},
+      {"29 59 45 carries within the sign", 59 + 59.0 / 60 + 45.0 / 3600, 5, 2, "30", " 0", "+30  00"},
+      {"5 59 50 carries to blank-6", 5 + 59.0 / 60 + 50.0 / 3600, 3, 1, " 6", " 0", "+06  00"},
+      {"the Sun does not carry", 5 + 59.0 / 60 + 50.0 / 3600, 1, 1, "05", "60", "+06  00"},
+      {"latitude -1 59 50", -(1 + 59.0 / 60 + 50.0 / 3600), 3, 1, " 2", " 0", "-02  00"},
+      // Fault guarded: a latitude whose minutes round to 60 was listed "-00  60".
+      {"latitude -0 59 50", -(59.0 / 60 + 50.0 / 3600), 3, 1, " 1", " 0", "-01  00"},
       {"latitude exactly 0", 0, 3, 1, "00", "00", "+00  00"},
       {"16 05 of Sagittarius", 256 + 5.0 / 60, 13, 9, "16", "05", "+16  05"},
       {"360.01 after the old-date correction", 360.01, 12, 1, "00", "01", "+00  01"},

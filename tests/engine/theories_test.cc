@@ -1,7 +1,10 @@
 // The Sun, the Moon, the sidereal time, the chart angles and the Placidus cusps against
 // worked examples.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,32 +114,100 @@ TEST(Placidus, WorkedExamples) {
       {"theta 0.3, 45 N", 0.3, 45.00, 37.4721, 78.0099, 130.2442, 151.9602},
   };
   for (const Row& r : rows) {
-    const PlacidusCusps c = ComputeHouseCusps(r.theta_deg, r.latitude_dm);
-    ExpectNear(std::string(r.what) + " 11th", r.c11, c.eleventh_deg, 0.0001);
-    ExpectNear(std::string(r.what) + " 12th", r.c12, c.twelfth_deg, 0.0001);
-    ExpectNear(std::string(r.what) + " 2nd", r.c2, c.second_deg, 0.0001);
-    ExpectNear(std::string(r.what) + " 3rd", r.c3, c.third_deg, 0.0001);
+    const std::optional<IntermediateCusps> c = ComputePlacidusCusps(r.theta_deg, r.latitude_dm);
+    ASSERT_TRUE(c) << r.what;
+    ExpectNear(std::string(r.what) + " 11th", r.c11, c->eleventh_deg, 0.0001);
+    ExpectNear(std::string(r.what) + " 12th", r.c12, c->twelfth_deg, 0.0001);
+    ExpectNear(std::string(r.what) + " 2nd", r.c2, c->second_deg, 0.0001);
+    ExpectNear(std::string(r.what) + " 3rd", r.c3, c->third_deg, 0.0001);
   }
-  ExpectNear("12th at theta 300, 33 52 S", 0.0002, ComputeHouseCusps(300, -33.52).twelfth_deg, 0.0001);
+  ExpectNear("12th at theta 300, 33 52 S", 0.0002, ComputePlacidusCusps(300, -33.52)->twelfth_deg, 0.0001);
   ExpectNear("RAMC of 123.4567", 123.4584321, HouseRamc(123.4567), 1e-7);
   ExpectNear("RAMC of 0.3", 0.30000024, HouseRamc(0.3), 1e-8);
 }
 
-// Guards the fault in which the iteration did not settle at high latitudes and wrote
-// past its eleven-slot table: every sidereal angle at every latitude to 89.99 now gives
-// four finite cusps in [0, 360).
-TEST(Placidus, HighLatitudesNeverFailOrLeaveTheirTable) {
-  const double latitudes_dm[] = {60, 65.3, 66.33, 70, 75.45, 80, 85, 89.59, 89.99, 90, -66.33, -80, -89.59, -89.99};
-  for (double latitude : latitudes_dm) {
-    for (double theta = 0; theta < 360; theta += 0.75) {
-      const PlacidusCusps c = ComputeHouseCusps(theta, latitude);
-      for (double cusp : {c.eleventh_deg, c.twelfth_deg, c.second_deg, c.third_deg}) {
-        ASSERT_TRUE(std::isfinite(cusp)) << "latitude " << latitude << " theta " << theta;
-        ASSERT_GE(cusp, 0) << "latitude " << latitude << " theta " << theta;
-        ASSERT_LE(cusp, 360) << "latitude " << latitude << " theta " << theta;
-      }
+// Fault guarded: near the polar circles the secant steps can stop short of settling
+// with their last iterate already within 0.001 degree of the root; finding the root by
+// halving there moved the 11th cusp of these charts by a few ten-thousandths of a
+// degree (72.914509883 at 65 45 N), and the listing with it. The cusps stay as the
+// secant steps give them.
+TEST(Placidus, AnAlmostSettledSecantKeepsItsCusps) {
+  struct Row {
+    double theta_deg, latitude_dm, c11, c12, c2, c3;
+  } rows[] = {
+      {19.5, 65.45, 72.914278936, 116.198989597, 153.384506752, 171.345683116},
+      {29.5, 66.15, 86.348654469, 122.954575235, 160.060601948, 179.589806788},
+  };
+  for (const Row& r : rows) {
+    const std::string what = "theta " + std::to_string(r.theta_deg) + ", latitude " + std::to_string(r.latitude_dm);
+    const std::optional<IntermediateCusps> c = ComputePlacidusCusps(r.theta_deg, r.latitude_dm);
+    ASSERT_TRUE(c) << what;
+    ExpectNear(what + " 11th", r.c11, c->eleventh_deg, 1e-9);
+    ExpectNear(what + " 12th", r.c12, c->twelfth_deg, 1e-9);
+    ExpectNear(what + " 2nd", r.c2, c->second_deg, 1e-9);
+    ExpectNear(what + " 3rd", r.c3, c->third_deg, 1e-9);
+  }
+}
+
+double ForwardArc(double from_deg, double to_deg) { return std::fmod(std::fmod(to_deg - from_deg, 360) + 360, 360); }
+
+struct ChartHouses {
+  ChartAngles angles;
+  IntermediateCusps cusps;
+};
+
+ChartHouses HousesAt(double theta_deg, double latitude_dm) {
+  const double epsilon = ConvertDegreesToRadians(23.44);
+  ChartHouses out;
+  out.angles = ComputeChartAngles(ConvertDegreesToRadians(theta_deg), epsilon,
+                                  ConvertDegreesToRadians(ConvertDegMinToDegrees(latitude_dm)));
+  out.cusps = ComputeHouseCusps(theta_deg, latitude_dm, out.angles.midheaven_deg, out.angles.ascendant_deg);
+  return out;
+}
+
+// Midheaven, 11th, 12th, Ascendant, 2nd, 3rd, Lower Heaven further and further along
+// the zodiac: the distances from the Midheaven, in order.
+std::vector<double> ArcsFromMidheaven(const ChartHouses& h) {
+  const double mc = h.angles.midheaven_deg;
+  return {ForwardArc(mc, h.cusps.eleventh_deg), ForwardArc(mc, h.cusps.twelfth_deg),
+          ForwardArc(mc, h.angles.ascendant_deg), ForwardArc(mc, h.cusps.second_deg),
+          ForwardArc(mc, h.cusps.third_deg), 180};
+}
+
+// Between the polar circles every semi-arc has its solution; from about 65 degrees the
+// secant steps no longer always find it, and the range is halved instead.
+TEST(HouseCusps, PlacidusInZodiacOrderBetweenThePolarCircles) {
+  for (double latitude : {0.0, 41.55, 60.0, 64.45, 65.0, 65.3, 66.0, 66.3, -45.0, -65.3, -66.3}) {
+    for (double theta = 0; theta < 360; theta += 0.25) {
+      const ChartHouses h = HousesAt(theta, latitude);
+      ASSERT_EQ(h.cusps.system, HouseSystem::Placidus) << "latitude " << latitude << " theta " << theta;
+      const std::vector<double> arcs = ArcsFromMidheaven(h);
+      ASSERT_TRUE(std::is_sorted(arcs.begin(), arcs.end())) << "latitude " << latitude << " theta " << theta;
     }
   }
+}
+
+// Fault guarded: beyond the polar circles the program listed cusps out of zodiac order
+// where the Placidus semi-arcs have no solution, and put every body in the 3rd house.
+// Such a chart takes the Porphyry cusps: each quadrant between the angles in thirds.
+TEST(HouseCusps, PorphyryFallBackWhereTheSemiArcsHaveNoSolution) {
+  int porphyry_charts = 0;
+  for (double latitude : {67.0, 69.39, 75.0, 80.0, 85.0, 89.54, 89.99, -67.0, -69.39, -80.0, -89.99}) {
+    for (double theta = 0; theta < 360; theta += 0.75) {
+      const ChartHouses h = HousesAt(theta, latitude);
+      const std::vector<double> arcs = ArcsFromMidheaven(h);
+      ASSERT_TRUE(std::is_sorted(arcs.begin(), arcs.end())) << "latitude " << latitude << " theta " << theta;
+      if (h.cusps.system != HouseSystem::Porphyry) continue;
+      ++porphyry_charts;
+      const double upper = arcs[2];
+      ExpectNear("11th a third of the upper quadrant", upper / 3, arcs[0], 1e-9);
+      ExpectNear("12th two thirds of it", 2 * upper / 3, arcs[1], 1e-9);
+      ExpectNear("2nd a third of the lower quadrant", upper + (180 - upper) / 3, arcs[3], 1e-9);
+      ExpectNear("3rd two thirds of it", upper + 2 * (180 - upper) / 3, arcs[4], 1e-9);
+    }
+  }
+  EXPECT_GT(porphyry_charts, 1000);
+  EXPECT_FALSE(ComputePlacidusCusps(90, 80.00)) << "no semi-arc at 80 N with the meridian at 90";
 }
 
 }  // namespace

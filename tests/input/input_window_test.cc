@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "input_window_fixture.h"
+#include "window_fit.h"
 #include "platform/headless.h"
 
 namespace zephon {
@@ -306,6 +307,22 @@ TEST_F(Form4Test, EscapeAsksBeforeEndingAndEsciEndsAtOnce) {
   session->CheckAllAnswered();
   EXPECT_TRUE(f.IsLoaded());
   EXPECT_THROW(f.Command8.ClickByUser(), platform::ProgramEnded);
+}
+
+// Fault guarded: the name's label touched its box, and the status line ran past the
+// window's right edge. Every control fits inside the window, with room between the
+// name's label and its box, at every screen size.
+TEST_F(Form4Test, EveryControlFitsInsideTheWindow) {
+  for (const auto& [width, height] : {std::pair{9600.0, 7200.0}, std::pair{12000.0, 9000.0},
+                                      std::pair{15360.0, 11520.0}, std::pair{28800.0, 16200.0}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    session->SetScreenSize(width, height);
+    Form4& w = Open(MenuProgram::ProgMolriv, {1, 1, 0});
+    EXPECT_EQ(testing::ControlsOutsideWindow(w), std::vector<std::string>{});
+    EXPECT_GE(w.Text1.Left() - (w.Label1.Left() + w.Label1.Width()), 100);
+    window.reset();
+    state.files.CloseAll();
+  }
 }
 
 TEST_F(Form4Test, ButtonsOfOtherPartsGoThroughTheirHooks) {

@@ -107,6 +107,18 @@ TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
   DeleteFile("PREMESS1.730");  // already gone: not an error
 }
 
+// The program's text is Windows-1252; the file system's names are UTF-8.
+TEST_F(FilesTest, NamesWithAccentsAreUtf8OnDisk) {
+  FileChannels files;
+  files.Open(1, "Citt\xE0.txt", OpenMode::Output);
+  files.PrintLine(1, "Citt\xE0");
+  files.Close(1);
+  EXPECT_EQ(ReadBytes("Citt\xC3\xA0.txt"), "Citt\xE0\r\n");
+  EXPECT_TRUE(FileExists("CITT\xE0.TXT")) << "found whatever the case of its letters";
+  EXPECT_EQ(ReadWholeFile("Citt\xE0.txt"), "Citt\xE0\r\n");
+  EXPECT_EQ(ResolveFileName("Citt\xE0.txt"), "Citt\xC3\xA0.txt");
+}
+
 TEST_F(FilesTest, NamesOutsideTheFolderAreRefused) {
   for (const char* name : {"../x", "a/b", "a\\b", "..", "", "/etc/passwd"}) {
     EXPECT_FALSE(IsAcceptableFileName(name)) << name;

@@ -2,6 +2,7 @@
 // to its widgets, modal windows and timers in Qt's event loop, printing to PDF.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +153,120 @@ TEST_F(QtBackendTest, ListsFollowTheOperatorAndTilesArePainted) {
   for (int x = 0; x < 10; ++x) form.PaintPicture(shared_tile, 4000 + x * 30, 3000);
   const QImage shot = WindowOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shot.pixel(4000 / 15 + 19, 3000 / 15 + 1), qRgb(255, 0, 0));
+}
+
+// One control of every kind the model lets have a click handler, each recording it.
+class ClickForm : public Form {
+ public:
+  explicit ClickForm(const fs::path& folder) : Form("ClickForm"), folder_(folder) {
+    for (Control* control : std::initializer_list<Control*>{&Command1, &Label1, &Text1, &List1, &Combo1, &Option1,
+                                                            &Check1, &Frame1, &Image1, &ProgressBar1, &Dir1, &File1})
+      control->OnClick([this, control] { clicks.push_back(control->Name()); });
+    Label1.OnDblClick([this] { clicks.push_back("Label1 twice"); });
+    fs::create_directory(folder_ / "sotto");
+    std::ofstream(folder_ / "datinasc") << "x";
+  }
+  CommandButton Command1{*this, "Command1"};
+  Label Label1{*this, "Label1"};
+  TextBox Text1{*this, "Text1"};
+  ListBox List1{*this, "List1"};
+  ComboBox Combo1{*this, "Combo1"};
+  OptionButton Option1{*this, "Option1"};
+  CheckBox Check1{*this, "Check1"};
+  Frame Frame1{*this, "Frame1"};
+  Image Image1{*this, "Image1"};
+  ProgressBar ProgressBar1{*this, "ProgressBar1"};
+  DirListBox Dir1{*this, "Dir1"};
+  FileListBox File1{*this, "File1"};
+  std::vector<std::string> clicks;
+
+ protected:
+  void Form_Load() override {
+    Move(0, 0, 9000, 6000);
+    Command1.SetCaption("OK");
+    Label1.SetCaption("S");
+    Option1.SetCaption("uno");
+    Check1.SetCaption("due");
+    Frame1.SetCaption("gruppo");
+    for (const char* item : {"Roma", "Milano"}) {
+      List1.AddItem(item);
+      Combo1.AddItem(item);
+    }
+    Picture picture;
+    picture.width_px = picture.height_px = 20;
+    picture.pixels.assign(400, Rgb(0, 128, 0));
+    Image1.SetPicture(std::move(picture));
+    Dir1.SetPath(folder_.string());
+    File1.SetPattern("datinasc");
+    File1.SetPath(folder_.string());
+    Control* column[] = {&Command1, &Label1, &Text1, &Option1, &Check1, &Frame1, &Image1, &ProgressBar1};
+    for (int row = 0; row < 8; ++row) column[row]->Move(300, 300 + row * 600, 1500, 400);
+    List1.Move(3000, 300, 2000, 1200);
+    Combo1.Move(3000, 1800, 2000, 315);
+    Dir1.Move(6000, 300, 2500, 1200);
+    File1.Move(6000, 1800, 2500, 1200);
+  }
+
+ private:
+  fs::path folder_;
+};
+
+// Fault guarded: a click on a label never reached the model under the Qt back end, so
+// the summer-time "S" of the input window could not be removed. Every kind of control
+// that can have a Click handler gets real mouse clicks, sent to the window as the
+// windowing system sends them.
+TEST_F(QtBackendTest, RealMouseClicksReachEveryKindOfControl) {
+  ClickForm form(folder());
+  form.Show();
+  QtFormWindow& window = WindowOf(form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto click_at = [&](QWidget& widget, QPoint at, bool twice = false) {
+    const QPoint in_window = widget.mapTo(&window, at);
+    if (twice)
+      QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, in_window);
+    else
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, in_window);
+    QCoreApplication::processEvents();
+  };
+  const auto click = [&](const char* name) {
+    QWidget& widget = WidgetOf<QWidget>(form, name);
+    click_at(widget, widget.rect().center());
+  };
+  const auto click_row = [&](const char* name, int row) {
+    auto& list = WidgetOf<QListWidget>(form, name);
+    click_at(*list.viewport(), list.visualItemRect(list.item(row)).center());
+  };
+  for (const char* name : {"Command1", "Label1", "Text1", "Option1", "Check1", "Frame1", "Image1", "ProgressBar1"}) {
+    form.clicks.clear();
+    click(name);
+    EXPECT_THAT(form.clicks, ElementsAre(name)) << name;
+  }
+  for (const char* name : {"List1", "Dir1", "File1"}) {
+    form.clicks.clear();
+    click_row(name, 0);
+    EXPECT_THAT(form.clicks, ElementsAre(name)) << name;
+  }
+  form.clicks.clear();
+  auto& combo = WidgetOf<QComboBox>(form, "Combo1");
+  click("Combo1");
+  QAbstractItemView& popup = *combo.view();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popup.isVisible(); }));
+  // The list takes no release sooner than a double-click interval after it opened; the
+  // timer that lets it is delivered by the event loop, late on a busy machine.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(popup.viewport(), Qt::LeftButton, {}, popup.visualRect(popup.model()->index(1, 0)).center());
+  QCoreApplication::processEvents();
+  EXPECT_THAT(form.clicks, ElementsAre("Combo1"));
+  EXPECT_EQ(form.Combo1.Text(), "Milano");
+
+  form.clicks.clear();
+  click_at(WidgetOf<QWidget>(form, "Label1"), {5, 5}, true);
+  EXPECT_THAT(form.clicks, ElementsAre("Label1", "Label1 twice"));
+  form.clicks.clear();
+  form.Label1.SetEnabled(false);
+  click("Label1");
+  EXPECT_TRUE(form.clicks.empty()) << "a disabled control takes no click";
 }
 
 TEST_F(QtBackendTest, NestedModalWindowsAndAOneShotTimer) {

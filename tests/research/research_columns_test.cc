@@ -149,7 +149,7 @@ TEST_F(ResearchColumnsTest, CuspColumnsAreCutWhileTheHousesUseTheCuspsRoundedUp)
   for (const auto& r : rows) {
     chart.chartPoints[LongitudeSlot(AspectPoint::Midheaven)] = r.midheaven;
     chart.chartPoints[LongitudeSlot(AspectPoint::Ascendant)] = r.ascendant;
-    const PlacidusCusps cusps{r.eleventh, r.eleventh + 20, r.ascendant + 30, r.ascendant + 60};
+    const IntermediateCusps cusps{r.eleventh, r.eleventh + 20, r.ascendant + 30, r.ascendant + 60};
     ResearchRow houses;
     ListHouseCuspsToResearchRow(Output(), chart, cusps, houses);
     EXPECT_EQ(Whole(houses, "CASA10"), r.casa10);

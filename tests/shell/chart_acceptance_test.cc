@@ -3,6 +3,9 @@
 #include "shell/chart_acceptance.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,55 @@ TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {
   session->CheckAllAnswered();
   EXPECT_EQ(QueuedBytes(), 0);
   EXPECT_EQ(w.ActiveControl(), &w.Text2[0]);
+}
+
+// Fault guarded: hour 99, minutes 99, zone 99, longitude 500 and latitude 95 were
+// accepted and charted. CONTINUA refuses a value out of range with its message and the
+// focus on the box; nothing else on the window changes and nothing is queued. Values
+// at the limits pass.
+TEST_F(ChartAcceptanceTest, TimesAndCoordinatesOutOfRangeAreRefused) {
+  using V = TimeOrPlaceValue;
+  struct Case {
+    const char* box;
+    int index;
+    const char* text;
+    std::optional<V> refused;
+  } cases[] = {
+      {"Text3", 0, "99", V::Hour},        {"Text3", 0, "24", V::Hour},       {"Text3", 0, "-1", V::Hour},
+      {"Text3", 1, "99", V::Minutes},     {"Text3", 1, "60", V::Minutes},    {"Text3", 2, "60", V::Seconds},
+      {"Text6", -1, "99", V::Zone},       {"Text6", -1, "14.30", V::Zone},   {"Text6", -1, "-15", V::Zone},
+      {"Text7", -1, "500", V::Longitude}, {"Text7", -1, "12.01", V::Longitude},
+      {"Text7", -1, "-12,10", V::Longitude},
+      {"Text9", -1, "95", V::Latitude},   {"Text9", -1, "90.30", V::Latitude},
+      {"Text9", -1, "-90.01", V::Latitude},
+      {"Text3", 0, "23", std::nullopt},   {"Text3", 1, "59", std::nullopt},  {"Text6", -1, "-14.00", std::nullopt},
+      {"Text7", -1, "12.00", std::nullopt}, {"Text9", -1, "-90.00", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.text);
+    Form4& w = Open(MenuProgram::ProgChisei);
+    Fill(w, "9", "7", "1950");
+    auto& box = dynamic_cast<platform::TextBox&>(*w.FindControl(c.box, c.index));
+    box.SetText(c.text);
+    std::vector<std::string> before;
+    for (const platform::TextBox* entry : w.EntryBoxes()) before.push_back(entry->Text());
+    before.push_back(w.Label8.Caption());
+    if (c.refused) session->ExpectMessage(std::string(RangeRefusal(*c.refused)));
+    w.command7.ClickByUser();
+    session->CheckAllAnswered();
+    if (c.refused) {
+      EXPECT_EQ(QueuedBytes(), 0);
+      EXPECT_EQ(w.ActiveControl(), &box);
+      std::vector<std::string> after;
+      for (const platform::TextBox* entry : w.EntryBoxes()) after.push_back(entry->Text());
+      after.push_back(w.Label8.Caption());
+      EXPECT_EQ(after, before);
+    } else {
+      EXPECT_EQ(QueuedBytes(), kChartRecordLength);
+    }
+    window.reset();
+    state.files.CloseAll();
+  }
 }
 
 // Fault guarded: the whole-life forecast queued a record without its five-year span.

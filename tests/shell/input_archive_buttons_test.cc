@@ -42,6 +42,24 @@ TEST_F(InputArchiveButtonsTest, APlaceStoredBesideTheBirthplaceIsFoundAgain) {
   EXPECT_TRUE(f.Command5.Enabled());
 }
 
+// Fault guarded: R filled the boxes with the place archive's values rounded to two
+// decimals ("-00.50" for Rome's -.4956), so a recalled chart differed from the same
+// chart typed. The boxes get the full value, and so does the queued record.
+TEST_F(InputArchiveButtonsTest, ARecalledPlaceKeepsEveryDecimalOfTheArchive) {
+  Form4& f = Open(kPersonality, {1, 0, 0});
+  f.Text4.SetText("Roma");
+  f.Text6.SetText("-1");
+  f.Text7.SetText("-.4956");
+  f.Text9.SetText("41.5412");
+  f.Command5.ClickByUser();
+  for (platform::TextBox* box : {&f.Text4, &f.Text6, &f.Text7, &f.Text9}) box->SetText("");
+  f.Text4.SetText("Roma");
+  session->ExpectMessage("Localit\xE0 trovata: Roma", MessageAnswer::Yes);
+  f.Command1.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(f.Text6.Text() + " " + f.Text7.Text() + " " + f.Text9.Text(), "-01.00 -00.4956 41.5412");
+}
+
 TEST_F(InputArchiveButtonsTest, TheReturnPlaceIsLookedUpAndStoredOnItsOwn) {
   Form4& f = Open(kSolarReturns, {0, 1, 0});
   f.Text5.SetText("Milano");

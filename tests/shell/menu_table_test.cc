@@ -1,5 +1,8 @@
 #include "shell/menu_table.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "platform/controls.h"
@@ -17,8 +20,16 @@ TEST(MenuTable, AcceleratorsPickTheLowestIndex) {
   for (const auto& [key, button] : cases) EXPECT_EQ(MenuButtonForKey(key, AllTakePart), button) << key;
 }
 
-TEST(MenuTable, ADisabledButtonIsPassedOver) {
-  EXPECT_EQ(MenuButtonForKey('e', [](int index) { return index != 11; }), 15);
+// Fault guarded: with ESOTERICO and ESTETICA disabled, "E" fell through to "&ESCI" and
+// ended the program. The accelerator of a disabled button does nothing.
+TEST(MenuTable, TheKeyOfADisabledButtonDoesNothing) {
+  const auto enabled_but = [](std::initializer_list<int> disabled) {
+    return [disabled](int index) { return std::find(disabled.begin(), disabled.end(), index) == disabled.end(); };
+  };
+  EXPECT_EQ(MenuButtonForKey('e', enabled_but({11, 15})), std::nullopt);
+  EXPECT_EQ(MenuButtonForKey('e', enabled_but({11})), std::nullopt);
+  EXPECT_EQ(MenuButtonForKey('m', enabled_but({1})), std::nullopt) << "not MEDICO";
+  EXPECT_EQ(MenuButtonForKey('e', enabled_but({15, 35})), 11);
 }
 
 TEST(MenuTable, CaptionsAndHeadings) {

@@ -109,6 +109,19 @@ TEST_F(Form2Test, ProgramsOfPartsNotBuiltAreDisabled) {
   for (const int code : {1, 2, 5, 7, 12, 13, 19, 23, 25, 33}) EXPECT_FALSE(menu.Command1[code - 1].Enabled()) << code;
 }
 
+// Fault guarded: with ESOTERICO and ESTETICA disabled, "E" reached "&ESCI" and ended
+// the program at once. A disabled button's key does nothing.
+TEST_F(Form2Test, TheKeyOfADisabledProgramDoesNothing) {
+  shell.services = {};
+  shell.services.computeChart = [] { return true; };
+  form2 menu(shell);
+  menu.Show();
+  ASSERT_FALSE(menu.Command1[11].Enabled() || menu.Command1[15].Enabled());
+  for (const int key : {'e', 'E'}) EXPECT_NO_THROW(menu.PressKeyByUser(key)) << static_cast<char>(key);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_THROW(menu.Command1[35].ClickByUser(), platform::ProgramEnded) << "ESCI itself still ends the program";
+}
+
 TEST_F(Form2Test, KeysClickTheFirstButtonWithThatLetter) {
   form2 menu(shell);
   menu.Show();

@@ -68,6 +68,27 @@ TEST_F(Form7Test, EsciSavesAndAppliesAtOnce) {
   EXPECT_EQ(window->Text1[11].Text(), "B/N");
 }
 
+// Fault guarded: an orb typed as "xyz" was saved as 0, which switches its aspect off,
+// without a word. ESCI refuses it with a message and the focus on the box, and saves
+// nothing until it is mended.
+TEST_F(Form7Test, AValueThatIsNotANumberIsRefused) {
+  Form7& form = Open();
+  const std::string before = ReadBytes("PREFEREN.INI");
+  form.Text1[3].SetText("2,5");
+  form.Text1[4].SetText("xyz");
+  session->ExpectMessage("Valore non valido per QUADRATO: scrivere un numero, N per non usarlo, o lasciare vuoto");
+  form.Command1.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_EQ(form.ActiveControl(), &form.Text1[4]);
+  EXPECT_EQ(ReadBytes("PREFEREN.INI"), before);
+  EXPECT_EQ(state.preferences.aspectOrbs[4], Preferences{}.aspectOrbs[4]);
+  form.Text1[4].SetText("6");
+  form.Command1.ClickByUser();
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_EQ(Stored(2).values[4], 6.0);
+}
+
 TEST_F(Form7Test, DefaultsAreShownButNotSaved) {
   Form7& form = Open();
   form.Command2.ClickByUser();

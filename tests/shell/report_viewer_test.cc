@@ -1,5 +1,7 @@
 #include "shell/report_viewer.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/printer_choice.h"
@@ -86,6 +88,18 @@ TEST_F(Form9Test, FileSavesUnderTheSubjectsName) {
   form.Command5.ClickByUser();
   session->CheckAllAnswered();
   EXPECT_EQ(ReadBytes("Rossi Mario.txt"), "mio");
+}
+
+// Fault guarded: a subject "Forl\xEC" gave a file name in single-byte characters,
+// invalid on Linux. The name is UTF-8 on disk; the contents stay as the program's text.
+TEST_F(Form9Test, FileNameOfASubjectWithAccentsIsUtf8OnDisk) {
+  Form9& form = Open({"Soggetto: Forl\xEC"});
+  form.Command5.ClickByUser();
+  EXPECT_EQ(ReadBytes("Forl\xC3\xAC.txt"), "Soggetto: Forl\xEC\r\n");
+  EXPECT_FALSE(std::filesystem::exists("Forl\xEC.txt"));
+  session->ExpectMessage("Il file Forl\xEC.txt esiste", MessageAnswer::No);
+  form.Command5.ClickByUser();
+  session->CheckAllAnswered();
 }
 
 // Guards the fault of a subject's name writing outside the program folder or over the

@@ -9,8 +9,8 @@
 
 namespace zephon::testing {
 
-std::vector<ReferenceMoment> LoadReferencePositions() {
-  std::ifstream in(std::string(ZEPHON_TEST_DATA_DIR) + "/reference_positions.txt");
+std::vector<ReferenceMoment> LoadReferencePositions(const char* file_name) {
+  std::ifstream in(std::string(ZEPHON_TEST_DATA_DIR) + "/" + file_name);
   std::vector<ReferenceMoment> moments;
   std::string line;
   while (std::getline(in, line)) {
@@ -25,7 +25,7 @@ std::vector<ReferenceMoment> LoadReferencePositions() {
     }
     moments.push_back(m);
   }
-  if (moments.empty()) ADD_FAILURE() << "no reference positions in " << ZEPHON_TEST_DATA_DIR;
+  if (moments.empty()) ADD_FAILURE() << "no reference positions in " << ZEPHON_TEST_DATA_DIR << "/" << file_name;
   return moments;
 }
 

@@ -1,4 +1,5 @@
-// The table of reference positions in tests/data/reference_positions.txt, made by the
+// The tables of reference positions in tests/data/ (reference_positions.txt, and
+// reference_polar_positions.txt for latitudes beyond the polar circles), made by the
 // data generators from the reference ephemeris: one moment a row, Gregorian date and UT,
 // a place, and the apparent geocentric longitudes (degrees) of the chart points and the
 // Placidus cusps.
@@ -22,7 +23,10 @@ struct ReferenceMoment {
   double operator[](ReferencePoint point) const { return longitude_deg[static_cast<int>(point)]; }
 };
 
+inline constexpr const char* kReferencePositionsFile = "reference_positions.txt";
+inline constexpr const char* kPolarReferencePositionsFile = "reference_polar_positions.txt";
+
 // The whole table; fails the calling test (and gives nothing) when it cannot be read.
-std::vector<ReferenceMoment> LoadReferencePositions();
+std::vector<ReferenceMoment> LoadReferencePositions(const char* file_name = kReferencePositionsFile);
 
 }  // namespace zephon::testing

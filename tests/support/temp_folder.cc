@@ -1,5 +1,6 @@
 #include "temp_folder.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -13,9 +14,17 @@ void TempFolderTest::SetUp() {
   folder_ = fs::temp_directory_path() / ("zephon-test-" + std::to_string(random()) + std::to_string(random()));
   fs::create_directories(folder_);
   fs::current_path(folder_);
+  const char* home = std::getenv("HOME");
+  had_home_ = home != nullptr;
+  previous_home_ = home ? home : "";
+  setenv("HOME", folder_.c_str(), 1);
 }
 
 void TempFolderTest::TearDown() {
+  if (had_home_)
+    setenv("HOME", previous_home_.c_str(), 1);
+  else
+    unsetenv("HOME");
   fs::current_path(previous_);
   std::error_code error;
   fs::remove_all(folder_, error);

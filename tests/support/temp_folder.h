@@ -1,5 +1,6 @@
 // A fresh, empty current folder for each test, removed afterwards: the program opens
-// every file by its bare name in the current folder.
+// every file by its bare name in the current folder. It is the home folder (HOME) of
+// the test too, which a test may change; the real one is back afterwards.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,8 @@ class TempFolderTest : public ::testing::Test {
  private:
   std::filesystem::path previous_;
   std::filesystem::path folder_;
+  std::string previous_home_;
+  bool had_home_ = false;
 };
 
 // Whole-file helpers for fixtures: bytes in, bytes out.

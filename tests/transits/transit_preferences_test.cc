@@ -103,6 +103,25 @@ TEST_F(TransitPreferencesTest, OnlyMinusOneIsShownAsNAndADecimalCommaIsRead) {
   EXPECT_EQ(saved.values[6], 0);
 }
 
+// Fault guarded: an orb typed as "xyz" was saved as 0, which switches it off, without a
+// word. ESCI refuses it with a message and the focus on the box and saves nothing until
+// it is mended (the condition-search preferences share the window).
+TEST_F(TransitPreferencesTest, AValueThatIsNotANumberIsRefused) {
+  WriteBytes("PREFETRA.INI", Encoded(kShippedTransitPreferences) + Encoded(Mine()));
+  Form12& form = Open();
+  form.Text1[11].SetText("xyz");
+  session->ExpectMessage("Valore non valido per VENERE: scrivere un numero, N per non usarlo, o lasciare vuoto");
+  form.Command1.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_EQ(form.ActiveControl(), &form.Text1[11]);
+  EXPECT_EQ(ReadBytes("PREFETRA.INI"), Encoded(kShippedTransitPreferences) + Encoded(Mine()));
+  form.Text1[11].SetText("1.5");
+  form.Command1.ClickByUser();
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_EQ(ReadTransitPreferences(state.files, 2).values[11], 1.5);
+}
+
 TEST_F(TransitPreferencesTest, RecuperoShowsTheFactoryValuesOnlyEsciSavesThem) {
   WriteBytes("PREFETRA.INI", Encoded(kShippedTransitPreferences) + Encoded(Mine()));
   Form12& form = Open();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -171,8 +173,48 @@ void QtBackend::ProgramEnding() {
   std::_Exit(0);
 }
 
+namespace {
+
+constexpr const char* kNoDisplayLine =
+    "Nessun display disponibile: avviare il programma in una sessione grafica.";
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Whether the windows would go to an X or Wayland display and none is named.
+bool NoDisplayNamed() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const std::string name = platform ? platform : "";
+  const bool to_a_display = name.empty() || name.rfind("xcb", 0) == 0 || name.rfind("wayland", 0) == 0;
+  return to_a_display && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
+}
+
+// While the application starts, a display that cannot be opened is Qt's fatal error,
+// after complaints of its platform plugin: the operator reads one line in the
+// program's words instead. Other messages go on as usual.
+QtMessageHandler handler_before_start = nullptr;
+
+void HandleStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", kNoDisplayLine);
+    std::_Exit(1);
+  }
+  if (context.category && std::string_view(context.category).starts_with("qt.qpa")) return;
+  if (handler_before_start) handler_before_start(type, context, message);
+}
+
+}  // namespace
+
 int RunQtApplication(int argc, char** argv, const std::function<void()>& program) {
+  if (NoDisplayNamed()) {
+    std::fprintf(stderr, "%s\n", kNoDisplayLine);
+    return 1;
+  }
+  handler_before_start = qInstallMessageHandler(HandleStartMessage);
   QApplication application(argc, argv);
+  qInstallMessageHandler(handler_before_start);
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   auto previous = InstallBackend(std::make_shared<QtBackend>());
   GuardedCall(program);

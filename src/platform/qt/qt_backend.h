@@ -42,7 +42,9 @@ class QtBackend : public Backend {
 };
 
 // Creates the QApplication, installs the Qt back end, runs `program` and returns the
-// exit status. Errors escaping `program` are shown in a message box.
+// exit status. Errors escaping `program` are shown in a message box. Without a display
+// to show windows on, it prints "Nessun display disponibile: avviare il programma in
+// una sessione grafica." on the error stream and the status is 1.
 int RunQtApplication(int argc, char** argv, const std::function<void()>& program);
 
 }  // namespace zephon::platform::qt

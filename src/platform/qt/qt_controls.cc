@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <utility>
+
 #include "platform/form.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_guard.h"
@@ -95,10 +97,31 @@ bool QtControlPeer::FilterKey(QKeyEvent& event) {
   return consumed || !alive;
 }
 
+void QtControlPeer::FilterMouseButton(const QMouseEvent& event) {
+  if (!forwards_clicks_ || event.button() != Qt::LeftButton) return;
+  if (event.type() == QEvent::MouseButtonDblClick) {
+    releasing_double_click_ = true;
+    GuardedCall([this] {
+      if (model_.IsUsable()) model_.FireDblClick();
+    });
+    return;
+  }
+  if (event.type() != QEvent::MouseButtonRelease) return;
+  if (std::exchange(releasing_double_click_, false)) return;
+  if (widget_->rect().contains(event.position().toPoint())) GuardedCall([this] { model_.ClickByUser(); });
+}
+
 bool QtControlPeer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return false;
   switch (event->type()) {
     case QEvent::KeyPress: return FilterKey(static_cast<QKeyEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+      // The handler may close the window and this peer with it.
+      QPointer<QtControlPeer> alive(this);
+      FilterMouseButton(static_cast<QMouseEvent&>(*event));
+      return !alive;
+    }
     case QEvent::FocusIn: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::OtherFocusReason && reason != Qt::ActiveWindowFocusReason && !model_.HasFocus())
@@ -153,6 +176,7 @@ class LabelPeer final : public QtControlPeer {
  public:
   LabelPeer(Label& label, QWidget& parent) : QtControlPeer(label, new QLabel(&parent)), label_(label) {
     static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
+    ForwardMouseClicks();
   }
 
  protected:
@@ -184,6 +208,7 @@ class LabelPeer final : public QtControlPeer {
 class TextBoxPeer final : public QtControlPeer {
  public:
   TextBoxPeer(TextBox& box, QWidget& parent) : QtControlPeer(box, new QLineEdit(&parent)), box_(box) {
+    ForwardMouseClicks();
     auto* widget = static_cast<QLineEdit*>(Widget());
     QObject::connect(widget, &QLineEdit::textEdited, this, [this, widget](const QString& text) {
       if (!syncing_) GuardedCall([&] { box_.EditedByUser(FromQString(text), widget->cursorPosition()); });
@@ -251,7 +276,7 @@ class ListPeer final : public QtControlPeer {
   }
   void ItemInserted(int index) override {
     syncing_ = true;
-    static_cast<QListWidget*>(Widget())->insertItem(index, Shown(list_.List(index)));
+    static_cast<QListWidget*>(Widget())->insertItem(index, Shown(index));
     ShowSelection();
     syncing_ = false;
   }
@@ -267,7 +292,7 @@ class ListPeer final : public QtControlPeer {
     auto* widget = static_cast<QListWidget*>(Widget());
     if (aspect == Aspect::Items) {
       widget->clear();
-      for (const std::string& item : list_.Items()) widget->addItem(Shown(item));
+      for (int index = 0; index < list_.ListCount(); ++index) widget->addItem(Shown(index));
     }
     if (aspect == Aspect::Items || aspect == Aspect::Selection) {
       ShowSelection();
@@ -282,11 +307,10 @@ class ListPeer final : public QtControlPeer {
     widget->setCurrentRow(list_.ListIndex());
     if (list_.ListIndex() < 0) widget->clearSelection();
   }
-  // A folder list shows each folder by its own name.
-  QString Shown(const std::string& item) const {
-    if (list_.Kind() != ControlKind::DirListBox) return ToQString(item);
-    const auto slash = item.find_last_of('/');
-    return ToQString(slash == std::string::npos ? item : item.substr(slash + 1));
+  // A folder list shows each folder as the model names it.
+  QString Shown(int index) const {
+    if (list_.Kind() != ControlKind::DirListBox) return ToQString(list_.List(index));
+    return ToQString(static_cast<const DirListBox&>(list_).ItemCaption(index));
   }
   ListControl& list_;
 };
@@ -325,9 +349,22 @@ class ComboPeer final : public QtControlPeer {
   ComboBox& combo_;
 };
 
+// An option button or check box that takes a click anywhere on it, as the window's
+// model places it, not only on its mark and caption.
+template <typename QtButton>
+class WholeAreaButton final : public QtButton {
+ public:
+  using QtButton::QtButton;
+
+ protected:
+  bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
+};
+
 // Option buttons and check boxes: the model decides the state, the widget shows it.
-template <typename Model, typename ButtonWidget>
+template <typename Model, typename QtButton>
 class ToggleButtonPeer final : public QtControlPeer {
+  using ButtonWidget = WholeAreaButton<QtButton>;
+
  public:
   ToggleButtonPeer(Model& model, QWidget& parent) : QtControlPeer(model, new ButtonWidget(&parent)), toggle_(model) {
     auto* widget = static_cast<ButtonWidget*>(this->Widget());
@@ -352,7 +389,9 @@ class ToggleButtonPeer final : public QtControlPeer {
 
 class FramePeer final : public QtControlPeer {
  public:
-  FramePeer(Frame& frame, QWidget& parent) : QtControlPeer(frame, new QGroupBox(&parent)), frame_(frame) {}
+  FramePeer(Frame& frame, QWidget& parent) : QtControlPeer(frame, new QGroupBox(&parent)), frame_(frame) {
+    ForwardMouseClicks();
+  }
 
  protected:
   void UpdateOwn(Aspect aspect) override {
@@ -391,6 +430,7 @@ class ProgressBarPeer final : public QtControlPeer {
  public:
   ProgressBarPeer(ProgressBar& bar, QWidget& parent) : QtControlPeer(bar, new QProgressBar(&parent)), bar_(bar) {
     static_cast<QProgressBar*>(Widget())->setTextVisible(false);
+    ForwardMouseClicks();
   }
 
  protected:
@@ -407,7 +447,9 @@ class ProgressBarPeer final : public QtControlPeer {
 
 class ImagePeer final : public QtControlPeer {
  public:
-  ImagePeer(Image& image, QWidget& parent) : QtControlPeer(image, new QLabel(&parent)), image_(image) {}
+  ImagePeer(Image& image, QWidget& parent) : QtControlPeer(image, new QLabel(&parent)), image_(image) {
+    ForwardMouseClicks();
+  }
 
  protected:
   void UpdateOwn(Aspect aspect) override {

@@ -13,7 +13,9 @@
 namespace zephon::platform::qt {
 
 // What every control's widget shares: geometry, visibility, font, colours, and the
-// keys and focus passed to the window's model before the widget sees them.
+// keys and focus passed to the window's model before the widget sees them. The widgets
+// with no click signal of their own (labels, text boxes, frames, images, progress
+// bars) pass the operator's mouse clicks to the model too.
 class QtControlPeer : public QObject, public ControlPeer {
  public:
   QtControlPeer(Control& control, QWidget* widget);
@@ -28,6 +30,9 @@ class QtControlPeer : public QObject, public ControlPeer {
   // A key left by the handlers: returns true when it is dealt with here (Enter on a
   // button, a key a handler changed into another), false to let the widget have it.
   virtual bool HandleLeftoverKey(int code, bool changed) { return changed; }
+  // For a widget whose own signals do not carry clicks: a left click released over
+  // it is the model's Click, a double click its DblClick.
+  void ForwardMouseClicks() { forwards_clicks_ = true; }
   Control& model_;
   // True while the widget is set from the model, so its signals are not taken for the
   // operator's doing.
@@ -36,7 +41,11 @@ class QtControlPeer : public QObject, public ControlPeer {
  private:
   void PlaceWidget();
   bool FilterKey(class QKeyEvent& event);
+  void FilterMouseButton(const class QMouseEvent& event);
   QWidget* widget_;
+  bool forwards_clicks_ = false;
+  // The release that ends a double click is no click of its own.
+  bool releasing_double_click_ = false;
 };
 
 // A peer for `control` on `window` (null for a timer, which has no widget).

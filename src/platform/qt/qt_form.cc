@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -107,9 +108,12 @@ void QtFormWindow::closeEvent(QCloseEvent* event) {
   if (form_) GuardedCall([this] { form_->CloseByUser(); });
 }
 
-// Keys reach the window itself only when no control has the focus.
+// Keys reach the window itself only when no control has the focus. A key a control's
+// widget leaves unused comes here too, after the model has already seen it through
+// the control: it is not handed over a second time.
 void QtFormWindow::keyPressEvent(QKeyEvent* event) {
   if (!form_) return;
+  if (QWidget* focused = QApplication::focusWidget(); focused && focused != this && isAncestorOf(focused)) return;
   GuardedCall([this, event] {
     const int key_code = KeyCode(*event);
     if (key_code != 0 && form_->FilterKeyDown(nullptr, key_code, ShiftState(*event)) == 0) return;

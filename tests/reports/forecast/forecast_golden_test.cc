@@ -4,10 +4,12 @@
 // environment the tests write the golden files instead (only on purpose, after reading them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
@@ -15,9 +17,11 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "reports/forecast/agenda_report.h"
+#include "reports/forecast/month_forecast_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
 #include "reports/forecast/whole_life_report.h"
+#include "reports/forecast/year_forecast_report.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -46,13 +50,18 @@ std::string WithSecondDate(std::string record, std::string_view day, std::string
   return record;
 }
 
-std::string SolarReturnRecord(std::string_view year) {
-  std::string record = WithSecondDate(SubjectRecord(" 31"), "", "", year);
+// A return at Rome: a solar return of `year`, or a lunar return from `day` and `month`.
+std::string ReturnRecord(std::string_view code, std::string_view day, std::string_view month, std::string_view year) {
+  std::string record = WithSecondDate(SubjectRecord(code), day, month, year);
   SetField(record, chart_record::kSecondPlace, "Roma");
   SetField(record, chart_record::kSecondZone, "-1.00");
   SetField(record, chart_record::kSecondLongitude, "-0.4956");
   SetField(record, chart_record::kSecondLatitude, "41.54");
   return record;
+}
+
+std::string SolarReturnRecord(std::string_view year, std::string_view code = " 31") {
+  return ReturnRecord(code, "", "", year);
 }
 
 class ForecastGoldenTest : public testing::TempFolderTest {
@@ -152,6 +161,67 @@ TEST_F(ForecastGoldenTest, WholeLife) {
   ASSERT_TRUE(Compute(22, 1));
   WriteWholeLifeReport(state, nullptr);
   ExpectGolden(Report(), "whole_life.txt");
+}
+
+// Forecast libraries whose paragraph n reads "<name> n"; a COMBIN paragraph has its
+// heading, the two lines the forecast rewrites and a line of text.
+void WriteLibraries(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const bool combination = std::string_view(name).starts_with("COMBIN");
+    std::string text;
+    for (int n = 1; n <= 36; ++n) {
+      const std::string head = std::string(name) + " " + std::to_string(n);
+      text += combination ? head + "\r\nE ASCENDENTE DI RIVOLUZIONE IN CASA\r\nE SOLE DI RIVOLUZIONE IN CASA\r\ntesto\r\n"
+                          : head + "\r\n";
+      text += "FINE\r\n";
+    }
+    WriteBytes(name, text);
+  }
+}
+
+// As the progress window runs it: the natal chart and its returns, the third computed
+// once more, silently, for a twelve-month group.
+TEST_F(ForecastGoldenTest, TwelveAndTwentyFourMonthForecasts) {
+  WriteLibraries({"premess1.730", "prevfina.730", "MarCASE.730", "GioCASE.730", "SatCASE.730", "UraCASE.730",
+                  "MarCO.730",    "MarCA.730",    "MarBA.730",   "GioCO.730",   "GioCA.730",   "GioBA.730",
+                  "SatCO.730",    "SatCA.730",    "SatBA.730",   "UraCO.730",   "UraCA.730",   "UraBA.730",
+                  "NetCO.730",    "NetCA.730",    "NetBA.730",   "PluCO.730",   "PluCA.730",   "PluBA.730",
+                  "SOLCASRS.730", "ASCCASRS.730", "stecase.730", "COMBIN.730",  "COMBIN2.730"});
+  struct Case {
+    const char* chartsPerSubject;
+    std::vector<const char*> returnYears;
+    const char* golden;
+  };
+  const Case cases[] = {{"3", {"2009", "2010"}, "twelve_months.txt"},
+                        {"4", {"2009", "2010", "2011"}, "twenty_four_months.txt"}};
+  for (const Case& c : cases) {
+    std::string job = WithSecondDate(SubjectRecord(" 20"), c.chartsPerSubject, "3", "2010");
+    for (const char* year : c.returnYears) job += SolarReturnRecord(year, " 20");
+    WriteBytes("fileci", job);
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    for (int ordinal = 1; ordinal <= 4; ++ordinal) {
+      const int record = std::min(ordinal, static_cast<int>(c.returnYears.size()) + 1);
+      state.job.suppressListing = ordinal > record ? 1 : 0;
+      ASSERT_TRUE(Compute(20, record, ordinal));
+    }
+    state.job.suppressListing = 0;
+    WriteYearForecastReport(state, nullptr);
+    ExpectGolden(Report(), c.golden);
+  }
+}
+
+// March 2010 with the lunar returns of 23 February, 22 March and 18 April.
+TEST_F(ForecastGoldenTest, OneMonthForecast) {
+  WriteLibraries({"premessa.30", "prologo.30", "SoleCASA.30", "SoleASP.30", "LunaCASA.30", "LunaASP.30",
+                  "MercCASA.30", "MercASP.30", "VeneCASA.30", "VeneASP.30", "MartCASA.30", "MartASP.30",
+                  "GiovCASA.30", "GiovASP.30", "ASCERIV.30",  "SOLERIV.30", "stelcasa.30", "ASCPRI.30",
+                  "ASCSEC.30",   "ASCSES.30",  "ASCDEC.30",   "ASCDOD.30",  "SOLPRI.30",   "SOLSEC.30",
+                  "SOLSES.30",   "SOLDEC.30",  "SOLDOD.30"});
+  WriteBytes("fileci", WithSecondDate(SubjectRecord(" 19"), "", "3", "2010") + ReturnRecord(" 19", "23", "2", "2010") +
+                           ReturnRecord(" 19", "22", "3", "2010") + ReturnRecord(" 19", "18", "4", "2010"));
+  for (int ordinal = 1; ordinal <= 4; ++ordinal) ASSERT_TRUE(Compute(19, ordinal, ordinal));
+  WriteMonthForecastReport(state, nullptr);
+  ExpectGolden(Report(), "one_month.txt");
 }
 
 }  // namespace
