@@ -104,16 +104,14 @@ def main():
     pair_library = os.path.join(folder, "vita2.txt")
     if code == 22 and not os.path.exists(pair_library):
         with open(pair_library, "w", newline="") as f:
-            f.write("".join(paragraph(rng) + f"FINE {n}
-" for n in range(1, 2971)))
+            f.write("".join(paragraph(rng) + f"FINE {n}\r\n" for n in range(1, 2971)))
     if code in (19, 20):
         # The shipped libraries stay; any missing one gets prose of its size.
         present = {name.lower() for name in os.listdir(folder)}
         for name, count in period_libraries(code).items():
             if name.lower() not in present:
                 with open(os.path.join(folder, name), "w", newline="") as f:
-                    f.write("".join(paragraph(rng) + f"FINE {n}
-" for n in range(1, count + 1)))
+                    f.write("".join(paragraph(rng) + f"FINE {n}\r\n" for n in range(1, count + 1)))
 
 
 main()
