@@ -222,7 +222,9 @@ TEST(MakeLibrary, WritesTheForecastHeadingsAndFramesAsTheReportsPrintThem) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(heading_lines)),
               row.first_lines)
         << where;
-    if (has_text) EXPECT_TRUE(lines[heading_lines].starts_with("   Testo")) << where << ": " << lines[heading_lines];
+    if (has_text) {
+      EXPECT_TRUE(lines[heading_lines].starts_with("   Testo")) << where << ": " << lines[heading_lines];
+    }
     EXPECT_EQ(lines.back().empty(), row.ends_with_empty_line) << where;
     EXPECT_TRUE(ParagraphOf(made.bytes, static_cast<int>(library.slots.size()) + 1).empty()) << where;
   }

@@ -51,8 +51,11 @@ TEST(AgendaPreamble, FiveJustifiedParagraphs) {
     ASSERT_FALSE(paragraph_lines.empty());
     ++paragraph_lines.back();
     const bool closes = i + 1 == kAgendaPreamble.size() || kAgendaPreamble[i + 1].starts_with("      ");
-    if (!closes) EXPECT_EQ(line.size(), 65u) << line;
-    if (closes) EXPECT_LT(line.size(), 65u) << line;
+    if (closes) {
+      EXPECT_LT(line.size(), 65u) << line;
+    } else {
+      EXPECT_EQ(line.size(), 65u) << line;
+    }
     const std::string_view text = line.substr(line.find_first_not_of(' '));
     EXPECT_EQ(text.find("   "), std::string_view::npos) << "blanks are at most doubled: " << line;
     for (char c : line) EXPECT_TRUE(c >= ' ' && c <= '~') << "accents are apostrophes: " << line;

@@ -222,7 +222,9 @@ TEST_F(EsotericReportTest, TwoChartsInOneJobEachWithItsOwnHouses) {
     const bool house_section = (paragraph <= 253) || (paragraph >= 267 && paragraph <= 278) ||
                                (paragraph >= 280 && paragraph <= 291) || (paragraph >= 304 && paragraph <= 315) ||
                                paragraph >= 328;
-    if (house_section) EXPECT_FALSE(ContainsLine(second, E(paragraph))) << paragraph;
+    if (house_section) {
+      EXPECT_FALSE(ContainsLine(second, E(paragraph))) << paragraph;
+    }
   }
 }
 
