@@ -13,6 +13,7 @@
 
 #include "chart_fixture.h"
 #include "listing_lines.h"
+#include "synthetic_elements.h"
 #include "engine/chart_job.h"
 #include "engine/lunar_theory.h"
 #include "engine/return_search.h"
@@ -22,6 +23,7 @@
 #include "common/numeric.h"
 #include "engine/century_files.h"
 #include "engine/house_listing.h"
+#include "engine/orbital_elements.h"
 #include "engine/positions_listing.h"
 #include "engine/time_counts.h"
 
@@ -491,6 +493,19 @@ TEST_F(ComputeChartTest, ClockOfManyDaysCarriesEveryDayAndEverySignIsOneToTwelve
     EXPECT_TRUE(has_sign) << line;
   }
   EXPECT_EQ(listed, 26) << "thirteen points a chart";
+}
+
+// Guards positions that are not numbers reaching the listing: an eccentricity that the
+// file allows at its epoch but that runs away within the centuries gave NaN longitudes.
+TEST_F(ComputeChartTest, ChartWhosePositionsAreNotNumbersIsRefusedNotListed) {
+  OrbitalElementsTable elements = testing::SyntheticElementTable();
+  elements.bodies[static_cast<std::size_t>(ElementBody::Earth)].kepler.eccentricity.a1 = 1E300;
+  testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
+  WriteJob({RecordFields{}});
+  const ChartResult chart = Compute(1);
+  EXPECT_FALSE(chart);
+  EXPECT_EQ(chart.error, "Le posizioni calcolate non sono numeri validi: non posso calcolare il tema.");
+  for (const std::string& line : ListingLines()) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
 }
 
 }  // namespace
