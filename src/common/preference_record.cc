@@ -1,5 +1,7 @@
 #include "common/preference_record.h"
 
+#include <cmath>
+
 #include "common/packed_number.h"
 #include "common/text_case.h"
 #include "platform/files.h"
@@ -9,6 +11,9 @@ namespace {
 
 constexpr std::size_t ValueOffset(int k) { return 8 * static_cast<std::size_t>(k) - 7; }  // 0-based
 constexpr std::size_t kFillerLength = 10;
+// Every value is an angle in degrees or a spacing well below a turn; anything beyond a
+// turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
+constexpr double kLargestValue = 360;
 
 }  // namespace
 
@@ -30,7 +35,7 @@ std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
   record.colourFlag = bytes[0];
   for (int k = 1; k <= kPreferenceValueCount; ++k) {
     const std::optional<double> value = ConvertBytesToDouble(bytes.substr(ValueOffset(k), kPackedDoubleLength));
-    if (!value) return std::nullopt;
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > kLargestValue) return std::nullopt;
     record.values[k - 1] = *value;
   }
   return record;
