@@ -103,6 +103,12 @@ std::optional<std::string> ReadWholeFile(std::string_view name) {
   return ReadToEndAndClose(fd);
 }
 
+std::optional<std::string> ReadWholeChosenFile(const std::string& path) {
+  const int fd = OpenPathForReading(path);
+  if (fd < 0) return std::nullopt;
+  return ReadToEndAndClose(fd);
+}
+
 std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number) {
   if (record_length <= 0 || number < 1) return std::nullopt;
   const int fd = OpenForReading(name);
