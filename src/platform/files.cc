@@ -210,6 +210,8 @@ void FileChannels::Print(int channel, std::string_view text) {
   Channel& c = At(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append)
     throw FileError("Il file " + Quoted(c.name) + " non \xe8 aperto in scrittura");
+  // An empty text may have no storage at all, and fwrite wants a real buffer.
+  if (text.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), c.file) != text.size())
     throw FileError("Errore di scrittura nel file " + Quoted(c.name));
 }
