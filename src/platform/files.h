@@ -30,6 +30,10 @@ class FileError : public std::runtime_error {
 
 enum class OpenMode { Input, Output, Append, Random };
 
+// What a file being rewritten is called until it replaces the old one ("daticitt.crt"
+// is written as "daticitt.crt.$$$"); a file of that ending is never the operator's.
+inline constexpr std::string_view kRewriteTemporarySuffix = ".$$$";
+
 // True for a bare file name this layer will open.
 bool IsAcceptableFileName(std::string_view name);
 
