@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes a "fileci" of mixed job records for the engine harness: natal charts, solar
 returns and lunar returns in turn, births from 1900 to 2049 in Italian towns, returns
-from 1990 to 2039. Deterministic: the same count gives the same file. With "natal" every
-record is a natal chart (for the report harness).
+from 1990 to 2039. Deterministic: the same arguments give the same file. With "natal"
+every record is a natal chart (for the report harness), of program CODE when it is given
+(the transit graph's and the condition search's harnesses; 1 otherwise).
 
-usage: make_engine_fileci.py COUNT [natal] > fileci
+usage: make_engine_fileci.py COUNT [natal [CODE]] > fileci
 """
 import random
 import sys
@@ -22,13 +23,13 @@ def field(text, width):
     return str(text)[:width].ljust(width)
 
 
-def record(rng, kind):
+def record(rng, kind, code):
     name = rng.choice(NAMES)
     town, longitude, latitude = rng.choice(TOWNS)
     year = rng.randint(1900, 2049)
     day, month = rng.randint(1, 28), rng.randint(1, 12)
     hour, minutes, seconds = rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59)
-    text = (field(" 1", 3) + field(name, 32) + field(town, 30) + field("", 1) + field(f"{day:02d}", 3) +
+    text = (field(f" {code}", 3) + field(name, 32) + field(town, 30) + field("", 1) + field(f"{day:02d}", 3) +
             field(f"{month:02d}", 3) + field(year, 5) + field(f"{hour:02d}", 3) + field(f"{minutes:02d}", 3) +
             field(f"{seconds:02d}", 3) + field("-1", 8) + field(longitude, 8) + field(latitude, 8))
     if kind == "natal":
@@ -42,12 +43,15 @@ def record(rng, kind):
 
 
 def main():
-    if len(sys.argv) not in (2, 3) or not sys.argv[1].isdigit() or sys.argv[2:] not in ([], ["natal"]):
+    args = sys.argv[1:]
+    if not 1 <= len(args) <= 3 or not args[0].isdigit() or args[1:2] not in ([], ["natal"]) or \
+            not all(a.isdigit() for a in args[2:]):
         sys.exit(__doc__)
     rng = random.Random(1)
-    kinds = ("natal",) if sys.argv[2:] else ("natal", "solar", "lunar")
-    for n in range(int(sys.argv[1])):
-        line = record(rng, kinds[n % len(kinds)])
+    kinds = ("natal",) if args[1:] else ("natal", "solar", "lunar")
+    code = int(args[2]) if args[2:] else 1
+    for n in range(int(args[0])):
+        line = record(rng, kinds[n % len(kinds)], code)
         assert len(line) == 175, line
         sys.stdout.write(line)
 

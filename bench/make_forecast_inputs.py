@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the inputs of the forecast harness into FOLDER: a "fileci" of COUNT natal
 records of program CODE as the input window writes them (births 1900-2049 in Italian
-towns, the forecast's day or year drawn from the birth year to the end of "effe.dat"), and libraries of
-realistic size for the code ("testi.ok": as many paragraphs of eight lines of prose as
-data/dati2.sys asks for). Deterministic: the same arguments give the same files.
+towns, the forecast's day or year drawn from the birth year to the end of "effe.dat"; for
+the whole life a five-year span of the period list that the file holds whole), and
+libraries of realistic size for the code ("testi.ok": as many paragraphs of eight lines
+of prose as data/dati2.sys asks for; "vita2.txt", when FOLDER has none: its 2970
+paragraphs). Deterministic: the same arguments give the same files.
 
 usage: make_forecast_inputs.py CODE COUNT FOLDER
 """
@@ -33,7 +35,13 @@ def natal_record(rng, code):
             field(rng.randint(0, 59), 3) + field(rng.randint(0, 59), 3) + field("-1", 8) +
             field(longitude, 8) + field(latitude, 8) + field("", 30))
     forecast_year = rng.randint(year, 2100)
-    if code == 24:
+    if code == 22:
+        # The period list offers the spans year, year + 5 .. year + 100; "effe.dat" ends
+        # with 2100, so a span must start by 2095.
+        forecast_year = year + 5 * rng.randint(0, min(20, (2095 - year) // 5))
+    if code == 21:
+        forecast_year = rng.randint(year, 2099)
+    if code in (21, 24):
         second = field(rng.randint(1, 28), 3) + field(rng.randint(1, 12), 3) + field(forecast_year, 5)
     else:
         second = field("", 3) + field("", 3) + field(forecast_year, 5)
@@ -71,6 +79,10 @@ def main():
         rules = os.path.join(os.path.dirname(__file__), "..", "data", "dati2.sys")
         with open(os.path.join(folder, "testi.ok"), "w", newline="") as f:
             f.write(one_day_library(rng, rules))
+    pair_library = os.path.join(folder, "vita2.txt")
+    if code == 22 and not os.path.exists(pair_library):
+        with open(pair_library, "w", newline="") as f:
+            f.write("".join(paragraph(rng) + f"FINE {n}\r\n" for n in range(1, 2971)))
 
 
 main()

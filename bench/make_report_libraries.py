@@ -37,6 +37,13 @@ LAYOUTS = (
     # aesthetic
     + [("soleseg.es1", 13), ("ascend.es1", 24), ("LUVE.es1", 24), ("DOMINANT.es1", 13), ("CASE.es1", 31),
        ("ASPETTI.es1", 133)]
+    # esoteric
+    + [("ESOTERICO.TXT", 552)]
+    # couple
+    + [("introdas.cop", 1), ("inter1as.cop", 1), ("soleasci.cop", 12), ("lunaasci.cop", 12), ("veneasci.cop", 12),
+       ("inter3as.cop", 1), ("trasasci.cop", 4), ("inter2as.cop", 1), ("duasasci.cop", 10), ("inter4as.cop", 1),
+       ("slanosas.cop", 1), ("FINALE.cop", 2), ("quantita.cop", 1)]
+    + [(first + "ASASCI.cop", 36) for first in ["So", "Lu", "Me", "Ve", "Ma", "As", "Gi", "Sa"]]
 )
 
 LINES_PER_PARAGRAPH = 8

@@ -117,6 +117,9 @@ struct ChartState {
   double vertexLongitude = 0;
   double lilithLongitude = 0;  // last chart of the esoteric program only
   double chironLongitude = 0;  // the same; negative when retrograde
+  // The esoteric program's chart has no Chiron ("KKK.sys" missing or without the date):
+  // chironLongitude is then 0 and means nothing.
+  bool chironMissing = false;
   int workYear = 0;            // Greenwich year of the computed moment
   ReturnMoment returnMoment;
   std::array<std::string, 13> monthNames;  // 1-12: "gennaio" .. "dicembre"

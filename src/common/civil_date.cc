@@ -1,5 +1,7 @@
 #include "common/civil_date.h"
 
+#include <ctime>
+
 namespace zephon {
 namespace {
 
@@ -57,6 +59,13 @@ CivilMoment AddMinutes(CivilMoment t, long long minutes) {
   }
   t.day = static_cast<int>(day);
   return t;
+}
+
+int TodayYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + 1900;
 }
 
 }  // namespace zephon

@@ -18,6 +18,9 @@ bool IsLeapYear(int year);
 // that a damaged date is still carried over rather than looped on.
 int DaysInMonth(int month, int year);
 
+// The year of today's date on the system clock.
+int TodayYear();
+
 // A civil date and a clock time to the minute.
 struct CivilMoment {
   int day = 0;

@@ -49,8 +49,11 @@ inline constexpr std::string_view kJobFileName = "fileci";
 inline constexpr int kPrinterChoiceChannel = 9;
 inline constexpr std::string_view kPrinterChoiceFileName = "printer.ini";
 
+// The preference files of one record layout take turns: the general preferences and
+// the condition search's.
 inline constexpr int kPreferenceChannel = 10;
 inline constexpr std::string_view kPreferenceFileName = "PREFEREN.INI";
+inline constexpr std::string_view kConditioPreferenceFileName = "prefetr2.ini";
 
 inline constexpr int kEphemerisChannel = 11;
 inline constexpr std::string_view kEphemerisFileName = "effe.dat";
@@ -64,6 +67,12 @@ inline constexpr int kSignGlyphChannel = 13;
 inline constexpr std::string_view kSignGlyphFileName = "dati4.sys";
 inline constexpr int kBodyGlyphChannel = 14;
 inline constexpr std::string_view kBodyGlyphFileName = "dati3.sys";
+
+inline constexpr int kTransitPreferenceChannel = 15;
+inline constexpr std::string_view kTransitPreferenceFileName = "PREFETRA.INI";
+
+inline constexpr int kCouplePreferenceChannel = 16;
+inline constexpr std::string_view kCouplePreferenceFileName = "PREFEREN.cop";
 
 struct ChannelFile {
   int channel = 0;
@@ -84,11 +93,14 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kReportChannel, kResearchListingName, true},
     {kJobChannel, kJobFileName},
     {kPrinterChoiceChannel, kPrinterChoiceFileName},
-    {kPreferenceChannel, kPreferenceFileName},
+    {kPreferenceChannel, kPreferenceFileName, true},
+    {kPreferenceChannel, kConditioPreferenceFileName, true},
     {kEphemerisChannel, kEphemerisFileName},
     {kLastSubjectChannel, kLastSubjectName},
     {kSignGlyphChannel, kSignGlyphFileName},
     {kBodyGlyphChannel, kBodyGlyphFileName},
+    {kTransitPreferenceChannel, kTransitPreferenceFileName},
+    {kCouplePreferenceChannel, kCouplePreferenceFileName},
 };
 
 constexpr bool NoChannelServesTwoFilesOpenAtOnce() {

@@ -137,6 +137,13 @@ std::string PlainNumberText(double x) { return SignedText(x, false); }
 
 double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
 
+std::optional<double> ReadNumberIgnoringBlanks(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') kept += c;
+  return ReadFiniteNumber(kept);
+}
+
 std::optional<double> ReadFiniteNumber(std::string_view text) {
   const char* p = text.data();
   const char* const stop = p + text.size();

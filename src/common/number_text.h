@@ -29,6 +29,10 @@ double ReadNumber(std::string_view text);
 // so that a caller can refuse it instead of taking it as 0.
 std::optional<double> ReadFiniteNumber(std::string_view text);
 
+// ReadFiniteNumber of the text with every blank, tab and line feed in it dropped, as a
+// typed answer is read: "20 09 transiti" gives 2009, " 7 " gives 7.
+std::optional<double> ReadNumberIgnoringBlanks(std::string_view text);
+
 // Formats with a pattern such as " ##0.00 ", "#0.00", "00.00", "00": "0" a digit always
 // written, "#" a digit written only when needed, "." the decimal point (written as
 // decimal_separator), any other character copied. Rounds half away from zero; a

@@ -2,20 +2,17 @@
 
 #include <cmath>
 
-#include "common/packed_number.h"
+#include "common/settings_record.h"
 #include "common/text_case.h"
 #include "platform/files.h"
 
 namespace zephon {
-namespace {
 
-constexpr std::size_t ValueOffset(int k) { return 8 * static_cast<std::size_t>(k) - 7; }  // 0-based
-constexpr std::size_t kFillerLength = 10;
+static_assert(SettingsRecordLength(kPreferenceValueCount) == kPreferenceRecordLength);
+
 // Every value is an angle in degrees or a spacing well below a turn; anything beyond a
 // turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
-constexpr double kLargestValue = 360;
-
-}  // namespace
+constexpr double kLargestPreferenceValue = 360;
 
 bool IsColourFlag(char flag) {
   const char upper = UpperCase1252(flag);
@@ -23,36 +20,39 @@ bool IsColourFlag(char flag) {
 }
 
 std::string EncodePreferenceRecord(const PreferenceRecord& record) {
-  std::string bytes(1, record.colourFlag);
-  for (double value : record.values) bytes += ConvertDoubleToBytes(value);
-  bytes.append(kFillerLength, ' ');
-  return bytes;
+  return EncodeSettingsRecord(record.colourFlag, record.values);
 }
 
 std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
-  if (bytes.size() != kPreferenceRecordLength) return std::nullopt;
   PreferenceRecord record;
+  if (!DecodeSettingsRecord(bytes, record.values)) return std::nullopt;
+  for (const double value : record.values)
+    if (!std::isfinite(value) || std::fabs(value) > kLargestPreferenceValue) return std::nullopt;
   record.colourFlag = bytes[0];
-  for (int k = 1; k <= kPreferenceValueCount; ++k) {
-    const std::optional<double> value = ConvertBytesToDouble(bytes.substr(ValueOffset(k), kPackedDoubleLength));
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > kLargestValue) return std::nullopt;
-    record.values[k - 1] = *value;
-  }
   return record;
 }
 
-std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number) {
-  files.Open(kPreferenceChannel, kPreferenceFileName, platform::OpenMode::Random,
-             kPreferenceRecordLength);
+std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number,
+                                                     std::string_view file_name) {
+  files.Open(kPreferenceChannel, file_name, platform::OpenMode::Random, kPreferenceRecordLength);
   const std::optional<std::string> bytes = files.Get(kPreferenceChannel, number);
   files.Close(kPreferenceChannel);
   if (!bytes) return std::nullopt;
   return DecodePreferenceRecord(*bytes);
 }
 
-void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record) {
-  files.Open(kPreferenceChannel, kPreferenceFileName, platform::OpenMode::Random,
-             kPreferenceRecordLength);
+PreferenceRecord ReadPreferenceRecordOr(platform::FileChannels& files, int number, const PreferenceRecord& otherwise,
+                                        std::string_view file_name) {
+  std::optional<PreferenceRecord> record = ReadPreferenceRecord(files, number, file_name);
+  if (!record) record = ReadPreferenceRecord(files, kFactoryPreferenceRecord, file_name);
+  return record.value_or(otherwise);
+}
+
+void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record,
+                              std::string_view file_name, const PreferenceRecord& factory) {
+  const bool lacks_factory = !ReadPreferenceRecord(files, kFactoryPreferenceRecord, file_name);
+  files.Open(kPreferenceChannel, file_name, platform::OpenMode::Random, kPreferenceRecordLength);
+  if (lacks_factory) files.Put(kPreferenceChannel, kFactoryPreferenceRecord, EncodePreferenceRecord(factory));
   files.Put(kPreferenceChannel, kOperatorPreferenceRecord, EncodePreferenceRecord(record));
   files.Close(kPreferenceChannel);
 }

@@ -1,5 +1,6 @@
-// "PREFEREN.INI": the general preferences on disk, records of 99 bytes opened for
-// random access.
+// "PREFEREN.INI", the general preferences, and "prefetr2.ini", the condition search's
+// orbs: records of 99 bytes opened for random access, one layout for both, in the shape
+// of common/settings_record.h.
 //
 //   byte  1      colour flag: "A" colour, "B" black and white (read as colour when
 //                "A" or "C" in either case)
@@ -11,7 +12,8 @@
 //   bytes 90-99  ten blanks
 //
 // Record 1 holds the factory values and comes with the program; record 2 holds the
-// operator's values. Both are read here; only record 2 is ever written.
+// operator's values. Both are read here; record 1 is written only into a file that
+// lacks it, so that record 2 never follows a gap.
 #pragma once
 
 #include <array>
@@ -46,10 +48,16 @@ std::string EncodePreferenceRecord(const PreferenceRecord& record);  // 99 bytes
 // -360 to 360; a damaged record 2 is then read as a missing one.
 std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes);
 
-// Reads record `number` of "PREFEREN.INI" on its channel and closes it again; nothing
-// when the file has no such record.
-std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number);
-void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record);
+// Reads record `number` of the file on its channel and closes it again; nothing when
+// the file has no such whole record.
+std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number,
+                                                     std::string_view file_name = kPreferenceFileName);
+// Record `number`, else the factory record 1, else `otherwise`.
+PreferenceRecord ReadPreferenceRecordOr(platform::FileChannels& files, int number, const PreferenceRecord& otherwise,
+                                        std::string_view file_name = kPreferenceFileName);
+// Writes record 2; a file without record 1 gets `factory` there first.
+void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record,
+                              std::string_view file_name = kPreferenceFileName, const PreferenceRecord& factory = {});
 
 // The record as the program holds it in memory, and back.
 Preferences PreferencesFromRecord(const PreferenceRecord& record, Preferences base);

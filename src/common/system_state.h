@@ -10,6 +10,7 @@
 #include "common/preferences.h"
 #include "common/research_state.h"
 #include "common/save_file_name.h"
+#include "common/transit_graph_state.h"
 #include "common/variant_generator.h"
 #include "platform/files.h"
 
@@ -22,6 +23,7 @@ struct SystemState {
   Preferences preferences;
   ChartState chart;
   ChartWindowState chartWindow;
+  TransitGraphState transitGraph;
   WheelState wheel;
   InputState input;
   ResearchState research;

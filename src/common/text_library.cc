@@ -64,12 +64,17 @@ ParagraphPrinter::ParagraphPrinter(platform::FileChannels& files, int report_cha
 
 int ParagraphPrinter::Print(std::string_view name, int number) {
   int printed = 0;
+  stop_line_.reset();
   if (number != 0) {
     if (const TextLibrary* library = libraries_.Find(std::string(name) + options_.file_suffix)) {
       for (std::string line : library->Paragraph(number)) {
         ++printed;
         if (options_.line_hook) options_.line_hook(printed, line);
         files_.PrintLine(report_channel_, line);
+      }
+      if (number > 0) {
+        const std::span<const std::string> next = library->Paragraph(number + 1);
+        if (!next.empty()) stop_line_ = next.front();
       }
     }
   }

@@ -86,12 +86,18 @@ class ParagraphPrinter {
   // Every line printed by this printer so far, the empty lines it adds excluded.
   int printedLines() const { return printed_lines_; }
 
+  // The line at which the last request's reading stopped: the first line of the
+  // paragraph after the one printed. Nothing when that paragraph is empty or missing,
+  // or the request printed nothing from a library; a separator is never this line.
+  const std::optional<std::string>& stopLine() const { return stop_line_; }
+
  private:
   platform::FileChannels& files_;
   int report_channel_;
   ReportLibraries& libraries_;
   ParagraphPrinterOptions options_;
   int printed_lines_ = 0;
+  std::optional<std::string> stop_line_;
 };
 
 }  // namespace zephon

@@ -39,6 +39,16 @@ void CentreHorizontally(platform::Control& control, double width) {
   control.SetLeft((width - control.Width()) / 2);
 }
 
+bool ClickButtonOfLetter(int& key, std::span<const std::pair<char, platform::CommandButton*>> letters) {
+  for (const auto& [letter, button] : letters) {
+    if (key != letter && key != letter + ('a' - 'A')) continue;
+    key = 0;
+    if (button->IsUsable()) button->FireClick();
+    return true;
+  }
+  return false;
+}
+
 void PlaceProgramTitle(platform::Form& form, platform::Label& title, double title_top,
                        platform::Label& subtitle, double subtitle_top) {
   struct Look {

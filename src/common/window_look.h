@@ -5,6 +5,9 @@
 // without including one another, and the engine links none of it.
 #pragma once
 
+#include <span>
+#include <utility>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture.h"
@@ -47,6 +50,11 @@ void CentreOnScreen(platform::Form& window);
 
 // Sets the control's left so that it stands in the middle of `width`.
 void CentreHorizontally(platform::Control& control, double width);
+
+// The letter keys of a window whose buttons answer to fixed letters: a key that is one
+// of the letters, in either case, is swallowed and clicks its button when the button
+// is usable. Returns whether it was one of them.
+bool ClickButtonOfLetter(int& key, std::span<const std::pair<char, platform::CommandButton*>> letters);
 
 // "KALVIX ZEPHON" in blue Times New Roman 36 bold and "PROGRAMMI DI ASTROLOGIA
 // PROFESSIONALE" in dark red Times New Roman 12 bold, transparent, sized to their

@@ -38,8 +38,11 @@ ChartAngles ComputeChartAngles(double theta, double epsilon, double phi) {
   const EclipticDirection zenith = RotateEquatorialToEcliptic(theta, phi, -epsilon);
   out.ascendant_deg = ReduceModuloBySubtraction(ConvertRadiansToDegrees(zenith.longitude_rad + kPi / 2), 360);
 
-  if (phi < 0) theta += kPi;
-  const EclipticDirection vertex = RotateEquatorialToEcliptic(theta + kPi, kPi / 2 - phi, -epsilon);
+  // The Vertex is the Ascendant of the opposite meridian at the colatitude. South of the
+  // equator the colatitude is taken towards the south pole: turning the right ascension
+  // half a circle instead, as once done here, gave the Vertex of the same latitude north.
+  const double colatitude = phi < 0 ? -kPi / 2 - phi : kPi / 2 - phi;
+  const EclipticDirection vertex = RotateEquatorialToEcliptic(theta + kPi, colatitude, -epsilon);
   out.vertex_deg = ReduceModuloBySubtraction(ConvertRadiansToDegrees(vertex.longitude_rad + kPi / 2), 360);
   return out;
 }

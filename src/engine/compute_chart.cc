@@ -145,11 +145,11 @@ std::optional<std::string> ChartComputation::ComputeFromMoment(const GreenwichMo
   const double t2 = second.dayCount2 / 36525;
   if (!positions_ && TraitsOf(state_.job.programCode).lilithAndChiron) {
     chart_.lilithLongitude = ComputeLilith(second.dayCount2, t2);
+    // A Chiron that cannot be computed is marked missing, never left from the chart before.
     const EngineResult<double> chiron = InterpolateChiron(second.julianDay0h, moment.timeOfDay_h / 24);
-    if (chiron)
-      chart_.chironLongitude = *chiron;
-    else
-      notices_.push_back(chiron.error);
+    chart_.chironMissing = !chiron;
+    chart_.chironLongitude = chiron ? *chiron : 0;
+    if (!chiron) notices_.push_back(chiron.error);
   }
 
   // The sidereal angle goes to radians and back on purpose: with the program's pi the

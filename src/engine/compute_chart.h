@@ -9,7 +9,7 @@
 //   record, numbers that no field can hold, a missing or short "dati.sys", a return
 //   that the search cannot find, a listing or "grafo" that cannot be written.
 // - A notice leaves the chart made: a missing "KKK.sys", or one without the chart's
-//   date, leaves Chiron out of the esoteric program's chart.
+//   date, leaves Chiron out of the esoteric program's chart (chironMissing).
 #pragma once
 
 #include <functional>

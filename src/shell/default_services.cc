@@ -10,16 +10,25 @@
 #include "input/input_window.h"
 #include "plotter/plot_chart.h"
 #include "plotter/world_map.h"
+#include "reports/forecast/agenda_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
+#include "reports/forecast/whole_life_report.h"
 #include "reports/natal/aesthetic_report.h"
 #include "reports/natal/child_report.h"
+#include "reports/natal/couple_report.h"
+#include "reports/natal/esoteric_report.h"
 #include "reports/natal/medical_report.h"
 #include "reports/natal/portrait_report.h"
 #include "reports/natal/work_report.h"
 #include "shell/chart_acceptance.h"
+#include "shell/couple_preferences_window.h"
 #include "shell/preferences_window.h"
 #include "shell/report_viewer.h"
+#include "transits/conditio_preferences_window.h"
+#include "transits/conditio_window.h"
+#include "transits/transit_preferences_window.h"
+#include "transits/transit_window.h"
 #include "wheel/pair_wheel.h"
 #include "wheel/print/print_button.h"
 #include "wheel/single_wheel_program.h"
@@ -40,6 +49,10 @@ ShellServices MakeDefaultServices(SystemState& state) {
   // The viewer is made afresh for each report, so the printed pair's titles are not
   // kept for it yet.
   chart_window.printWheel = [&state] { PrintChartWindowWheel(state, {}); };
+  services.showTransitWindow = [&state] { ShowTransitWindow(state); };
+  chart_window.showTransitWindow = services.showTransitWindow;
+  services.showConditionWindow = [&state] { ShowConditionWindow(state); };
+  chart_window.showConditionWindow = services.showConditionWindow;
   services.showPlainWheel = [&state, chart_window] { ShowSingleWheel(state, chart_window); };
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
@@ -48,6 +61,8 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
     PlotPlanetaryLinesMap(state, progress, boxes);
   };
+  services.reports[ProgramRoutine::CoupleReport] = [&state] { WriteCoupleReport(state); };
+  services.reports[ProgramRoutine::EsotericReport] = [&state] { WriteEsotericReport(state); };
   services.reports[ProgramRoutine::PortraitReport] = [&state] { WritePortraitReport(state); };
   services.reports[ProgramRoutine::ChildReport] = [&state] { WriteChildReport(state); };
   services.reports[ProgramRoutine::MedicalReport] = [&state] { WriteMedicalReport(state); };
@@ -57,8 +72,26 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
     WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
   };
+  services.forecasts[ProgramRoutine::Agenda] = [&state](ProgressDisplay& display) {
+    WriteAgendaReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+  services.forecasts[ProgramRoutine::WholeLife] = [&state](ProgressDisplay& display) {
+    WriteWholeLifeReport(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::TransitPreferences] = [&state] {
+    Form12 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::ConditionPreferences] = [&state] {
+    form13 window(state);
+    window.ShowModal();
+  };
+  services.windows[ProgramRoutine::CouplePreferences] = [&state] {
+    form14 window(state);
     window.ShowModal();
   };
   services.showResearchWindow = [&state](const ResearchWindowRoutines& routines) {

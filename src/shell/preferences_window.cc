@@ -7,7 +7,7 @@
 #include "common/printer_choice.h"
 #include "common/window_look.h"
 #include "platform/printer.h"
-#include "shell/preference_fields.h"
+#include "common/preference_fields.h"
 
 namespace zephon {
 namespace {
@@ -15,21 +15,10 @@ namespace {
 constexpr int kColourBox = kPreferenceValueCount;  // Text1(11)
 constexpr int kPrinterLists = 2;
 
-constexpr std::array<std::string_view, 14> kCaptions = {
-    "CONGIUNZIONE      ",
-    "SEMISESTILE       ",
-    "SEMIQUADRATO      ",
-    "SESTILE           ",
-    "QUADRATO          ",
-    "TRIGONO           ",
-    "SESQUIQUADRATO    ",
-    "QUINCONCE         ",
-    "OPPOSIZIONE       ",
-    "CORREZIONE SPOSTAMENTO CASE      ",
-    "SPAZIATURA A SINISTRA IN STAMPA  ",
-    "GRAFICI COLORE O BIANCO/NERO",
-    "STAMPANTE UTILIZZATA PER I GRAFICI",
-    "STAMPANTE UTILIZZATA PER IL TESTO"};
+// The captions after the nine orbs'.
+constexpr std::array<std::string_view, 5> kOtherCaptions = {
+    "CORREZIONE SPOSTAMENTO CASE      ", "SPAZIATURA A SINISTRA IN STAMPA  ", "GRAFICI COLORE O BIANCO/NERO",
+    "STAMPANTE UTILIZZATA PER I GRAFICI", "STAMPANTE UTILIZZATA PER IL TESTO"};
 
 }  // namespace
 
@@ -48,7 +37,8 @@ Form7::Form7(SystemState& state) : platform::Form("Form7"), state_(state) {
 
 void Form7::Form_Load() {
   for (int i = 0; i < Label1.Count(); ++i) {
-    Label1[i].SetCaption(kCaptions[static_cast<std::size_t>(i)]);
+    Label1[i].SetCaption(i < kOrbBoxes ? kOrbCaptions[static_cast<std::size_t>(i)]
+                                       : kOtherCaptions[static_cast<std::size_t>(i - kOrbBoxes)]);
     Label1[i].SetAutoSize(true);
     Label1[i].SetTransparent(true);
   }
@@ -84,9 +74,7 @@ void Form7::PlaceControls() {
 
 // A record the file lacks shows the factory values, or the built-in ones.
 void Form7::ShowRecord(int number) {
-  std::optional<PreferenceRecord> record = ReadPreferenceRecord(state_.files, number);
-  if (!record) record = ReadPreferenceRecord(state_.files, kFactoryPreferenceRecord);
-  const PreferenceBoxTexts texts = BoxTextsFromRecord(record.value_or(PreferenceRecord{}));
+  const PreferenceBoxTexts texts = BoxTextsFromRecord(ReadPreferenceRecordOr(state_.files, number, {}));
   for (int i = 0; i < kPreferenceBoxes; ++i) Text1[i].SetText(texts[i]);
 }
 

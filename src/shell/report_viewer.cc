@@ -21,8 +21,6 @@ const platform::Font kListFont{"Courier New", 8.4, false, false, false};
 const platform::Font kButtonFont{"MS Sans Serif", 7.8, false, false, false};
 const platform::Font kPrintSymbolFont{"Wingdings", 18, false, false, false};
 
-bool Is(int key, char letter) { return key == letter || key == letter + ('a' - 'A'); }
-
 }  // namespace
 
 Form9::Form9(SystemState& state) : platform::Form("Form9"), state_(state) {
@@ -110,12 +108,7 @@ void Form9::Form_KeyPress(int& key) {
   }
   const std::pair<char, platform::CommandButton*> letters[] = {
       {'S', &Command1}, {'C', &Command2}, {'E', &Command3}, {'T', &Command4}, {'F', &Command5}};
-  for (const auto& [letter, button] : letters) {
-    if (!Is(key, letter)) continue;
-    key = 0;
-    if (button->IsUsable()) button->FireClick();
-    return;
-  }
+  ClickButtonOfLetter(key, letters);
 }
 
 void ShowReportFile(SystemState& state, std::string_view file_name, std::optional<int> title_record,

@@ -7,8 +7,10 @@
 #include "common/chart_record.h"
 #include "common/confirm_exit.h"
 #include "common/file_channels.h"
+#include "common/show_messages.h"
 #include "common/program_table.h"
 #include "common/window_look.h"
+#include "engine/compute_chart.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "wheel/single_wheel.h"
@@ -46,6 +48,7 @@ Form3::Form3(SystemState& state, ChartWindowHooks hooks)
   Command12.OnClick([this](int index) { Command12_Click(index); });
   Command13.OnClick([this] { Command13_Click(); });
   Command14.OnClick([this] { Command14_Click(); });
+  Command15.OnClick([this](int index) { Command15_Click(index); });
 }
 
 void Form3::SetUpControls() {
@@ -69,8 +72,8 @@ void Form3::SetUpControls() {
   }
   Command2.SetFont({"Wingdings", 18});
   Command2.SetEnabled(static_cast<bool>(hooks_.printWheel));
-  Command15[0].SetEnabled(false);
-  Command15[1].SetEnabled(false);
+  Command15[0].SetEnabled(static_cast<bool>(hooks_.showConditionWindow));
+  Command15[1].SetEnabled(static_cast<bool>(hooks_.showTransitWindow));
   for (CommandButton* button : {&Command1, &Command2, &Command3, &Command4, &Command12[0]}) button->SetVisible(true);
   for (platform::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5}) {
     label->SetFont({"Times New Roman", 12, true});
@@ -248,6 +251,20 @@ void Form3::Command5_Click(int index) {
 void Form3::Command12_Click(int index) {
   if (index != 0 && index != 1) return;
   if (hooks_.showListing) hooks_.showListing(index == 0 ? kReportFileName : kFirstChartListingName);
+}
+
+// The pair's first chart is computed again, its listing into a file nobody reads, and
+// the window opened for it; the condition search first empties "grafo", so that the
+// chart's block is its only one. The chart window is not drawn again afterwards.
+void Form3::Command15_Click(int index) {
+  const auto& show = index == 0 ? hooks_.showConditionWindow : hooks_.showTransitWindow;
+  if (!show) return;
+  JobState& job = state_.job;
+  --job.currentRecord;
+  OpenReportFile(state_.files, kUnshownListingName);
+  if (index == 0) DiscardChartExchangeFile(state_.files);
+  if (TellOperator(ComputeChart(state_))) show();
+  ++job.currentRecord;
 }
 
 void Form3::Form_KeyPress(int& key) {

@@ -28,6 +28,11 @@ struct ChartWindowHooks {
   // Prints the wheel on show on the chart printer ("?"); without it the button stays
   // disabled.
   std::function<void()> printWheel;
+  // The transit window and the condition-search window, shown modally for the chart
+  // just computed ("&TRANSITI" and "CO&NDITIO" of the two-chart program); without one
+  // its button stays disabled.
+  std::function<void()> showTransitWindow;
+  std::function<void()> showConditionWindow;
 };
 
 class Form3 : public platform::Form {
@@ -50,8 +55,8 @@ class Form3 : public platform::Form {
   platform::ControlArray<platform::CommandButton> Command12{*this, "Command12", 2};
   platform::CommandButton Command13{*this, "Command13"};  // quarter hour back
   platform::CommandButton Command14{*this, "Command14"};  // quarter hour forward
-  // "CO&NDITIO", "&TRANSITI" of the two-chart program: disabled until the transit
-  // graph and the condition search are part of the program.
+  // "CO&NDITIO", "&TRANSITI" of the two-chart program: the condition search and the
+  // transit graph of the pair's first chart.
   platform::ControlArray<platform::CommandButton> Command15{*this, "Command15", 2};
   platform::Label Label1{*this, "Label1"};  // the subject, or the return (the left chart of a pair)
   platform::Label Label2{*this, "Label2"};  // the birthplace, date and time (the left chart of a pair)
@@ -86,6 +91,7 @@ class Form3 : public platform::Form {
   void Command12_Click(int index);
   void Command13_Click();
   void Command14_Click();
+  void Command15_Click(int index);
 
  protected:
   void Form_Load() override;

@@ -122,6 +122,30 @@ TEST_F(ParagraphPrinterTest, OptionsAddAnEmptyLineAndRewriteLines) {
   EXPECT_EQ(printer.printedLines(), 2);
 }
 
+// Guards the faults of the line where the reading stopped being a separator, or the
+// paragraph's own last line printed a second time.
+TEST_F(ParagraphPrinterTest, TheStopLineIsTheFirstLineOfTheNextParagraphOnly) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<std::string> stop;
+  } cases[] = {
+      {"next paragraph", "uno\r\nFINE\r\nSECONDO\r\naltro\r\n", "SECONDO"},
+      {"next paragraph empty", "uno\r\nFINE\r\nFINE\r\nterzo\r\n", std::nullopt},
+      {"ends on its separator", "uno\r\nFINE\r\n", std::nullopt},
+      {"ends inside the paragraph", "uno\r\ndue\r\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(folder() / "FINALE.cop", c.text);
+    ReportLibraries libraries;
+    ParagraphPrinter printer(files_, kChannel, libraries, {.file_suffix = ".cop"});
+    printer.Print("FINALE", 1);
+    EXPECT_EQ(printer.stopLine(), c.stop) << c.name;
+    printer.Print("FINALE", 0);
+    EXPECT_EQ(printer.stopLine(), std::nullopt) << c.name << ": a request for nothing";
+  }
+}
+
 TEST(VariantGenerator, DrawsEveryVariantInRangeAndRepeatsASeededSequence) {
   VariantGenerator generator;
   generator.SetClock([] { return 43200; });

@@ -21,6 +21,7 @@
 #include "common/file_channels.h"
 #include "common/program_table.h"
 #include "common/numeric.h"
+#include "common/packed_number.h"
 #include "engine/century_files.h"
 #include "engine/house_listing.h"
 #include "engine/orbital_elements.h"
@@ -440,16 +441,27 @@ TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {
   EXPECT_NE(messages[0].find("il tema n. 1 non \xE8 completo."), std::string::npos) << messages[0];
 }
 
+// Guards the fault of a Chiron that could not be computed keeping the previous chart's.
 TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoingWithANotice) {
   WriteJob({RecordFields{}});
   state.chart.chironLongitude = 123;
   const ChartResult chart = Compute(12);
   ASSERT_TRUE(chart);
-  EXPECT_EQ(state.chart.chironLongitude, 123);
+  EXPECT_TRUE(state.chart.chironMissing);
+  EXPECT_EQ(state.chart.chironLongitude, 0);
   EXPECT_GT(state.chart.lilithLongitude, 0);
   EXPECT_LE(state.chart.lilithLongitude, 360);
   EXPECT_EQ(chart.notices, std::vector<std::string>{"Manca il file \"KKK.sys\": la posizione di Chirone non viene calcolata."});
   EXPECT_TRUE(chart.error.empty());
+
+  // With a Chiron file that holds the date (Julian day 2448118 is record 106149), the
+  // next chart has its Chiron again.
+  std::string chiron_days;
+  for (int record = 1; record <= 106150; ++record) chiron_days += ConvertDoubleToBytes(100);
+  testing::WriteBytes(folder() / "KKK.sys", chiron_days);
+  ASSERT_TRUE(Compute(12));
+  EXPECT_FALSE(state.chart.chironMissing);
+  EXPECT_EQ(state.chart.chironLongitude, 100);
 }
 
 // Guards a zone or an hour of many days ("999"): one day was carried and one day of

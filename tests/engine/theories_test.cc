@@ -77,6 +77,8 @@ TEST(ChartAngles, SiderealAngleOfTheWorkedExample) {
   EXPECT_GT(ComputeSiderealAngle(0.5, 3, -10), ComputeSiderealAngle(0.5, 3, 0));  // east adds
 }
 
+// South of the equator the Vertex is the chart's own: it once repeated the Vertex of the
+// same latitude north (56.36 for theta 123.5 at 45 S), which is the fault these rows guard.
 TEST(ChartAngles, MidheavenAscendantAndVertex) {
   const double epsilon = ConvertDegreesToRadians(23.44);
   struct Row {
@@ -84,9 +86,9 @@ TEST(ChartAngles, MidheavenAscendantAndVertex) {
     double theta_deg, latitude_deg, mc, asc, vertex;
   } rows[] = {
       {"theta 0, 45 N", 0, 45, 0, 111.69, 248.31},
-      {"theta 0, 45 S", 0, -45, 0, 68.31, NAN},
+      {"theta 0, 45 S", 0, -45, 0, 68.31, 291.69},
       {"theta 123.5, 45 N", 123.5, 45, 121.27, 205.39, 56.36},
-      {"theta 123.5, 45 S", 123.5, -45, 121.27, 236.36, 56.36},
+      {"theta 123.5, 45 S", 123.5, -45, 121.27, 236.36, 25.39},
       {"theta 90", 90, 45, 90, NAN, NAN},
       {"theta 180", 180, 45, 180, NAN, NAN},
       {"theta 270", 270, 45, 270, NAN, NAN},

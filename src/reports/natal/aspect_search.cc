@@ -24,6 +24,21 @@ constexpr AspectBand kHarmoniousFirst[] = {
     {Aspect::Sesquiquadrate, 135}, {Aspect::Opposition, 180}, {Aspect::Quincunx, 150},
 };
 
+constexpr AspectBand kMajorOnly[] = {
+    {Aspect::Conjunction, 0}, {Aspect::Sextile, 60},     {Aspect::Square, 90},
+    {Aspect::Trine, 120},     {Aspect::Opposition, 180},
+};
+
+std::span<const AspectBand> BandsOf(AspectTests tests) {
+  switch (tests) {
+    case AspectTests::ByAngle: return kByAngle;
+    case AspectTests::HarmoniousFirst:
+    case AspectTests::HarmoniousFirstZeroQuincunx: return kHarmoniousFirst;
+    case AspectTests::MajorOnly: return kMajorOnly;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool IsAngleSearchPosition(int position) {
@@ -42,9 +57,7 @@ int PairRank(int first, int second) {
 double SearchSeparation(double a_deg, double b_deg) { return FoldedSeparation(a_deg, b_deg, kReportFoldAbove_deg); }
 
 Aspect ClassifyAspect(double d, const std::array<double, 12>& orbs, AspectTests tests) {
-  const std::span<const AspectBand> bands =
-      tests == AspectTests::ByAngle ? std::span<const AspectBand>(kByAngle) : kHarmoniousFirst;
-  for (const AspectBand& band : bands) {
+  for (const AspectBand& band : BandsOf(tests)) {
     const double orb = orbs[static_cast<std::size_t>(band.aspect)];
     if (band.aspect == Aspect::Quincunx) {
       const bool counts = tests == AspectTests::HarmoniousFirstZeroQuincunx ? orb >= 0 : orb > 0;

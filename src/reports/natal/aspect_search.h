@@ -40,6 +40,7 @@ enum class AspectTests {
   ByAngle,              // the reports' analysis: by growing angle, quincunx last, orb above 0
   HarmoniousFirst,      // work: semisextile, sextile, trine before the tense ones
   HarmoniousFirstZeroQuincunx,  // aesthetic: the same, and a quincunx orb of 0 counts
+  MajorOnly,  // esoteric: conjunction, sextile, square, trine, opposition; no other is sought
 };
 
 // The reports fold a separation |a - b| to 360 - |a - b| only above this: one between

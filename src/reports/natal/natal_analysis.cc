@@ -1,5 +1,6 @@
 #include "reports/natal/natal_analysis.h"
 
+#include "common/chart_exchange_set.h"
 #include "common/italian_names.h"
 #include "common/numeric.h"
 
@@ -8,21 +9,6 @@ namespace {
 
 // The engine raises a cusp of 359.x to 360: it stands at the start of Ariete.
 int SignOfCusp(int cusp_deg) { return SignOfLongitude(cusp_deg == 360 ? 0 : cusp_deg); }
-
-int HouseOf(double longitude_deg, const std::array<int, 13>& cusps) {
-  int house = 0;
-  for (int j = 1; j <= 12; ++j) {
-    const double start = cusps[j];
-    const double next = cusps[j == 12 ? 1 : j + 1];
-    const bool inside = start <= longitude_deg && longitude_deg < next;
-    // The house that holds 0 degrees Ariete.
-    const bool wraps = start > 180 && next < 180 &&
-                       ((start <= longitude_deg && longitude_deg <= 360) ||
-                        (0 <= longitude_deg && longitude_deg < next));
-    if (inside || wraps) house = j;  // the highest house that qualifies wins
-  }
-  return house;
-}
 
 double LongitudeForHouseTest(double longitude_deg, const Preferences& preferences, bool house_shift) {
   if (house_shift) return ReduceModulo(longitude_deg + preferences.HouseShift(), 360);
@@ -53,16 +39,8 @@ void SearchAspects(NatalAnalysis& analysis, const Preferences& preferences) {
       const double d = SearchSeparation(positions[first], positions[second]);
       const Aspect aspect = ClassifyAspect(d, preferences.aspectOrbs, AspectTests::ByAngle);
       if (aspect == Aspect::None) continue;
-      const bool with_angle = IsAngleSearchPosition(first) || IsAngleSearchPosition(second);
-      if ((aspect == Aspect::Conjunction || aspect == Aspect::Opposition) && with_angle &&
-          !(IsAngleSearchPosition(first) && IsAngleSearchPosition(second))) {
-        const int angle = IsAngleSearchPosition(first) ? first : second;
-        const int planet = PlanetOfSearchPosition(angle == first ? second : first);
-        const int on_midheaven = angle == kSearchMidheaven ? 10 : 0;
-        const int opposite = aspect == Aspect::Opposition ? 20 : 0;
-        analysis.angleParagraphs.push_back(planet + on_midheaven + opposite);
-      }
-      if (aspect == Aspect::Opposition && with_angle) continue;
+      if (const int contact = AngleContact(first, second, aspect)) analysis.angleParagraphs.push_back(contact);
+      if (IsOppositionToAnAngle(first, second, aspect)) continue;
       const bool tense = aspect == Aspect::Conjunction ? TenseConjunction(first, second) : IsTense(aspect);
       const int rank = PairRank(first, second);
       analysis.aspectParagraphs.push_back(tense ? 2 * rank : 2 * rank - 1);
@@ -85,6 +63,26 @@ int SignOfLongitude(double longitude_deg) {
 int OffsetParagraph(int offset, int number) { return number == 0 ? 0 : offset + number; }
 
 int PlanetOfAngleContact(int angle_paragraph) { return (angle_paragraph - 1) % 10 + 1; }
+
+int AngleContact(int first, int second, Aspect aspect) {
+  if (aspect != Aspect::Conjunction && aspect != Aspect::Opposition) return 0;
+  if (IsAngleSearchPosition(first) == IsAngleSearchPosition(second)) return 0;  // no angle, or both
+  const int angle = IsAngleSearchPosition(first) ? first : second;
+  const int planet = PlanetOfSearchPosition(angle == first ? second : first);
+  const int on_midheaven = angle == kSearchMidheaven ? 10 : 0;
+  const int opposite = aspect == Aspect::Opposition ? 20 : 0;
+  return planet + on_midheaven + opposite;
+}
+
+bool IsOppositionToAnAngle(int first, int second, Aspect aspect) {
+  return aspect == Aspect::Opposition && (IsAngleSearchPosition(first) || IsAngleSearchPosition(second));
+}
+
+int HouseOf(double longitude_deg, const std::array<int, 13>& cusps_by_house) {
+  std::array<double, 13> cusps{};
+  for (std::size_t h = 1; h <= 12; ++h) cusps[h] = cusps_by_house[h];
+  return HouseOfLongitude(longitude_deg, cusps);
+}
 
 NatalAnalysis AnalyseNatalChart(const ChartState& chart, const Preferences& preferences, AnalysisOptions options) {
   NatalAnalysis analysis;

@@ -89,4 +89,17 @@ NatalAnalysis AnalyseNatalChart(const ChartState& chart, const Preferences& pref
 // The planet of an angle contact (1-10).
 int PlanetOfAngleContact(int angle_paragraph);
 
+// The angle contact of an aspect between two search positions: for a conjunction or
+// an opposition of a planet with the Ascendant or the Midheaven, the planet number,
+// + 10 on the Midheaven, + 20 for an opposition (1-40); 0 for anything else, the two
+// angles together included.
+int AngleContact(int first, int second, Aspect aspect);
+// An opposition to an angle gives its contact and no aspect paragraph.
+bool IsOppositionToAnAngle(int first, int second, Aspect aspect);
+
+// The house 1-12 of a longitude (0 to 360) among the whole-degree cusps (index 1-12);
+// the highest house that qualifies wins, and the house that holds 0 degrees Ariete
+// wraps round it. 0 when none qualifies.
+int HouseOf(double longitude_deg, const std::array<int, 13>& cusps_by_house);
+
 }  // namespace zephon

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class NatalReportOutput {
                       std::function<void(int line_in_paragraph, std::string& line)> line_hook);
   // One fixed line of the report.
   void PrintLine(std::string_view line = {});
+  // Where the last Print stopped reading (ParagraphPrinter::stopLine).
+  const std::optional<std::string>& StopLine() const { return printer_.stopLine(); }
 
   // Tells the operator which libraries could not be read, when any.
   void TellMissingLibraries() const;

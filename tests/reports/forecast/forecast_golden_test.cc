@@ -1,7 +1,7 @@
 // Whole reports of a fixed subject, byte for byte: the chart engine with the shipped
-// elements and "effe.dat", the shipped "dati2.sys", and a "testi.ok" whose paragraph n
-// reads "paragrafo n". With ZEPHON_UPDATE_GOLDEN=1 in the environment the tests write
-// the golden files instead (only on purpose, after reading them).
+// elements and "effe.dat", the shipped "dati2.sys", and libraries whose paragraph n
+// reads "paragrafo n" ("testi.ok") or "vita1 n" ("vita1.txt" .. "vita3.txt"). With ZEPHON_UPDATE_GOLDEN=1 in the
+// environment the tests write the golden files instead (only on purpose, after reading them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +14,10 @@
 #include "engine/compute_chart.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "reports/forecast/agenda_report.h"
 #include "reports/forecast/one_day_report.h"
 #include "reports/forecast/solar_return_score.h"
+#include "reports/forecast/whole_life_report.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -131,6 +133,25 @@ TEST_F(ForecastGoldenTest, SolarReturnScore) {
   state.job.currentRecord = 4;
   WriteSolarReturnScoreReport(state, nullptr);
   ExpectGolden(Report(), "solar_return_score.txt");
+}
+
+TEST_F(ForecastGoldenTest, Agenda) {
+  WriteBytes("fileci", WithSecondDate(SubjectRecord(" 21"), "5", "6", "2010"));
+  ASSERT_TRUE(Compute(21, 1));
+  WriteAgendaReport(state, nullptr);
+  ExpectGolden(Report(), "agenda.txt");
+}
+
+TEST_F(ForecastGoldenTest, WholeLife) {
+  for (const char* name : {"vita1", "vita2", "vita3"}) {
+    std::string library;
+    for (int n = 1; n <= 2970; ++n) library += std::string(name) + " " + std::to_string(n) + "\r\nFINE\r\n";
+    WriteBytes(std::string(name) + ".txt", library);
+  }
+  WriteBytes("fileci", WithSecondDate(SubjectRecord(" 22"), "", "", "2010 "));
+  ASSERT_TRUE(Compute(22, 1));
+  WriteWholeLifeReport(state, nullptr);
+  ExpectGolden(Report(), "whole_life.txt");
 }
 
 }  // namespace

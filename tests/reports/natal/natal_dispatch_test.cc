@@ -14,8 +14,10 @@ namespace {
 using testing::Marked;
 using P = MenuProgram;
 
-constexpr MenuProgram kNatalReportPrograms[] = {P::ProgChisei, P::ProgChisei2, P::ProgLavoro,
-                                                P::ProgEstetica, P::ProgMedicina, P::ProgBambino};
+constexpr MenuProgram kNatalReportPrograms[] = {P::ProgCoppia,   P::ProgSinastria, P::ProgEsoterico,
+                                                P::ProgChisei,   P::ProgChisei2,   P::ProgLavoro,
+                                                P::ProgEstetica, P::ProgMedicina,  P::ProgBambino,
+                                                P::ProgPrefecop};
 
 // Two charts in one job through the dispatcher: the first with three planets in the
 // sixth house and Mars on the Ascendant, the second with neither. Each report counts
@@ -25,7 +27,8 @@ class NatalDispatchTest : public testing::NatalReportTest {
   void SetUp() override {
     NatalReportTest::SetUp();
     for (const auto* layouts : {&testing::kPortraitLibraries, &testing::kChildLibraries, &testing::kMedicalLibraries,
-                                &testing::kWorkLibraries, &testing::kAestheticLibraries})
+                                &testing::kWorkLibraries, &testing::kAestheticLibraries,
+                                &testing::kEsotericLibraries})
       testing::WriteLibraries(*layouts);
     first_ = testing::SpreadChart();
     first_.points[5] = 6;    // Mars on the Ascendant
@@ -63,7 +66,7 @@ class NatalDispatchTest : public testing::NatalReportTest {
   std::vector<std::vector<std::string>> viewers_;
 };
 
-TEST(NatalReportServices, TheSixProgramsAreEnabled) {
+TEST(NatalReportServices, TheReportProgramsAndTheCouplePreferencesAreEnabled) {
   SystemState state;
   const ShellServices services = MakeDefaultServices(state);
   for (MenuProgram program : kNatalReportPrograms)
@@ -77,6 +80,7 @@ TEST_F(NatalDispatchTest, TheSecondReportCountsOnlyItsOwnChart) {
   };
   const Case cases[] = {
       {P::ProgChisei, {Marked("casegnfo.CHI", 6), Marked("cuspid.CHI", 5)}},
+      {P::ProgEsoterico, {Marked("ESOTERICO.TXT", 111), Marked("ESOTERICO.TXT", 70)}},
       {P::ProgLavoro, {Marked("dominant.la1", 5)}},
       {P::ProgEstetica, {Marked("DOMINANT.es1", 8)}},
       {P::ProgMedicina, {"STELLIUM IN SESTA CASA", Marked("AMEDDOMI.MED", 5)}},

@@ -86,6 +86,16 @@ const std::vector<LibraryLayout> kAestheticLibraries = {
     {"soleseg.es1", 13}, {"ascend.es1", 24}, {"LUVE.es1", 24},
     {"DOMINANT.es1", 13}, {"CASE.es1", 31},  {"ASPETTI.es1", 133}};
 
+const std::vector<LibraryLayout> kCoupleLibraries = {
+    {"introdas.cop", 1}, {"inter1as.cop", 1}, {"soleasci.cop", 12}, {"lunaasci.cop", 12},
+    {"veneasci.cop", 12}, {"inter3as.cop", 1}, {"trasasci.cop", 4},  {"inter2as.cop", 1},
+    {"duasasci.cop", 10}, {"inter4as.cop", 1}, {"slanosas.cop", 1},  {"SoASASCI.cop", 36},
+    {"LuASASCI.cop", 36}, {"MeASASCI.cop", 36}, {"VeASASCI.cop", 36}, {"MaASASCI.cop", 36},
+    {"AsASASCI.cop", 36}, {"GiASASCI.cop", 36}, {"SaASASCI.cop", 36}, {"FINALE.cop", 2},
+    {"quantita.cop", 1}};
+
+const std::vector<LibraryLayout> kEsotericLibraries = {{"ESOTERICO.TXT", 552}};
+
 std::function<void(TestChart&, Orbs&)> Moved(int point, double longitude_deg) {
   return [=](TestChart& chart, Orbs&) { chart.points[static_cast<std::size_t>(point)] = longitude_deg; };
 }

@@ -51,6 +51,8 @@ extern const std::vector<LibraryLayout> kChildLibraries;
 extern const std::vector<LibraryLayout> kMedicalLibraries;
 extern const std::vector<LibraryLayout> kWorkLibraries;
 extern const std::vector<LibraryLayout> kAestheticLibraries;
+extern const std::vector<LibraryLayout> kCoupleLibraries;
+extern const std::vector<LibraryLayout> kEsotericLibraries;
 
 // Paragraph n of `file_name` reads "<file_name> <n>": the line that marks its printing.
 std::string Marked(std::string_view file_name, int paragraph);

@@ -1,0 +1,47 @@
+#include "common/couple_preference_record.h"
+
+#include "common/file_channels.h"
+#include "common/settings_record.h"
+#include "platform/files.h"
+
+namespace zephon {
+
+static_assert(SettingsRecordLength(kCouplePreferenceValueCount) == kCouplePreferenceRecordLength);
+
+std::string EncodeCouplePreferenceRecord(const CouplePreferenceRecord& record) {
+  return EncodeSettingsRecord(' ', record.values);
+}
+
+std::optional<CouplePreferenceRecord> DecodeCouplePreferenceRecord(std::string_view bytes) {
+  CouplePreferenceRecord record;
+  if (!DecodeSettingsRecord(bytes, record.values)) return std::nullopt;
+  return record;
+}
+
+std::optional<CouplePreferenceRecord> ReadCouplePreferenceRecord(int number) {
+  const std::optional<std::string> bytes =
+      platform::ReadFileRecord(kCouplePreferenceFileName, kCouplePreferenceRecordLength, number);
+  if (!bytes) return std::nullopt;
+  return DecodeCouplePreferenceRecord(*bytes);
+}
+
+void WriteCouplePreferenceRecord(platform::FileChannels& files, int number, const CouplePreferenceRecord& record) {
+  files.Close(kCouplePreferenceChannel);
+  files.Open(kCouplePreferenceChannel, kCouplePreferenceFileName, platform::OpenMode::Random,
+             kCouplePreferenceRecordLength);
+  files.Put(kCouplePreferenceChannel, number, EncodeCouplePreferenceRecord(record));
+  files.Close(kCouplePreferenceChannel);
+}
+
+std::optional<CouplePreferenceRecord> LoadCouplePreferences() {
+  if (auto record = ReadCouplePreferenceRecord(kOperatorCouplePreferenceRecord)) return record;
+  return ReadCouplePreferenceRecord(kShippedCouplePreferenceRecord);
+}
+
+std::string MissingCouplePreferencesMessage() {
+  return "Il file \"" + std::string(kCouplePreferenceFileName) +
+         "\" manca o \xE8 danneggiato: senza le preferenze del programma coppia il confronto non viene "
+         "stampato.";
+}
+
+}  // namespace zephon
