@@ -103,6 +103,7 @@ TEST_F(ShippedRefreshTest, AKillDuringTheRefreshLeavesNoCutFile) {
   WriteBytes(shipped / "effe.dat", current);
   WriteBytes(shipped / std::string(kShippedVersionsName),
              Sha256Hex(earlier) + "  effe.dat\n" + Sha256Hex(current) + "  effe.dat\n");
+  WriteBytes(program / "effe.dat", earlier);
   std::mt19937 random(18);
   std::uniform_int_distribution<int> delay_us(0, 20000);
   for (int kill = 0; kill < 30; ++kill) {
