@@ -4,6 +4,9 @@
 // The targets change folder: give them corpus paths that are absolute.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zephon::fuzz {
@@ -14,5 +17,18 @@ void EnterPrivateFolder();
 
 // Writes `broken` to stderr and aborts when `holds` is false.
 void Require(bool holds, std::string_view broken);
+
+// The bytes of an input as a string.
+std::string Bytes(const std::uint8_t* data, std::size_t size);
+
+// Installs, once, a back end that answers every box with its first button (OK, Yes,
+// Retry) and every input box with `typed`; reaching EndProgram is a finding.
+void AnswerEveryDialog(std::string typed = "A");
+
+// Writes `bytes` as the file `name` of the private folder.
+void WriteFile(std::string_view name, std::string_view bytes);
+
+// Copies a file that comes with the program (data/) into the private folder.
+void CopyShippedFile(std::string_view name);
 
 }  // namespace zephon::fuzz

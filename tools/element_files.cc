@@ -44,10 +44,10 @@ OrbitalElementsTable WriteElementFile(const std::filesystem::path& path, const s
   for (std::size_t line = 0; line < kNotes.size(); ++line) table.furtherText[line] = kNotes[line];
   for (std::size_t body = 0; body < table.bodies.size(); ++body) table.bodies[body] = bodies[body];
   WriteText(path, FormatElementFile(table));
-  int missing_line = 0;
-  const std::optional<OrbitalElementsTable> read_back = ParseElementFile(ReadText(path), &missing_line);
+  ElementFileFault fault;
+  const std::optional<OrbitalElementsTable> read_back = ParseElementFile(ReadText(path), &fault);
   if (!read_back) {
-    std::fprintf(stderr, "%s reads back short at line %d\n", path.c_str(), missing_line);
+    std::fprintf(stderr, "%s does not read back at line %d\n", path.c_str(), fault.line);
     std::exit(1);
   }
   std::printf("%s written\n", path.c_str());

@@ -1,6 +1,7 @@
 #include "archives/city_record.h"
 
 #include "archives/archive_files.h"
+#include "common/numeric.h"
 #include "common/packed_number.h"
 
 namespace zephon {
@@ -28,6 +29,12 @@ std::optional<CityRecord> DecodeCityRecord(std::string_view bytes) {
   record.longitude_hm = *longitude;
   record.latitude_dm = *latitude;
   return record;
+}
+
+bool HasUsableCoordinates(const CityRecord& record) {
+  for (const double value : {record.zone_hm, record.longitude_hm, record.latitude_dm})
+    if (CoordinateColumnText(value) == kUnfitCoordinateText) return false;
+  return true;
 }
 
 std::string PlaceListLine(const CityRecord& record) {

@@ -38,6 +38,10 @@ std::string EncodeCityRecord(const CityRecord& record);
 // Nothing for a text that is not exactly 54 bytes.
 std::optional<CityRecord> DecodeCityRecord(std::string_view bytes);
 
+// False for a record whose zone, longitude or latitude is not a number or does not fit
+// a coordinate column (a damaged record): it is listed and kept, never used.
+bool HasUsableCoordinates(const CityRecord& record);
+
 // The place list's 54-character line: the name (30), then blank and the seven-character
 // coordinate column of zone, longitude and latitude.
 std::string PlaceListLine(const CityRecord& record);

@@ -1,8 +1,7 @@
 #include "archives/old_archive_import.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -17,9 +16,10 @@ namespace {
 
 // The lines of a text file, whatever its line ends (CR LF, LF or CR).
 std::vector<std::string> ReadTextLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw platform::FileError("Impossibile leggere il file \"" + path + "\"");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A folder opens like a file and fails only when read: every failure is the same one.
+  const std::optional<std::string> read = platform::ReadWholeChosenFile(path);
+  if (!read) throw platform::FileError("Impossibile leggere il file \"" + path + "\"");
+  const std::string& bytes = *read;
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "archives/place_lookup.h"
 
+#include "common/text_case.h"
 #include "platform/dialogs.h"
 
 namespace zephon {
@@ -8,6 +9,12 @@ std::optional<PlaceBoxes> LookUpPlace(SystemState& state, std::string_view typed
   const std::string key = ArchiveSearchKey(typed);
   if (key.empty()) return PlaceBoxesFromRecord(CityRecord{}, decimal_separator);
   for (const CityRecord& place : FindPlaces(state, key)) {
+    if (!HasUsableCoordinates(place)) {
+      platform::MsgBox("La localit\xE0 " + TrimTrailingBlanks(place.name) +
+                           " dell'archivio \xE8 danneggiata: non la posso usare.",
+                       platform::MessageButtons::Ok, platform::MessageIcon::None, kPlaceSearchTitle);
+      continue;
+    }
     const platform::MessageAnswer answer =
         platform::MsgBox(FoundPlaceQuestion(place, decimal_separator), platform::MessageButtons::YesNoCancel,
                          platform::MessageIcon::None, kPlaceSearchTitle);

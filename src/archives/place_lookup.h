@@ -1,6 +1,7 @@
 // What the "R" buttons beside a place box do: the places of the archive whose names
 // hold the typed text are offered one by one, each in a Yes/No/Cancel box "Ricerca
-// località" (Yes takes it, No offers the next, Cancel stops).
+// località" (Yes takes it, No offers the next, Cancel stops). A damaged place is never
+// offered: the operator is told, and the next one follows.
 #pragma once
 
 #include <optional>

@@ -103,11 +103,19 @@ void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes) {
                     [&](RewriteWriter& writer) { writer.Write(FormatLastSubjectRecord(boxes)); });
 }
 
-void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {
+bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {
+  std::string unfit_box;
+  const std::optional<std::string> line = FormatSubjectLine(boxes, &unfit_box);
+  if (!line) {
+    platform::MsgBox("Soggetto non registrato: il valore della casella \"" + unfit_box +
+                     "\" non entra nell'archivio.");
+    return false;
+  }
   auto& files = state.files;
   files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Append);
-  files.PrintLine(kSubjectArchiveChannel, FormatSubjectLine(boxes));
+  files.PrintLine(kSubjectArchiveChannel, *line);
   files.Close(kSubjectArchiveChannel);
+  return true;
 }
 
 }  // namespace zephon

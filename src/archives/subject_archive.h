@@ -44,7 +44,8 @@ std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& box
 // (common/file_rewrite.h): a failed write keeps the last subject as it was.
 void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes);
 
-// Appends the subject as one line of the archive, creating a missing archive.
-void AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes);
+// Appends the subject as one line of the archive, creating a missing archive. A value
+// no column holds appends nothing: the operator is told which box, and the answer is false.
+bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes);
 
 }  // namespace zephon

@@ -1,5 +1,7 @@
 #include "archives/subject_line.h"
 
+#include <utility>
+
 #include "archives/archive_files.h"
 #include "common/text_case.h"
 #include "common/number_text.h"
@@ -14,15 +16,43 @@ std::string Digits(std::string_view text, std::string_view pattern) {
   return FormatNumber(ReadNumber(text), pattern);
 }
 
+// A year in four characters: "0800", and a year before Christ as "-044".
+std::string YearDigits(std::string_view text) {
+  const std::string digits = Digits(text, "0000");
+  return digits.starts_with('-') ? "-" + FormatNumber(-ReadNumber(text), "000") : digits;
+}
+
+// The column texts of the numbers with the width each must have and the box each comes
+// from, as the operator knows it.
+struct NumberColumn {
+  std::string text;
+  std::size_t width;
+  const char* box;
+};
+
 }  // namespace
 
-std::string FormatSubjectLine(const SubjectBoxes& boxes) {
+std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box) {
   const bool summer_time = UpperCase1252(boxes.timeFlag).find('S') != std::string::npos;
-  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " + Digits(boxes.day, "00") + "/" +
-         Digits(boxes.month, "00") + "/" + Digits(boxes.year, "0000") + Digits(boxes.hour, " 00") + "." +
-         Digits(boxes.minutes, "00") + Digits(boxes.seconds, "00") + (summer_time ? "s" : " ") +
-         CoordinateColumnText(BoxValue(boxes.zone)) + " " + CoordinateColumnText(BoxValue(boxes.longitude)) +
-         " " + CoordinateColumnText(BoxValue(boxes.latitude));
+  const NumberColumn columns[] = {
+      {Digits(boxes.day, "00"), 2, "giorno"},
+      {Digits(boxes.month, "00"), 2, "mese"},
+      {YearDigits(boxes.year), 4, "anno"},
+      {Digits(boxes.hour, " 00"), 3, "ora"},
+      {Digits(boxes.minutes, "00"), 2, "minuti"},
+      {Digits(boxes.seconds, "00"), 2, "secondi"},
+      {CoordinateColumnText(BoxValue(boxes.zone)), 7, "fuso orario"},
+      {CoordinateColumnText(BoxValue(boxes.longitude)), 7, "longitudine"},
+      {CoordinateColumnText(BoxValue(boxes.latitude)), 7, "latitudine"},
+  };
+  for (const NumberColumn& column : columns) {
+    if (column.text.size() == column.width && column.text != kUnfitCoordinateText) continue;
+    if (unfit_box) *unfit_box = column.box;
+    return std::nullopt;
+  }
+  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " + columns[0].text + "/" +
+         columns[1].text + "/" + columns[2].text + columns[3].text + "." + columns[4].text + columns[5].text +
+         (summer_time ? "s" : " ") + columns[6].text + " " + columns[7].text + " " + columns[8].text;
 }
 
 std::string AlignSubjectLine(std::string_view line) {

@@ -17,6 +17,7 @@
 //   100-107 latitude (commas replaced by points) | 108 time flag trimmed, in capitals
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,8 +42,11 @@ struct SubjectBoxes {
   std::string latitude;
 };
 
-// The 106 characters of the subject. Years below 1000 are padded to four digits.
-std::string FormatSubjectLine(const SubjectBoxes& boxes);
+// The 106 characters of the subject. Years below 1000 are padded to four digits, years
+// before Christ written "-044". Nothing for a value its column cannot hold (hour 100,
+// year 12345 or -1000, a zone of 1E300), with `unfit_box` set to the box's name
+// ("ora", "anno", "fuso orario").
+std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box = nullptr);
 
 // A stored line as its 106 characters: leading blanks dropped, then blanks added in
 // front up to 106, or the last 106 characters kept.

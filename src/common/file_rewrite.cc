@@ -1,5 +1,6 @@
 #include "common/file_rewrite.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,9 +22,20 @@ bool WriteDurably(const std::string& path, const std::string& bytes) {
   return std::fclose(file) == 0 && written;
 }
 
+// Makes the rename itself durable: without it a crash soon after can bring back the old
+// name's entry, or neither.
+void SyncCurrentFolder() {
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
+}
+
 }  // namespace
 
-std::string RewriteTemporaryName(std::string_view name) { return std::string(name) + ".$$$"; }
+std::string RewriteTemporaryName(std::string_view name) {
+  return std::string(name) + std::string(platform::kRewriteTemporarySuffix);
+}
 
 void RewriteFileSafely(std::string_view name, const std::function<void(RewriteWriter&)>& fill) {
   const std::string target = platform::ResolveFileName(name);
@@ -44,6 +56,7 @@ void RewriteFileSafely(std::string_view name, const std::function<void(RewriteWr
     throw platform::FileError("Impossibile sostituire il file \"" + std::string(name) +
                               "\": il file precedente resta invariato");
   }
+  SyncCurrentFolder();
 }
 
 }  // namespace zephon

@@ -4,7 +4,8 @@
 // only when every byte has been written and flushed to the disk does a rename put
 // the new file in place of the old one. A write error, an exception from the caller's
 // filling or a kill midway leaves the old file exactly as it was (at worst a stray
-// temporary file stays behind, which the next rewrite overwrites).
+// temporary file stays behind, which the next rewrite overwrites and the next start
+// removes). The folder is synced after the rename, so the new file stays in place.
 #pragma once
 
 #include <functional>

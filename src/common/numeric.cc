@@ -77,6 +77,7 @@ std::string ReplaceCommaWithDot(std::string_view text) {
 }
 
 std::string FormatCoordinateText(double deg_min) {
+  if (!std::isfinite(deg_min) || deg_min <= -1000 || deg_min >= 10000) return std::string(kUnfitCoordinateText);
   const double whole = Fix(deg_min);
   const int minutes = static_cast<int>(Fix(std::fabs(FractionalPart(deg_min)) * 100.0 + 0.5));
   std::string head;

@@ -55,7 +55,10 @@ double FoldedSeparation(double a_deg, double b_deg, double fold_above_deg = 180)
 
 std::string ReplaceCommaWithDot(std::string_view text);
 
-// Seven characters "  41.54", " -12.30", "   -.50" for hours.minutes or degrees.minutes.
+// Seven characters "  41.54", " -12.30", "   -.50" for hours.minutes or degrees.minutes;
+// kUnfitCoordinateText for a value that is not finite or whose whole part needs more
+// than four characters (from -999 to 9999 it fits).
+inline constexpr std::string_view kUnfitCoordinateText = "*******";
 std::string FormatCoordinateText(double deg_min);
 
 }  // namespace zephon

@@ -1,5 +1,7 @@
 #include "common/preference_record.h"
 
+#include <cmath>
+
 #include "common/settings_record.h"
 #include "common/text_case.h"
 #include "platform/files.h"
@@ -7,6 +9,10 @@
 namespace zephon {
 
 static_assert(SettingsRecordLength(kPreferenceValueCount) == kPreferenceRecordLength);
+
+// Every value is an angle in degrees or a spacing well below a turn; anything beyond a
+// turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
+constexpr double kLargestPreferenceValue = 360;
 
 bool IsColourFlag(char flag) {
   const char upper = UpperCase1252(flag);
@@ -20,6 +26,8 @@ std::string EncodePreferenceRecord(const PreferenceRecord& record) {
 std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
   PreferenceRecord record;
   if (!DecodeSettingsRecord(bytes, record.values)) return std::nullopt;
+  for (const double value : record.values)
+    if (!std::isfinite(value) || std::fabs(value) > kLargestPreferenceValue) return std::nullopt;
   record.colourFlag = bytes[0];
   return record;
 }

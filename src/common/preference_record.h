@@ -44,7 +44,8 @@ struct PreferenceRecord {
 bool IsColourFlag(char flag);  // "A" or "C" in either case
 
 std::string EncodePreferenceRecord(const PreferenceRecord& record);  // 99 bytes
-// Nothing unless `bytes` is exactly one record.
+// Nothing unless `bytes` is exactly one record whose values are finite and within
+// -360 to 360; a damaged record 2 is then read as a missing one.
 std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes);
 
 // Reads record `number` of the file on its channel and closes it again; nothing when

@@ -57,7 +57,8 @@ double InterpolateCenturyLongitude(double p, double next, double q) {
   const bool backward = (p > next && d < 180) || (p < next && d > 180);
   if (d > 180) d = 360 - d;
   p += (backward ? -1 : 1) * d * q;
-  if (p > 360) p -= 360;
+  // Folded into 0-360 however far the fraction carried it (exactly 360 stays).
+  if (p > 360 || p < 0) p = std::fmod(p, 360);
   if (p < 0) p += 360;
   return p;
 }

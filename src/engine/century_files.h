@@ -45,7 +45,8 @@ struct CenturyDay {
 };
 CenturyDay DecodeCenturyDay(std::string_view record);
 
-// Linear interpolation along the shorter arc by the fraction of the day q.
+// Linear interpolation along the shorter arc by the fraction of the day q, folded into
+// 0-360 (exactly 360 stays).
 double InterpolateCenturyLongitude(double today_deg, double tomorrow_deg, double day_fraction);
 
 // The step on stage 1 of the chart points: reads the day of J and the next one,

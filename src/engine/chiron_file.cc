@@ -1,5 +1,6 @@
 #include "engine/chiron_file.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,11 @@ EngineResult<double> InterpolateChiron(double j, double f) {
   if (!today || !tomorrow)
     return EngineResult<double>::Failure(
         "Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");
+  // A value that is no longitude (a NaN, 1E300) would go into the listing as it is.
+  for (const double value : {*today, *tomorrow})
+    if (!std::isfinite(value) || value < 0 || value > 360)
+      return EngineResult<double>::Failure(
+          "Il file \"KKK.sys\" \xE8 danneggiato alla data del tema: la posizione di Chirone non viene calcolata.");
   return {InterpolateChironBetween(*today, *tomorrow, f)};
 }
 

@@ -15,8 +15,9 @@ inline constexpr int kChironRecordLength = 8;
 // Between the values of two days, by the fraction of the day; negative when retrograde.
 double InterpolateChironBetween(double today_deg, double tomorrow_deg, double day_fraction);
 
-// Reads the two days around J. A missing file or a day outside it gives the message
-// for the operator instead: Chiron is then left out of the chart.
+// Reads the two days around J. A missing file, a day outside it or a value that is no
+// longitude in 0-360 gives the message for the operator instead: Chiron is then left
+// out of the chart.
 EngineResult<double> InterpolateChiron(double julian_day_0h, double day_fraction);
 
 }  // namespace zephon

@@ -1,5 +1,6 @@
 #include "engine/compute_chart.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -31,6 +32,18 @@ namespace zephon {
 namespace {
 
 constexpr const char* kNoReturnMessage = "Non posso calcolare per questa data";
+constexpr const char* kNotFiniteMessage = "Le posizioni calcolate non sono numeri validi: non posso calcolare il tema.";
+
+// Element values at the edge of what the file allows, or a date far from any the
+// theories know, can still give a position or a cusp that is not a number; such a
+// chart is refused rather than listed.
+bool AllFinite(const std::array<double, 46>& points, const IntermediateCusps& cusps) {
+  for (const double value : points)
+    if (!std::isfinite(value)) return false;
+  for (const double cusp : {cusps.eleventh_deg, cusps.twelfth_deg, cusps.second_deg, cusps.third_deg})
+    if (!std::isfinite(cusp)) return false;
+  return true;
+}
 
 struct GreenwichMoment {
   EngineDate date;
@@ -68,7 +81,8 @@ class ChartComputation {
   std::optional<std::string> Run();
 
  private:
-  void ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm);
+  // The message of the failure, as Run gives it.
+  std::optional<std::string> ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm);
 
   SystemState& state_;
   ChartState& chart_;
@@ -93,8 +107,7 @@ std::optional<std::string> ChartComputation::Run() {
 
   if (mode_ == ChartModeNatal) {
     PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
-    ComputeFromMoment(birth_moment, birth_longitude.lonDeg, job_.latitude_dm);
-    return std::nullopt;
+    return ComputeFromMoment(birth_moment, birth_longitude.lonDeg, job_.latitude_dm);
   }
 
   // The search runs before anything is printed, so a return that cannot be found
@@ -118,11 +131,10 @@ std::optional<std::string> ChartComputation::Run() {
   PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
-  ComputeFromMoment(found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
-  return std::nullopt;
+  return ComputeFromMoment(found, ConvertLongitude(job_.secondLongitude_hms).lonDeg, job_.secondLatitude_dm);
 }
 
-void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm) {
+std::optional<std::string> ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm) {
   auto& points = chart_.chartPoints;
   const double day_count = FirstDayCount(moment.date, moment.hour, moment.minutes, table_.monthStartDays);
   const double t = day_count / 36525;
@@ -186,15 +198,17 @@ void ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double l
 
   const IntermediateCusps cusps = ComputeHouseCusps(sidereal_deg, latitude_dm, points[LongitudeSlot(L::Midheaven)],
                                                     points[LongitudeSlot(L::Ascendant)]);
+  if (!AllFinite(points, cusps)) return std::string(kNotFiniteMessage);
   if (positions_) {
     *positions_ = {latitudes_withheld, cusps};
-    return;
+    return std::nullopt;
   }
   ListPositions(output_, chart_, latitudes_withheld);
   ReorderChartPoints(chart_);
   ListAspects(output_.listing, chart_, state_.preferences);
   ListHouseCusps(output_, chart_, cusps);
   ListBodiesInHouses(output_.listing, chart_, state_.preferences);
+  return std::nullopt;
 }
 
 std::string RecordName(int record_number) { return "n. " + std::to_string(record_number); }

@@ -21,8 +21,8 @@ CuspText MakeCuspText(double c) {
   CuspText out;
   out.rounded = Ceiling(c);
   const double v = out.rounded;
-  out.signNumber = v == 360 ? 1 : static_cast<int>(Fix(v / 30)) + 1;
-  const double degrees = v == 360 ? 0 : v - 30 * (out.signNumber - 1);
+  out.signNumber = SignNumberOf(v);
+  const double degrees = v - 30 * Fix(v / 30);
   out.degreeText = (degrees < 10 ? "0" : "") + PlainNumberText(degrees);
   return out;
 }

@@ -34,7 +34,16 @@ class LineCursor {
     rest_.remove_prefix(next);
     return line;
   }
-  double Number() { return ReadNumber(Text()); }
+  // A number too large for a double ("1E400") damages the file at its line.
+  double Number() {
+    const std::optional<double> value = ReadFiniteNumber(Text());
+    Require(value.has_value());
+    return value.value_or(0);
+  }
+  // Notes the line taken last as damaged unless `holds`; the first such line is kept.
+  void Require(bool holds) {
+    if (!holds && first_damaged_ == 0) first_damaged_ = lines_taken_;
+  }
   ElementPolynomial Polynomial() {
     ElementPolynomial p;
     p.a0 = Number();
@@ -43,24 +52,38 @@ class LineCursor {
     return p;
   }
   int firstMissingLine() const { return first_missing_; }
+  int firstDamagedLine() const { return first_damaged_; }
 
  private:
   std::string_view rest_;
   int lines_taken_ = 0;
   int first_missing_ = 0;
+  int first_damaged_ = 0;
 };
 
-std::optional<OrbitalElementsTable> ParseLines(std::string_view contents, int* missing_line) {
+// The day count divides by the semi-major axis and solves Kepler's equation, which has
+// no solution for an eccentricity of 1 or more; the month days must rise from 0 for the
+// count to be a count of days.
+std::optional<OrbitalElementsTable> ParseLines(std::string_view contents, ElementFileFault* fault) {
   OrbitalElementsTable table;
   LineCursor cursor(contents);
-  for (double& days : table.monthStartDays) days = cursor.Number();
+  double previous_days = -1;
+  for (double& days : table.monthStartDays) {
+    days = cursor.Number();
+    cursor.Require(previous_days < 0 ? days == 0 : days > previous_days);
+    previous_days = days;
+  }
   for (std::string& code : table.bodyCodes) code = cursor.Text();
   for (std::string& text : table.furtherText) text = cursor.Text();
   for (int b = 0; b < kElementBodyCount; ++b) {
     BodyElements& body = table.bodies[b];
     body.kepler.mean_anomaly_deg = cursor.Polynomial();
-    body.kepler.eccentricity = cursor.Polynomial();
+    body.kepler.eccentricity.a0 = cursor.Number();
+    cursor.Require(body.kepler.eccentricity.a0 >= 0 && body.kepler.eccentricity.a0 < 1);
+    body.kepler.eccentricity.a1 = cursor.Number();
+    body.kepler.eccentricity.a2 = cursor.Number();
     body.kepler.semi_major_axis_au = cursor.Number();
+    cursor.Require(body.kepler.semi_major_axis_au > 0);
     body.kepler.perihelion_argument_deg = cursor.Polynomial();
     body.kepler.ascending_node_deg = cursor.Polynomial();
     body.kepler.inclination_deg = cursor.Polynomial();
@@ -77,7 +100,11 @@ std::optional<OrbitalElementsTable> ParseLines(std::string_view contents, int* m
     }
   }
   if (cursor.firstMissingLine() != 0) {
-    if (missing_line) *missing_line = cursor.firstMissingLine();
+    if (fault) *fault = {cursor.firstMissingLine(), true};
+    return std::nullopt;
+  }
+  if (cursor.firstDamagedLine() != 0) {
+    if (fault) *fault = {cursor.firstDamagedLine(), false};
     return std::nullopt;
   }
   return table;
@@ -108,8 +135,8 @@ std::vector<int> CorrectionTermCounts(ElementBody body) {
   }
 }
 
-std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, int* missing_line) {
-  return ParseLines(contents, missing_line);
+std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, ElementFileFault* fault) {
+  return ParseLines(contents, fault);
 }
 
 std::string FormatElementFile(const OrbitalElementsTable& table) {
@@ -141,12 +168,15 @@ ElementTableResult ReadElementFile(ElementFileMemo& memo) {
   std::optional<std::string> contents = platform::ReadWholeFile(kElementFileName);
   if (!contents) return ElementTableResult::Failure("Manca il file \"dati.sys\": non posso calcolare il tema.");
   if (!memo.table || *contents != memo.contents) {
-    int missing_line = 0;
-    memo.table = ParseElementFile(*contents, &missing_line);
+    ElementFileFault fault;
+    memo.table = ParseElementFile(*contents, &fault);
     memo.contents = std::move(*contents);
-    if (!memo.table)
+    if (!memo.table && fault.missing)
       return ElementTableResult::Failure("Il file \"dati.sys\" \xE8 incompleto (manca la riga " +
-                                         std::to_string(missing_line) + "): non posso calcolare il tema.");
+                                         std::to_string(fault.line) + "): non posso calcolare il tema.");
+    if (!memo.table)
+      return ElementTableResult::Failure("Il file \"dati.sys\" \xE8 danneggiato (riga " + std::to_string(fault.line) +
+                                         "): non posso calcolare il tema.");
   }
   return {&*memo.table};
 }

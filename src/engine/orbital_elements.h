@@ -46,9 +46,18 @@ inline constexpr int kElementFileLines = 428;
 // Terms per correction series of a body; an empty list for a body without series.
 std::vector<int> CorrectionTermCounts(ElementBody body);
 
-// Parses the text of the file. On a file that ends before line 428, nothing, with
-// `missing_line` set to the first line that is not there.
-std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, int* missing_line = nullptr);
+// Why a text is not a table: the first line that is not there, or else the first line
+// whose value the day count cannot use.
+struct ElementFileFault {
+  int line = 0;
+  bool missing = false;
+};
+
+// Parses the text of the file. Nothing, with `fault` set, for a file that ends before
+// line 428 or whose values cannot be used: a number that is not finite, month days that
+// do not rise from 0, a semi-major axis not above 0, an eccentricity a0 outside 0 to
+// below 1.
+std::optional<OrbitalElementsTable> ParseElementFile(std::string_view contents, ElementFileFault* fault = nullptr);
 
 // The file's text for a table (CR LF line ends, numbers with 15 significant digits,
 // which read back fast and within a part in 10^15).

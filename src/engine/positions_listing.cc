@@ -26,11 +26,15 @@ std::string SignText(int sign_number) {
   return " in " + PadOrCut(kSignNames[static_cast<std::size_t>(sign_number)], 12);
 }
 
+int SignNumberOf(double whole_degrees) {
+  return static_cast<int>(std::fmod(Fix(std::fabs(whole_degrees) / 30), 12)) + 1;
+}
+
 AngleParts FormatAngleParts(double value, int k) {
   const double a = std::fabs(value);
   const double d = Fix(a);
   AngleParts parts;
-  parts.signNumber = d == 360 ? 1 : static_cast<int>(Fix(d / 30)) + 1;
+  parts.signNumber = SignNumberOf(d);
   const double degrees = Fix(RoundToHundredths(30 * (d / 30 - Fix(d / 30))));
   const double minutes = Fix((a - d) * 60 + 0.5);
   parts.degreeText = TwoDigits(degrees);

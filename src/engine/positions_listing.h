@@ -24,6 +24,10 @@ AngleParts FormatAngleParts(double value_deg, int k);
 // Sign texts " in Ariete      " .. " in Pesci       ", 16 characters, index 1-12.
 std::string SignText(int sign_number);
 
+// The sign, 1 Aries .. 12 Pisces, of a finite angle in whole degrees: 360 is in Aries,
+// and so is every further turn.
+int SignNumberOf(double whole_degrees);
+
 // The line of listing point k (1 Sun .. 13 Ascendant, stage 1) after its label: degrees,
 // minutes (and seconds), the sign, the retrograde mark and the latitude, 50 to 53
 // characters; and the point's place within its sign (degrees + minutes / 100).

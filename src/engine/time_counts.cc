@@ -9,18 +9,13 @@ namespace {
 
 constexpr double kMinutesPerDay = 1440;
 
-// Brings a time of day in minutes into one day, once; returns the days carried.
+// Brings a time of day in minutes into one day; returns the whole days carried, however
+// many the zone and the clock add up to (within a day of the clock this is the single
+// day forward or back of the usual case).
 double CarryDays(double& minutes) {
-  if (minutes / kMinutesPerDay < 0) {
-    minutes += kMinutesPerDay;
-    return -1;
-  }
-  if (minutes / kMinutesPerDay >= 1) {
-    const double carry = Fix(minutes / kMinutesPerDay);
-    minutes -= kMinutesPerDay;
-    return carry;
-  }
-  return 0;
+  const double carry = Int(minutes / kMinutesPerDay);
+  minutes -= carry * kMinutesPerDay;
+  return carry;
 }
 
 // Whole minutes of a fraction of an hour; the 0.1 absorbs the error of the division.

@@ -108,6 +108,12 @@ std::optional<std::string> ReadWholeFile(std::string_view name) {
   return ReadToEndAndClose(fd);
 }
 
+std::optional<std::string> ReadWholeChosenFile(const std::string& path) {
+  const int fd = OpenPathForReading(path);
+  if (fd < 0) return std::nullopt;
+  return ReadToEndAndClose(fd);
+}
+
 std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number) {
   if (record_length <= 0 || number < 1) return std::nullopt;
   const int fd = OpenForReading(name);
@@ -209,6 +215,8 @@ void FileChannels::Print(int channel, std::string_view text) {
   Channel& c = At(channel);
   if (c.mode != OpenMode::Output && c.mode != OpenMode::Append)
     throw FileError("Il file " + Quoted(c.name) + " non \xe8 aperto in scrittura");
+  // An empty text may have no storage at all, and fwrite wants a real buffer.
+  if (text.empty()) return;
   if (std::fwrite(text.data(), 1, text.size(), c.file) != text.size())
     throw FileError("Errore di scrittura nel file " + Quoted(c.name));
 }

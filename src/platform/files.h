@@ -32,6 +32,10 @@ class FileError : public std::runtime_error {
 
 enum class OpenMode { Input, Output, Append, Random };
 
+// What a file being rewritten is called until it replaces the old one ("daticitt.crt"
+// is written as "daticitt.crt.$$$"); a file of that ending is never the operator's.
+inline constexpr std::string_view kRewriteTemporarySuffix = ".$$$";
+
 // True for a bare file name this layer will open.
 bool IsAcceptableFileName(std::string_view name);
 
@@ -44,6 +48,9 @@ bool FileExists(std::string_view name);
 void DeleteFile(std::string_view name);
 // The whole file in one read; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view name);
+// The same for a file the operator chose anywhere (a full path, taken as written);
+// nothing as well for a folder or a file that fails midway.
+std::optional<std::string> ReadWholeChosenFile(const std::string& path);
 // Record `number` (from 1) of a file of `record_length`-byte records, read without a
 // channel; nothing when the file is missing or the record lies outside it.
 std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number);

@@ -3,15 +3,23 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace zephon::platform {
 
 // $XDG_DATA_HOME/kalvix-zephon, or ~/.local/share/kalvix-zephon.
 std::filesystem::path ProgramFolderPath();
 
-// Creates `folder` when missing, copies into it every file of `shipped_data` that it
-// does not hold yet (never overwriting: the operator's files stay as they are), and
-// makes it the current folder. Throws std::filesystem::filesystem_error on failure.
+// The list, in the shipped data folder, of the SHA-256 of every version each shipped
+// file has had ("checksum  name" lines, written by scripts/make-shipped-versions).
+inline constexpr std::string_view kShippedVersionsName = "shipped-versions.sha256";
+
+// Creates `folder` when missing and makes it the current folder; the temporary files
+// of rewrites killed midway are removed. Then for every file of `shipped_data`: a file
+// the folder does not hold yet (in any case) is copied; a folder file holding an
+// earlier listed version of it is replaced by the current one (temporary file and
+// rename); any other content is the operator's and stays. Throws
+// std::filesystem::filesystem_error on failure.
 void EnterProgramFolder(const std::filesystem::path& folder,
                         const std::filesystem::path& shipped_data);
 

@@ -1,6 +1,5 @@
 #include "research/research_subject.h"
 
-#include <cmath>
 #include <optional>
 
 #include "common/chart_record.h"
@@ -48,15 +47,6 @@ void SetReturnLabel(const ChartJob& job, ChartMode mode, ResearchRow& row) {
                 "RL " + DateText(job.secondDay, job.secondMonth, job.secondYear) + place);
 }
 
-// A damaged element file can give positions that are no numbers; such a chart has no row.
-bool IsFinite(const ChartState& chart, const IntermediateCusps& cusps) {
-  for (double value : chart.chartPoints)
-    if (!std::isfinite(value)) return false;
-  for (double cusp : {cusps.eleventh_deg, cusps.twelfth_deg, cusps.second_deg, cusps.third_deg})
-    if (!std::isfinite(cusp)) return false;
-  return true;
-}
-
 SubjectOutcome Outcome(SubjectOutcome::Kind kind, std::string name, std::string reason) {
   return {kind, std::move(name), std::move(reason)};
 }
@@ -100,8 +90,6 @@ SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase
     const Kind kind = platform::FileExists(kElementFileName) ? Kind::NotStored : Kind::RunStopped;
     return Outcome(kind, std::move(name), positions.error);
   }
-  if (!IsFinite(state.chart, positions->cusps))
-    return Outcome(Kind::NotStored, std::move(name), "le posizioni calcolate non sono numeri validi");
   const ChartJob job = *ParseChartJob(*record);
   SetBirthColumns(job, row);
   SetReturnLabel(job, ChooseChartMode(job, state.job), row);

@@ -1,8 +1,12 @@
 #include "archives/city_record.h"
 
+#include <limits>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "archives/archive_files.h"
+#include "archives/archive_lists.h"
 #include "archives/place_lookup.h"
 #include "common/file_channels.h"
 #include "common/packed_number.h"
@@ -83,6 +87,34 @@ TEST_F(PlaceArchiveTest, SearchOffersEveryNameHoldingTheKeyInRecordOrder) {
   EXPECT_EQ(shown[0].text,
             "Localit\xE0 trovata: ROMA" + std::string(26, ' ') +
                 "\r\n FUSO ORARIO : -1.00            LONGITUDINE : -0.50            LATITUDINE : 41.55");
+}
+
+// Guards records holding a NaN or 1E300: the NaN was cast to an int, the list line was
+// "nan.0-2147483648" and longer than 54 characters, 1E300 was shown "+300.00", and "R"
+// filled the boxes from them.
+TEST_F(PlaceArchiveTest, DamagedRecordsAreListedWholeNeverUsedAndRewrittenAsTheyWere) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string records = EncodeCityRecord({"Roma Nan", -1, nan, 41.55}) +
+                              EncodeCityRecord({"Roma Enorme", 1E300, -0.5, 41.55}) +
+                              EncodeCityRecord({"Roma", -1, -0.5, 41.55});
+  WriteBytes("daticitt.crt", records);
+  std::vector<PlaceListEntry> entries;
+  RunToEnd([fill = std::make_shared<PlaceListFill>(state, entries)] { return fill->Step(); });
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].line.substr(30), "   -1.00 *******   41.55");
+  EXPECT_EQ(entries[1].line.substr(30), " *******    -.50   41.55");
+  for (const PlaceListEntry& entry : entries) EXPECT_EQ(entry.line.size(), kCityRecordLength);
+
+  for (const char* name : {"Roma Nan", "Roma Enorme"})
+    session->ExpectMessage(std::string("La localit\xE0 ") + name + " dell'archivio \xE8 danneggiata: non la posso usare.");
+  session->ExpectMessage("Localit\xE0 trovata: Roma ", MessageAnswer::Yes);
+  const auto found = LookUp("Roma");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->place, "Roma");
+  session->CheckAllAnswered();
+
+  RewritePlaceArchive(entries);
+  EXPECT_EQ(ReadBytes("daticitt.crt"), records);
 }
 
 TEST_F(PlaceArchiveTest, FindingPlacesGivesEveryMatchAndAsksNothing) {

@@ -91,6 +91,23 @@ TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndItsCopyStaysUntilTheNextImpo
             "DATINASCITA.BAK.");
 }
 
+// Guards a folder chosen as the old archive: the operator read "Errore:
+// basic_filebuf::underflow error reading the file: Is a directory".
+TEST_F(ImportTest, AFolderOrAMissingFileIsAFileErrorAndTheArchiveStays) {
+  WriteBytes("DATINASCITA", "precious\r\n");
+  std::filesystem::create_directories("vecchio/DATINASC");
+  for (const std::string path : {"vecchio/DATINASC", "manca/DATINASC"}) {
+    session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
+    try {
+      ImportOldSubjectArchive(state, path);
+      ADD_FAILURE() << path << " was imported";
+    } catch (const platform::FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Impossibile leggere il file \"" + path + "\"");
+    }
+    EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
+  }
+}
+
 TEST_F(ImportTest, AnEmptyOldFileLeavesAnEmptyArchive) {
   WriteBytes("DATINASC", "");
   EXPECT_EQ(ImportOldSubjectArchive(state, "DATINASC")->subjects, 0u);

@@ -31,7 +31,7 @@ SubjectBoxes Subject(std::string name, std::string year = "1960") {
 }
 
 TEST(SubjectLineTest, ColumnsOfAStoredSubject) {
-  const std::string line = FormatSubjectLine(Subject("Mario Rossi"));
+  const std::string line = *FormatSubjectLine(Subject("Mario Rossi"));
   ASSERT_EQ(line.size(), kSubjectLineLength);
   EXPECT_EQ(line, PadOrCut("Mario Rossi", 32) + " " + PadOrCut("Roma", 30) +
                       " 03/04/1960 09.0507s  -1.00    -.50   41.55");
@@ -41,13 +41,13 @@ TEST(SubjectLineTest, YearsBelowOneThousandAndCarriedHundredthsKeepEveryColumnIn
   SubjectBoxes early = Subject("Antico", "800");
   early.latitude = "41.999";
   early.timeFlag = "N";
-  const std::string line = FormatSubjectLine(early);
+  const std::string line = *FormatSubjectLine(early);
   ASSERT_EQ(line.size(), kSubjectLineLength);
   EXPECT_EQ(line.substr(64), "03/04/0800 09.0507   -1.00    -.50   42.00");
 }
 
 TEST(SubjectLineTest, ReadingAlignsTheLineOnItsEnd) {
-  const std::string line = FormatSubjectLine(Subject("Mario, Rossi"));
+  const std::string line = *FormatSubjectLine(Subject("Mario, Rossi"));
   for (const std::string& stored : {line, "  " + line, std::string("junk") + line}) {
     const SubjectBoxes boxes = SubjectBoxesFromLine(stored, ',');
     EXPECT_EQ(boxes.name, "Mario, Rossi");
@@ -61,7 +61,7 @@ TEST(SubjectLineTest, ReadingAlignsTheLineOnItsEnd) {
   }
   SubjectBoxes no_flag = Subject("X");
   no_flag.timeFlag = "N";
-  EXPECT_EQ(SubjectBoxesFromLine(FormatSubjectLine(no_flag), '.').timeFlag, "    ");
+  EXPECT_EQ(SubjectBoxesFromLine(*FormatSubjectLine(no_flag), '.').timeFlag, "    ");
 }
 
 TEST(SubjectLineTest, LastSubjectRoundTrip) {
@@ -98,9 +98,43 @@ TEST_F(SubjectArchiveTest, AMissingArchiveIsEmptyAndTheFirstStoreCreatesIt) {
   EXPECT_EQ(bytes.substr(106, 2), "\r\n");
 }
 
+// Guards lines that were not 106 characters: a year before Christ took five ("-0044")
+// and "Giulio Cesare" came back as "iulio Cesare"; hour 100 or year 12345 did the same.
+TEST_F(SubjectArchiveTest, EveryStoredLineIsWholeOrNotStoredWithTheBoxNamed) {
+  SubjectBoxes caesar = Subject("Giulio Cesare", "-44");
+  caesar.day = "12";
+  caesar.month = "07";
+  ASSERT_TRUE(AppendSubjectLine(state, caesar));
+  const std::string stored = ReadBytes("DATINASCITA");
+  ASSERT_EQ(stored.size(), kSubjectLineLength + 2);
+  const SubjectBoxes back = SubjectBoxesFromLine(stored.substr(0, kSubjectLineLength), '.');
+  EXPECT_EQ(back.name, "Giulio Cesare");
+  EXPECT_EQ(back.place, "Roma");
+  EXPECT_EQ(back.day + "/" + back.month + "/" + back.year, "12/07/-044");
+  EXPECT_EQ(back.latitude, "41.55");
+
+  const struct {
+    std::string SubjectBoxes::*box;
+    const char* value;
+    const char* caption;
+  } unfit[] = {
+      {&SubjectBoxes::hour, "100", "ora"},          {&SubjectBoxes::year, "12345", "anno"},
+      {&SubjectBoxes::year, "-1000", "anno"},       {&SubjectBoxes::day, "-5", "giorno"},
+      {&SubjectBoxes::zone, "1E300", "fuso orario"}, {&SubjectBoxes::latitude, "10000", "latitudine"},
+  };
+  for (const auto& row : unfit) {
+    SubjectBoxes subject = Subject("Mario Rossi");
+    subject.*row.box = row.value;
+    session->ExpectMessage(std::string("Soggetto non registrato: il valore della casella \"") + row.caption +
+                           "\" non entra nell'archivio.");
+    EXPECT_FALSE(AppendSubjectLine(state, subject)) << row.value;
+  }
+  EXPECT_EQ(ReadBytes("DATINASCITA"), stored) << "nothing appended";
+}
+
 TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
-  WriteBytes("DATINASCITA", FormatSubjectLine(Subject("Mario Rossi")) + "\r\n  " +
-                                FormatSubjectLine(Subject("Rossana Verdi", "1975")) + "\r\n");
+  WriteBytes("DATINASCITA", *FormatSubjectLine(Subject("Mario Rossi")) + "\r\n  " +
+                                *FormatSubjectLine(Subject("Rossana Verdi", "1975")) + "\r\n");
   session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::No);
   session->ExpectMessage("Soggetto trovato: ROSSANA VERDI", MessageAnswer::Yes);
   SubjectSearchResult result = Search("ross");

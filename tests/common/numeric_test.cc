@@ -74,6 +74,10 @@ TEST(NumericHelpers, TextHelpers) {
   const std::pair<double, const char*> coordinates[] = {
       {41.54, "  41.54"}, {-12.3, " -12.30"}, {-1.05, "  -1.05"},
       {-0.5, "   -.50"},  {5.07, "   5.07"},  {0.25, "   0.25"},
+      {9999.5, "9999.50"}, {-999.5, "-999.50"},
+      // What seven characters cannot hold (a NaN was cast to int, 1E300 shown "+300.00").
+      {10000, "*******"}, {-1000, "*******"}, {1E300, "*******"},
+      {std::numeric_limits<double>::quiet_NaN(), "*******"}, {-std::numeric_limits<double>::infinity(), "*******"},
   };
   for (const auto& [value, text] : coordinates) EXPECT_EQ(FormatCoordinateText(value), text) << value;
 }

@@ -1,5 +1,7 @@
 #include "common/preference_record.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "common/packed_number.h"
@@ -39,6 +41,27 @@ TEST(PreferenceRecordLayout, ARecordOfTheWrongLengthIsNoRecord) {
   const std::string bytes = EncodePreferenceRecord({});
   EXPECT_FALSE(DecodePreferenceRecord(bytes.substr(0, 98)));
   EXPECT_FALSE(DecodePreferenceRecord(bytes + " "));
+}
+
+// Guards values used as read: a NaN orb silently dropped its aspect, an opposition orb
+// of 1E300 was listed "opposiz.  00 gradi" and matched every pair.
+TEST_F(PreferenceRecordTest, AValueNotFiniteOrBeyondATurnMakesTheRecordMissing) {
+  PreferenceRecord factory;
+  factory.values[8] = 6;
+  for (const double damage : {std::numeric_limits<double>::quiet_NaN(), 1E300, -360.5, 361.0,
+                              std::numeric_limits<double>::infinity()}) {
+    PreferenceRecord damaged;
+    damaged.values[8] = damage;
+    const std::string bytes = EncodePreferenceRecord(damaged);
+    EXPECT_FALSE(DecodePreferenceRecord(bytes)) << damage;
+    WriteBytes("PREFEREN.INI", EncodePreferenceRecord(factory) + bytes);
+    Preferences preferences;
+    LoadPreferences(files, preferences);
+    EXPECT_EQ(preferences.aspectOrbs[9], 6.0) << damage << ": the factory record stands in";
+  }
+  PreferenceRecord edge;
+  edge.values = {360, -360, 0, -1, 0.5, 7, 2, 3, 8, -30, 360};
+  EXPECT_TRUE(DecodePreferenceRecord(EncodePreferenceRecord(edge)));
 }
 
 TEST(PreferenceRecordLayout, ColourFlags) {

@@ -1,6 +1,8 @@
 // The files that come with the program: their sizes, that every field decodes into
 // range, and that they agree with the table of reference positions made with them.
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -14,6 +16,8 @@
 #include "common/number_text.h"
 #include "common/packed_number.h"
 #include "expect_near.h"
+#include "platform/program_folder.h"
+#include "platform/sha256.h"
 #include "reference_positions.h"
 
 namespace zephon {
@@ -86,6 +90,24 @@ double CenturyLongitudeDeg(const std::string& record, int body) {
   const unsigned value = Base255(record, body == 0 ? 0 : 2 * body + 1);
   const double seconds = body == 0 ? Byte(record, 2) : 0;
   return value / 100 + (value % 100) / 60.0 + seconds / 3600;
+}
+
+// Every shipped file's current content is in the list of versions, or an operator who
+// holds it would never get the next one: run scripts/make-shipped-versions.
+TEST(ShippedFiles, EveryCurrentVersionIsListed) {
+  namespace fs = std::filesystem;
+  std::set<std::string> listed;
+  std::istringstream list(ShippedBytes(std::string(platform::kShippedVersionsName)));
+  for (std::string line; std::getline(list, line);) listed.insert(line);
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(ZEPHON_SOURCE_DATA_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name == "README.md" || name == platform::kShippedVersionsName) continue;
+    ++files;
+    EXPECT_TRUE(listed.contains(platform::Sha256Hex(ShippedBytes(name)) + "  " + name))
+        << name << ": run scripts/make-shipped-versions";
+  }
+  EXPECT_GT(files, 100);
 }
 
 TEST(ShippedFiles, HoldWholeRecordsFromTheirFirstDayToTheirLastDay) {

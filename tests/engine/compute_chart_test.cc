@@ -13,6 +13,7 @@
 
 #include "chart_fixture.h"
 #include "listing_lines.h"
+#include "synthetic_elements.h"
 #include "engine/chart_job.h"
 #include "engine/lunar_theory.h"
 #include "engine/return_search.h"
@@ -21,6 +22,10 @@
 #include "common/program_table.h"
 #include "common/numeric.h"
 #include "common/packed_number.h"
+#include "engine/century_files.h"
+#include "engine/house_listing.h"
+#include "engine/orbital_elements.h"
+#include "engine/positions_listing.h"
 #include "engine/time_counts.h"
 
 namespace zephon {
@@ -520,6 +525,62 @@ TEST_F(ComputeChartTest, EsotericChartWithoutChironFileKeepsGoingWithANotice) {
   ASSERT_TRUE(Compute(12));
   EXPECT_FALSE(state.chart.chironMissing);
   EXPECT_EQ(state.chart.chironLongitude, 100);
+}
+
+// Guards a zone or an hour of many days ("999"): one day was carried and one day of
+// minutes taken off, so the century files were interpolated weeks ahead, folded once,
+// and the listing read its sign table out of bounds (a crash for 12/05/1850 14:30 zone
+// 999, a Moon without a sign for 1150 at hour 999).
+TEST_F(ComputeChartTest, ClockOfManyDaysCarriesEveryDayAndEverySignIsOneToTwelve) {
+  struct Carry {
+    double hour, zone;
+    EngineDate date;
+    double greenwichHour, greenwichMinutes;
+  } carries[] = {{14, 999, {23, 6, 1850}, 5, 30}, {14, -999, {31, 3, 1850}, 23, 30}, {999, 0, {22, 6, 1850}, 15, 30}};
+  for (const Carry& c : carries) {
+    const DatedTime g = GreenwichTime({12, 5, 1850}, c.hour, 30, c.zone);
+    EXPECT_TRUE(g.date.day == c.date.day && g.date.month == c.date.month && g.date.year == c.date.year)
+        << c.hour << " " << c.zone << ": " << g.date.day << "/" << g.date.month << "/" << g.date.year;
+    EXPECT_EQ(g.hour, c.greenwichHour) << c.zone;
+    EXPECT_EQ(g.minutes, c.greenwichMinutes) << c.zone;
+  }
+  const double far = InterpolateCenturyLongitude(350, 5, 41);
+  EXPECT_TRUE(far >= 0 && far < 360) << far;
+  EXPECT_EQ(InterpolateCenturyLongitude(359.5, 0.5, 0.75), 0.25);
+  for (const double turns : {725.5, 1085.0, 360.0})
+    EXPECT_EQ(FormatAngleParts(turns, 2).signNumber, 1) << turns;
+  EXPECT_EQ(MakeCuspText(754.5).signNumber, 2);
+  EXPECT_EQ(MakeCuspText(754.5).degreeText, "05");
+
+  for (const char* century : {"1100.dat", "1800.dat"})
+    std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / century, folder() / century);
+  // Such records are refused before they reach the clock (see
+  // ATimeOrPlaceOutOfRangeIsRefused); charts at the edges still accepted list every point
+  // in a sign.
+  WriteJob({BirthAt({12, 5, 1850}, 23, 59, "-14.00"), BirthAt({12, 5, 1150}, 0, 30, "14.00")});
+  for (const int number : {1, 2}) ASSERT_TRUE(Compute(1, number)) << number;
+  int listed = 0;
+  for (const std::string& line : ListingLines()) {
+    if (line.size() < 13 || line.compare(11, 2, ": ") != 0) continue;  // a point's label
+    ++listed;
+    bool has_sign = false;
+    for (int sign = 1; sign <= 12; ++sign) has_sign = has_sign || line.find(SignText(sign)) != std::string::npos;
+    EXPECT_TRUE(has_sign) << line;
+  }
+  EXPECT_EQ(listed, 26) << "thirteen points a chart";
+}
+
+// Guards positions that are not numbers reaching the listing: an eccentricity that the
+// file allows at its epoch but that runs away within the centuries gave NaN longitudes.
+TEST_F(ComputeChartTest, ChartWhosePositionsAreNotNumbersIsRefusedNotListed) {
+  OrbitalElementsTable elements = testing::SyntheticElementTable();
+  elements.bodies[static_cast<std::size_t>(ElementBody::Earth)].kepler.eccentricity.a1 = 1E300;
+  testing::WriteBytes(folder() / "dati.sys", FormatElementFile(elements));
+  WriteJob({RecordFields{}});
+  const ChartResult chart = Compute(1);
+  EXPECT_FALSE(chart);
+  EXPECT_EQ(chart.error, "Le posizioni calcolate non sono numeri validi: non posso calcolare il tema.");
+  for (const std::string& line : ListingLines()) EXPECT_EQ(line.find("nan"), std::string::npos) << line;
 }
 
 }  // namespace

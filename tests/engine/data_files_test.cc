@@ -163,5 +163,19 @@ TEST_F(ChironFolder, ReadsTwoDaysAndRefusesDaysOutsideTheFile) {
             "Il file \"KKK.sys\" non comprende la data del tema: la posizione di Chirone non viene calcolata.");
 }
 
+// Guards a damaged Chiron record (a NaN or 1E300), found by fuzzing: the value went
+// into the chart as it was.
+TEST_F(ChironFolder, AValueThatIsNoLongitudeLeavesChironOutWithAMessage) {
+  for (const double damage : {std::nan(""), 1E300, -5.0, 360.5}) {
+    testing::WriteBytes(folder() / "KKK.sys", ConvertDoubleToBytes(100) + ConvertDoubleToBytes(damage));
+    const EngineResult<double> chiron = InterpolateChiron(2341970.5, 0.5);
+    EXPECT_FALSE(chiron) << damage;
+    EXPECT_EQ(chiron.error, "Il file \"KKK.sys\" \xE8 danneggiato alla data del tema: la posizione di Chirone non "
+                            "viene calcolata.");
+  }
+  testing::WriteBytes(folder() / "KKK.sys", ConvertDoubleToBytes(0) + ConvertDoubleToBytes(360));
+  EXPECT_TRUE(InterpolateChiron(2341970.5, 0.5));
+}
+
 }  // namespace
 }  // namespace zephon

@@ -63,14 +63,55 @@ TEST(ElementFile, TolerantLinesCodeLinesAndLinesPastTheEnd) {
 TEST(ElementFile, ShortFileIsNeverReadPast) {
   std::vector<std::string> lines = Lines(FormatElementFile(testing::SyntheticElementTable()));
   lines.resize(427);
-  int missing_line = 0;
-  EXPECT_FALSE(ParseElementFile(Join(lines), &missing_line));
-  EXPECT_EQ(missing_line, 428);
-  EXPECT_FALSE(ParseElementFile("", &missing_line));
-  EXPECT_EQ(missing_line, 1);
+  ElementFileFault fault;
+  EXPECT_FALSE(ParseElementFile(Join(lines), &fault));
+  EXPECT_EQ(fault.line, 428);
+  EXPECT_TRUE(fault.missing);
+  EXPECT_FALSE(ParseElementFile("", &fault));
+  EXPECT_EQ(fault.line, 1);
+}
+
+// Guards values the day count cannot use: an Earth semi-major axis of 0 gave NaN
+// positions and a crash in the listing.
+TEST(ElementFile, ValuesTheDayCountCannotUseAreRefusedAtTheirLine) {
+  const struct {
+    int line;
+    const char* text;
+  } damages[] = {
+      {42, "0"},       // Earth's semi-major axis
+      {42, "-1"},      //
+      {39, "1"},       // Earth's eccentricity a0
+      {39, "-0.01"},   //
+      {72, "1E400"},   // Venus' eccentricity a0, too large for a double
+      {100, "1E999"},  // Jupiter's mean anomaly a0
+      {1, "5"},        // month days start at 0
+      {4, "59"},       // and rise
+  };
+  const std::vector<std::string> good = Lines(FormatElementFile(testing::SyntheticElementTable()));
+  for (const auto& damage : damages) {
+    std::vector<std::string> lines = good;
+    lines[static_cast<std::size_t>(damage.line - 1)] = damage.text;
+    ElementFileFault fault;
+    EXPECT_FALSE(ParseElementFile(Join(lines), &fault)) << damage.line << " " << damage.text;
+    EXPECT_EQ(fault.line, damage.line) << damage.text;
+    EXPECT_FALSE(fault.missing) << damage.text;
+  }
+  std::vector<std::string> edge = good;
+  edge[38] = "0";       // a circle
+  edge[39] = "-0.5";    // a falling eccentricity is the file's own business
+  EXPECT_TRUE(ParseElementFile(Join(edge)));
 }
 
 class ElementFileOnDisk : public TempFolderTest {};
+
+TEST_F(ElementFileOnDisk, DamagedFileGivesItsLine) {
+  std::vector<std::string> lines = Lines(FormatElementFile(testing::SyntheticElementTable()));
+  lines[41] = "0";
+  testing::WriteBytes(folder() / "dati.sys", Join(lines));
+  ElementFileMemo memo;
+  EXPECT_EQ(ReadElementFile(memo).error,
+            "Il file \"dati.sys\" \xE8 danneggiato (riga 42): non posso calcolare il tema.");
+}
 
 TEST_F(ElementFileOnDisk, MissingOrShortFileGivesTheMessageForTheOperator) {
   ElementFileMemo memo;

@@ -211,7 +211,7 @@ TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
   EXPECT_EQ(rows[1][1].substr(46), std::string(6, ' ')) << "no latitudes outside the 1800s file";
 }
 
-// An element file whose numbers give positions that are no numbers (the Earth's
+// An element file whose numbers would give positions that are no numbers (the Earth's
 // semi-major axis 0): no row of NaN, and the run tells it.
 TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
   std::string elements = testing::ReadBytes("dati.sys");
@@ -222,7 +222,7 @@ TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
   testing::WriteBytes("dati.sys", elements);
   WriteJob({Subject{}});
   EXPECT_EQ(Run(), "Soggetti non registrati nel database: 1 su 1.\n"
-                   "tema n. 1 (Mario Rossi): le posizioni calcolate non sono numeri validi");
+                   "tema n. 1 (Mario Rossi): Il file \"dati.sys\" \xE8 danneggiato (riga 42): non posso calcolare il tema.");
   EXPECT_TRUE(Rows("SOGGETTO").empty());
 }
 

@@ -113,6 +113,40 @@ TEST_F(Form9Test, FileKeepsAHostileNameInsideTheFolder) {
   EXPECT_EQ(ReadBytes("rapporto.txt"), "Soggetto: ISTRUZIO\r\n");
 }
 
+// Hostile subject names: every report saved lands as one new plain file in the folder,
+// its name below the file system's limit, never a shipped file's in any case.
+TEST_F(Form9Test, FileNamesFromHostileSubjectsStayPlainAndInsideTheFolder) {
+  WriteBytes("ISTRUZIO.TXT", "istruzioni");
+  WriteBytes("NATALE.TXT", "testi");
+  state.protectedFiles.Add("NATALE.TXT");
+  const struct {
+    std::string subject;
+    std::string saved;
+  } names[] = {
+      {"../../tmp/x", "tmpx.txt"},
+      {"/etc/passwd", "etcpasswd.txt"},
+      {"\x01\x1b[31mRosso\x7f\t", "[31mRosso.txt"},
+      {std::string(300, 'a'), std::string(120, 'a') + ".txt"},
+      {"CON", "CON.txt"},
+      {"Mario. . .", "Mario.txt"},
+      {"istruzio", "rapporto.txt"},
+      {"natale", "rapporto.txt"},
+      {"Natale.", "rapporto.txt"},
+  };
+  namespace fs = std::filesystem;
+  for (const auto& name : names) {
+    Open({"Soggetto: " + name.subject}).Command5.ClickByUser();
+    std::vector<std::string> saved;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder()))
+      if (entry.path().filename() != "ISTRUZIO.TXT" && entry.path().filename() != "NATALE.TXT")
+        saved.push_back(entry.path().filename().string());
+    EXPECT_EQ(saved, std::vector<std::string>{name.saved}) << name.subject;
+    for (const std::string& file : saved) fs::remove(folder() / file);
+  }
+  EXPECT_EQ(ReadBytes("ISTRUZIO.TXT"), "istruzioni");
+  EXPECT_EQ(ReadBytes("NATALE.TXT"), "testi");
+}
+
 TEST_F(Form9Test, FileWithoutSubjectDoesNothingAndIsOffForTheInstructions) {
   Form9& form = Open({"istruzioni"});
   form.Command5.ClickByUser();

@@ -273,13 +273,14 @@ TEST_F(ConditioSearchTest, MissingFilesAreToldAndNothingIsListed) {
 }
 
 // Guards the fault of a damaged orb in "prefetr2.ini": an infinite square orb held on
-// every day of the span.
-TEST_F(ConditioSearchTest, AnOrbThatIsNoNumberCountsAsNotUsed) {
+// every day of the span. A record with a value that is no number reads as missing, so
+// the shipped orbs apply.
+TEST_F(ConditioSearchTest, AnOrbThatIsNoNumberMakesTheRecordMissing) {
   for (double damaged : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     PreferenceRecord orbs = kShippedConditioPreferences;
     orbs.values[4] = damaged;  // the square
     WriteBytes("prefetr2.ini", EncodePreferenceRecord(orbs) + EncodePreferenceRecord(orbs));
-    EXPECT_EQ(Lines(Boxes("1,3,2000", "20,3,2000"))[1], "CONDIZIONE NON TROVATA") << damaged;
+    EXPECT_EQ(Lines(Boxes("1,3,2000", "20,3,2000"))[1], "Dal  9/ 3/ 2000  al  14/ 3/ 2000") << damaged;
   }
 }
 

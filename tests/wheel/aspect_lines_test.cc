@@ -66,7 +66,8 @@ TEST(AspectLinesTest, SeparationsAgainstOrbs) {
 TEST(AspectLinesTest, WideQuincunxCatchesASwitchedOffTrine) {
   auto orbs = NoOrbs();
   orbs[8] = 30;
-  const AspectPair* pair = Find(FindAspectLines(Points({{2, 120.5}}), orbs, false), 0.5, 120.5);
+  const AspectLine lines = FindAspectLines(Points({{2, 120.5}}), orbs, false);
+  const AspectPair* pair = Find(lines, 0.5, 120.5);
   ASSERT_NE(pair, nullptr);
   EXPECT_EQ(pair->aspectKind, AspectKind::Hard);
 }
@@ -145,7 +146,8 @@ TEST(AspectLinesTest, PairWheelsTakeAnOrbOfZeroAsExact) {
     orbs.fill(-1);
     for (const auto& [entry, orb] : row.orbs) orbs[static_cast<std::size_t>(entry)] = orb;
     const auto points = Points({{2, row.moon_lon}});
-    const AspectPair* pair = Find(FindAspectLines(points, orbs, false, OrbRule::ZeroMeansExact), 0.5, row.moon_lon);
+    const AspectLine lines = FindAspectLines(points, orbs, false, OrbRule::ZeroMeansExact);
+    const AspectPair* pair = Find(lines, 0.5, row.moon_lon);
     EXPECT_EQ(pair != nullptr, row.line) << row.what;
     if (pair && row.line) {
       EXPECT_EQ(pair->aspectKind, row.kind) << row.what;

@@ -59,7 +59,7 @@ void PrintPlanetsInSixthAndTwelfth(NatalReportOutput& out, const NatalAnalysis& 
 // The Sun's conjunctions with the Moon, Mercury and Venus have a library of their own.
 void PrintAspects(NatalReportOutput& out, const NatalAnalysis& a) {
   for (std::size_t i = 0; i < a.aspectParagraphs.size(); ++i) {
-    const AspectPair& pair = a.aspectPairs[i];
+    const NatalAspectPair& pair = a.aspectPairs[i];
     const bool sun_conjunction = pair.aspect == Aspect::Conjunction && pair.first == 1 && pair.second <= 4;
     if (sun_conjunction) {
       out.Print("AMECON.MED", pair.second - 1);

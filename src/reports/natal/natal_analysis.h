@@ -49,7 +49,7 @@ int SignOfLongitude(double longitude_deg);
 int OffsetParagraph(int offset, int number);
 
 // One aspect collected by the search, beside its paragraph.
-struct AspectPair {
+struct NatalAspectPair {
   int first = 0;  // search positions, first < second
   int second = 0;
   Aspect aspect = Aspect::None;
@@ -77,7 +77,7 @@ struct NatalAnalysis {
   // In search order: for each aspect its paragraph 2p - 1 (harmonious) or 2p (tense),
   // p the pair's rank, and beside it the pair.
   std::vector<int> aspectParagraphs;
-  std::vector<AspectPair> aspectPairs;
+  std::vector<NatalAspectPair> aspectPairs;
   // In search order, for each planet conjunct or opposite an angle: the planet number,
   // + 10 on the Midheaven, + 20 for an opposition (1-40). Up to 20 with wide orbs.
   std::vector<int> angleParagraphs;
