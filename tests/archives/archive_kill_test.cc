@@ -86,20 +86,32 @@ TEST_F(ArchiveKillTest, EveryKillLeavesTheOldOrTheNewWholeArchive) {
   std::uniform_int_distribution<int> delay_us(0, 30000);
   int temporaries_left = 0;
   for (int kill = 0; kill < 60; ++kill) {
+    // The child says when its rewrites begin, so that a slow start (a loaded machine, a
+    // sanitizer build) never uses up the delay before the first rewrite.
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       platform::HeadlessSession session;
       SystemState state;
+      const char ready = 1;
+      if (::write(started[1], &ready, 1) != 1) ::_exit(1);
       for (int round = 0;; ++round) {
         RewritePlaceArchive(places[round % 2]);
         RewriteSubjectArchive(subjects[round % 2]);
-        WriteLastSubject(state, {"Ultimo " + std::to_string(round)});
+        SubjectBoxes last;
+        last.name = "Ultimo " + std::to_string(round);
+        WriteLastSubject(state, last);
         session->ExpectMessage("Vuoi continuare", platform::MessageAnswer::Yes);
         ImportOldSubjectArchive(state, "DATINASC");
       }
     }
-    ::usleep(static_cast<useconds_t>(delay_us(random)));
+    char ready = 0;
+    const bool child_started = ::read(started[0], &ready, 1) == 1;
+    ::close(started[0]);
+    ::close(started[1]);
+    if (child_started) ::usleep(static_cast<useconds_t>(delay_us(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
