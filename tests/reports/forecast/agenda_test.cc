@@ -8,6 +8,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "exchange_fixture.h"
+#include "forecast_report_run.h"
 #include "platform/headless.h"
 #include "reports/forecast/agenda_days.h"
 #include "reports/forecast/agenda_report.h"
@@ -16,7 +17,6 @@
 namespace zephon {
 namespace {
 
-using testing::ReadBytes;
 using testing::WriteBytes;
 
 TEST(AgendaPeriod, LastDayHeadsAndCentring) {
@@ -316,14 +316,7 @@ class AgendaReportTest : public testing::TempFolderTest {
     b.cusps = {310, 340, 130, 160};
     return b;
   }
-  std::string Run() {
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-    state.files.PrintLine(kReportChannel, "listing");
-    WriteAgendaReport(state, [this](int percent) { progress.push_back(percent); });
-    state.files.CloseAll();
-    session->CheckAllAnswered();
-    return ReadBytes("LIST");
-  }
+  std::string Run() { return testing::RunForecastIntoList(state, session, progress, WriteAgendaReport); }
 
   platform::HeadlessSession session;
   SystemState state;

@@ -10,13 +10,13 @@
 #include "common/file_channels.h"
 #include "common/julian_day.h"
 #include "exchange_fixture.h"
+#include "forecast_report_run.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 
 namespace zephon {
 namespace {
 
-using testing::ReadBytes;
 using testing::WriteBytes;
 using testing::WriteGrafo;
 
@@ -136,14 +136,7 @@ class SolarReturnScoreTest : public testing::TempFolderTest {
     });
   }
 
-  std::string Run() {
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-    state.files.PrintLine(kReportChannel, "listing");
-    WriteSolarReturnScoreReport(state, [this](int percent) { progress.push_back(percent); });
-    state.files.CloseAll();
-    session->CheckAllAnswered();
-    return ReadBytes("LIST");
-  }
+  std::string Run() { return testing::RunForecastIntoList(state, session, progress, WriteSolarReturnScoreReport); }
 
   platform::HeadlessSession session;
   SystemState state;

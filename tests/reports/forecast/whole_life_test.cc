@@ -8,6 +8,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "exchange_fixture.h"
+#include "forecast_report_run.h"
 #include "platform/headless.h"
 #include "reports/forecast/whole_life_report.h"
 #include "reports/forecast/whole_life_table.h"
@@ -15,7 +16,6 @@
 namespace zephon {
 namespace {
 
-using testing::ReadBytes;
 using testing::WriteBytes;
 
 constexpr int kJupiter = 6, kSaturn = 7, kPluto = 10;
@@ -172,11 +172,7 @@ class WholeLifeReportTest : public testing::TempFolderTest {
   }
 
   std::string Run() {
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-    WriteWholeLifeReport(state, [this](int percent) { progress.push_back(percent); });
-    state.files.CloseAll();
-    session->CheckAllAnswered();
-    return ReadBytes("LIST");
+    return testing::RunForecastIntoList(state, session, progress, WriteWholeLifeReport, /*after_listing=*/false);
   }
 
   platform::HeadlessSession session;

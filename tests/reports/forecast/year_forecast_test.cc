@@ -9,6 +9,7 @@
 #include "common/ephemeris_day.h"
 #include "common/file_channels.h"
 #include "exchange_fixture.h"
+#include "forecast_report_run.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 
@@ -405,21 +406,11 @@ class YearForecastReportTest : public YearForecastTest {
  protected:
   void SetUp() override {
     YearForecastTest::SetUp();
-    testing::WriteEphemeris(DayNumberFromDate(31, 12, 2013), [](long) {
-      EphemerisDay day;
-      day.longitude_deg.fill(20);
-      return day;
-    });
+    testing::WriteStillEphemeris(DayNumberFromDate(31, 12, 2013));
     state.files.PrintLine(kReportChannel, "listing");
   }
   static ExchangeBlock Block(double day, double month, double year) {
-    ExchangeBlock block;
-    block.day = day;
-    block.month = month;
-    block.year = year;
-    block.longitudes = {100, 130, 160, 190, 220, 250, 280, 310, 340, 5, 8, 270, 0};
-    block.cusps = {300, 330, 30, 60};
-    return block;
+    return testing::PeriodFixtureBlock(day, month, year);
   }
   // The natal block (its day line N + 2) and `returns` solar returns from July 2010.
   static void WriteSubject(double charts_per_subject, double month, double year, int returns) {
