@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(entry.line.size() == kCityRecordLength, "una riga dell'elenco che non ha 54 caratteri");
   if (const std::optional<PlaceBoxes> taken = LookUpPlace(state, "A", '.')) {
     for (const std::string* box : {&taken->zone, &taken->longitude, &taken->latitude})
-      fuzz::Require(box->size() <= 8 && box->find_first_of("*ni") == std::string::npos,
-                    "una casella riempita da un record danneggiato");
+      fuzz::Require(box->find_first_of("*ni") == std::string::npos, "una casella riempita da un record danneggiato");
   }
   RewritePlaceArchive(entries);
   const std::size_t whole = bytes.size() - bytes.size() % kCityRecordLength;

@@ -27,7 +27,11 @@ std::optional<EphemerisDay> EphemerisReader::Read(long day_number) {
   }
   const std::optional<std::string> record = files_.Get(kEphemerisChannel, day_number - kEphemerisDayZero);
   if (!record) return std::nullopt;
-  return DecodeEphemerisRecord(*record);
+  const EphemerisDay day = DecodeEphemerisRecord(*record);
+  // Two bytes can hold up to 650 degrees: a damaged record is a day the file lacks.
+  for (const double longitude : day.longitude_deg)
+    if (longitude > 360) return std::nullopt;
+  return day;
 }
 
 void EphemerisReader::Close() {

@@ -39,6 +39,19 @@ TEST_F(EphemerisReaderTest, ReadsDaysByDayNumberAndNothingOutsideTheFile) {
   EXPECT_EQ(MissingEphemerisDayMessage(first + 2), "Effemeridi non disponibili per il giorno 3/1/1900");
 }
 
+// Guards a damaged record read as positions beyond a turn (two bytes reach 650.25
+// degrees): such a day reads nothing, like a day the file does not hold.
+TEST_F(EphemerisReaderTest, ARecordBeyondATurnReadsNothing) {
+  std::string file(40, '\0');
+  file[20 + 4] = static_cast<char>(255);
+  testing::WriteBytes("effe.dat", file);
+  platform::FileChannels files;
+  EphemerisReader reader(files);
+  const long first = DayNumberFromDate(1, 1, 1900);
+  EXPECT_TRUE(reader.Read(first).has_value());
+  EXPECT_FALSE(reader.Read(first + 1).has_value());
+}
+
 TEST_F(EphemerisReaderTest, MissingFileReadsNothing) {
   platform::FileChannels files;
   EphemerisReader reader(files);
