@@ -2,7 +2,9 @@
 // and ephemeris of the period forecasts.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/chart_exchange_set.h"
@@ -10,7 +12,9 @@
 #include "common/system_state.h"
 #include "exchange_fixture.h"
 #include "platform/headless.h"
+#include "common/text_library.h"
 #include "reports/forecast/forecast_checks.h"
+#include "reports/forecast/period_forecast.h"
 #include "temp_folder.h"
 
 namespace zephon::testing {
@@ -50,5 +54,38 @@ inline void WriteStillEphemeris(long last_day) {
     return day;
   });
 }
+
+// The unit tests of the twelve/twenty-four-month and one-month forecasts: the fixture
+// libraries the forecast reads, "LIST" open for its report, and its output over them.
+class PeriodForecastTest : public TempFolderTest {
+ protected:
+  // `write_libraries` writes the forecast's fixture libraries into the test's folder.
+  explicit PeriodForecastTest(std::function<void()> write_libraries)
+      : write_libraries_(std::move(write_libraries)) {}
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    write_libraries_();
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+  }
+  void TearDown() override {
+    state.files.CloseAll();
+    TempFolderTest::TearDown();
+  }
+  // What the report wrote, once every scripted answer was used.
+  std::string Output() {
+    state.files.Close(kReportChannel);
+    session->CheckAllAnswered();
+    return ReadBytes("LIST");
+  }
+
+  platform::HeadlessSession session;
+  SystemState state;
+  ReportLibraries libraries;
+  ForecastOutput out{state.files, libraries};
+  GrafoChartSet set;
+
+ private:
+  std::function<void()> write_libraries_;
+};
 
 }  // namespace zephon::testing

@@ -35,26 +35,16 @@ const char* const kLibraryNames[] = {
     "ASCDOD.30",   "SOLPRI.30",   "SOLSEC.30",   "SOLSES.30",   "SOLDEC.30",   "SOLDOD.30"};
 
 // Paragraph n of every fixture library reads "<name> n".
-class MonthForecastTest : public testing::TempFolderTest {
+class MonthForecastTest : public testing::PeriodForecastTest {
  protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    for (const char* name : kLibraryNames) {
-      std::string text;
-      for (int n = 1; n <= 36; ++n) text += std::string(name) + " " + std::to_string(n) + "\r\nFINE\r\n";
-      WriteBytes(name, text);
-    }
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-  }
-  void TearDown() override {
-    state.files.CloseAll();
-    TempFolderTest::TearDown();
-  }
-  std::string Output() {
-    state.files.Close(kReportChannel);
-    session->CheckAllAnswered();
-    return ReadBytes("LIST");
-  }
+  MonthForecastTest()
+      : PeriodForecastTest([] {
+          for (const char* name : kLibraryNames) {
+            std::string text;
+            for (int n = 1; n <= 36; ++n) text += std::string(name) + " " + std::to_string(n) + "\r\nFINE\r\n";
+            WriteBytes(name, text);
+          }
+        }) {}
   // The rows of a month from `start` (length + 1 of them), every body at 200 degrees in
   // no house unless `fill` moves it (r from 1).
   static MonthDayTable Table(const CalendarDate& start, int length,
@@ -74,11 +64,6 @@ class MonthForecastTest : public testing::TempFolderTest {
     return MonthForecast{out, set, table, static_cast<int>(table.size()) - 1, second_return_day};
   }
 
-  platform::HeadlessSession session;
-  SystemState state;
-  ReportLibraries libraries;
-  ForecastOutput out{state.files, libraries};
-  GrafoChartSet set;
 };
 
 TEST(MonthLength, FebruaryOfEveryFourthYearHas29Days) {

@@ -54,22 +54,12 @@ const char* const kLibraryNames[] = {
     "PluCO.730",    "PluCA.730",    "PluBA.730",   "SOLCASRS.730", "ASCCASRS.730", "stecase.730", "COMBIN.730",
     "COMBIN2.730"};
 
-class YearForecastTest : public testing::TempFolderTest {
+class YearForecastTest : public testing::PeriodForecastTest {
  protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    for (const char* name : kLibraryNames) WriteBytes(name, FixtureLibrary(name));
-    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-  }
-  void TearDown() override {
-    state.files.CloseAll();
-    TempFolderTest::TearDown();
-  }
-  std::string Output() {
-    state.files.Close(kReportChannel);
-    session->CheckAllAnswered();
-    return ReadBytes("LIST");
-  }
+  YearForecastTest()
+      : PeriodForecastTest([] {
+          for (const char* name : kLibraryNames) WriteBytes(name, FixtureLibrary(name));
+        }) {}
   // `days` records from `start`, every body in no house and no aspect unless `fill`
   // sets them (n from 1).
   static TransitDayTable Table(const CalendarDate& start, int days,
@@ -89,11 +79,6 @@ class YearForecastTest : public testing::TempFolderTest {
     return YearForecast{out, set, years, DayNumberFromDate(start.day, start.month, start.year), table, {}, {}, {}};
   }
 
-  platform::HeadlessSession session;
-  SystemState state;
-  ReportLibraries libraries;
-  ForecastOutput out{state.files, libraries};
-  GrafoChartSet set;
 };
 
 void SetCode(TransitDayRecord& record, int body, int point, Code code) {
