@@ -266,6 +266,23 @@ std::vector<NamedTerm> MissingNames(const Slot& slot, const std::vector<std::str
   return missing;
 }
 
+std::vector<WrittenText> WrittenTexts(const std::vector<FamilyFile>& files) {
+  std::vector<WrittenText> texts;
+  for (const FamilyFile& file : files) {
+    const LibraryFile read = ReadLibraryFile(file.bytes);
+    const std::size_t count = std::min(read.paragraphs.size(), file.library->slots.size());
+    for (std::size_t n = 1; n <= count; ++n) {
+      const Slot& slot = file.library->slots[n - 1];
+      if (!slot.asked) continue;
+      std::vector<std::string> lines = WrittenLines(*file.library, n, read.paragraphs[n - 1].lines);
+      while (!lines.empty() && IsBlankLine(lines.back())) lines.pop_back();
+      if (lines.empty()) continue;
+      texts.push_back({file.library->file_name + " " + std::to_string(n) + " (" + slot.key + ")", std::move(lines)});
+    }
+  }
+  return texts;
+}
+
 std::vector<std::string> RepeatedParagraphs(const std::vector<FamilyFile>& files) {
   std::vector<std::string> faults;
   std::map<std::string, std::string> first_place;

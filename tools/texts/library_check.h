@@ -33,6 +33,15 @@ struct FamilyFile {
   const Library* library;
   std::string bytes;
 };
+// The asked texts of a family's files as their writers wrote them (the empty lines
+// around them and the generator's headings aside), each with its place: "SOLUSEG.CHI 4
+// (sole.cancro)".
+struct WrittenText {
+  std::string place;
+  std::vector<std::string> lines;
+};
+std::vector<WrittenText> WrittenTexts(const std::vector<FamilyFile>& files);
+
 // Paragraphs whose words stand twice in the family's files, headings aside.
 std::vector<std::string> RepeatedParagraphs(const std::vector<FamilyFile>& files);
 
