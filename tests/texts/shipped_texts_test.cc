@@ -5,15 +5,22 @@
 // are not written yet is reported skipped.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library_check.h"
 #include "library_maker.h"
 #include "slot_map.h"
+#include "spelling.h"
+#include "temp_folder.h"
 
 namespace zephon::texts {
 namespace {
@@ -69,6 +76,79 @@ TEST(ShippedTexts, LibrariesInDataAreSpelledAsTheReportsSpellThem) {
     if (found.library != nullptr) {
       EXPECT_EQ(name, found.library->file_name);
     }
+  }
+}
+
+// The files of a family that data/ holds.
+std::vector<FamilyFile> ShippedFiles(const Family& family) {
+  std::vector<FamilyFile> files;
+  for (const Library& library : family.libraries) {
+    const fs::path data_file = kDataFolder / library.file_name;
+    if (fs::exists(data_file)) files.push_back({&library, FileBytes(data_file)});
+  }
+  return files;
+}
+
+// The words, one a line, that hunspell's Italian dictionary does not know.
+std::set<std::string> UnknownToTheItalianDictionary(const std::set<std::string>& words) {
+  const fs::path list = fs::absolute("words.txt");
+  testing::WriteBytes(list, [&] {
+    std::string text;
+    for (const std::string& word : words) text += word + "\n";
+    return text;
+  }());
+  std::set<std::string> unknown;
+  FILE* hunspell = popen(("hunspell -d it_IT -l < '" + list.string() + "'").c_str(), "r");
+  if (hunspell == nullptr) return unknown;
+  std::string word;
+  for (int c; (c = std::fgetc(hunspell)) != EOF;) {
+    if (c != '\n') {
+      word += static_cast<char>(c);
+    } else if (!word.empty()) {
+      unknown.insert(std::exchange(word, {}));
+    }
+  }
+  EXPECT_EQ(pclose(hunspell), 0);
+  return unknown;
+}
+
+// The right words that the dictionary lacks, one a line; "#" begins a comment.
+std::set<std::string> KeptSpellings() {
+  std::ifstream in(kTextsFolder / "spelling_words.txt");
+  std::set<std::string> kept;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.front() != '#') kept.insert(line);
+  }
+  return kept;
+}
+
+class SpellingTest : public testing::TempFolderTest {};
+
+// Every word of the shipped texts is one that hunspell's Italian dictionary knows or one
+// listed in texts/spelling_words.txt; a listed word that no text needs any more is told
+// too. Skipped where hunspell or its Italian dictionary is missing (scripts/install-deps
+// installs both).
+TEST_F(SpellingTest, EveryWordOfTheTextsIsInTheItalianDictionaryOrTheList) {
+  if (std::system("command -v hunspell >/dev/null && test -f /usr/share/hunspell/it_IT.dic") != 0)
+    GTEST_SKIP() << "hunspell or its Italian dictionary is not installed";
+  std::map<std::string, std::string> first_place;
+  std::set<std::string> words;
+  for (const Family& family : TextFamilies()) {
+    for (const WrittenText& text : WrittenTexts(ShippedFiles(family))) {
+      for (const std::string& word : DictionaryWords(text.lines)) {
+        first_place.try_emplace(word, text.place);
+        words.insert(word);
+      }
+    }
+  }
+  const std::set<std::string> unknown = UnknownToTheItalianDictionary(words);
+  const std::set<std::string> kept = KeptSpellings();
+  for (const std::string& word : unknown) {
+    EXPECT_TRUE(kept.contains(word)) << "\"" << word << "\" (" << first_place[word]
+                                     << ") is not in the Italian dictionary nor in texts/spelling_words.txt";
+  }
+  for (const std::string& word : kept) {
+    EXPECT_TRUE(unknown.contains(word)) << "\"" << word << "\" of texts/spelling_words.txt is no longer needed";
   }
 }
 
