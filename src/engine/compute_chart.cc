@@ -16,6 +16,7 @@
 #include "engine/chart_job.h"
 #include "engine/chart_output.h"
 #include "engine/chiron_file.h"
+#include "engine/delta_t.h"
 #include "engine/exchange_block.h"
 #include "engine/house_listing.h"
 #include "engine/listing_header.h"
@@ -51,6 +52,12 @@ struct GreenwichMoment {
   double minutes = 0;      // whole minutes
   double timeOfDay_h = 0;  // with the fraction, for the second count
 };
+
+// The time argument of the Sun, the Moon and the planets: the first day count at
+// Terrestrial Time. Everything else of the chart stays on the Greenwich clock.
+double TheoryDayCount(EngineDate greenwich_date, double hour, double minutes, const MonthStartDays& month_start) {
+  return TerrestrialDayCount(FirstDayCount(greenwich_date, hour, minutes, month_start));
+}
 
 struct SunAndMoon {
   SunResult sun;
@@ -112,14 +119,14 @@ std::optional<std::string> ChartComputation::Run() {
 
   // The search runs before anything is printed, so a return that cannot be found
   // leaves neither a listing nor a block behind.
-  const double birth_count = FirstDayCount(birth_moment.date, birth_moment.hour, birth_moment.minutes,
-                                           table_.monthStartDays);
+  const double birth_count = TheoryDayCount(birth_moment.date, birth_moment.hour, birth_moment.minutes,
+                                            table_.monthStartDays);
   const SunAndMoon at_birth = ComputeSunAndMoon(birth_count, mode_ == ChartModeLunarReturn);
   const double target = mode_ == ChartModeLunarReturn ? at_birth.moon_deg : at_birth.sun.apparentLongitude_deg;
   const EngineDate base{job_.secondDay, mode_ == ChartModeSolarReturn ? job_.month : job_.secondMonth, job_.secondYear};
   const bool lunar = mode_ == ChartModeLunarReturn;
   const auto longitude_at = [&](double k) {
-    const SunAndMoon sm = ComputeSunAndMoon(FirstDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
+    const SunAndMoon sm = ComputeSunAndMoon(TheoryDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
     return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
   };
   const std::optional<ReturnSample> sample = FindReturn(
@@ -136,7 +143,7 @@ std::optional<std::string> ChartComputation::Run() {
 
 std::optional<std::string> ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm) {
   auto& points = chart_.chartPoints;
-  const double day_count = FirstDayCount(moment.date, moment.hour, moment.minutes, table_.monthStartDays);
+  const double day_count = TheoryDayCount(moment.date, moment.hour, moment.minutes, table_.monthStartDays);
   const double t = day_count / 36525;
   chart_.workYear = static_cast<int>(moment.date.year);
   const SunAndMoon sm = ComputeSunAndMoon(day_count, true);

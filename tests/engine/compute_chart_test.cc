@@ -23,6 +23,7 @@
 #include "common/numeric.h"
 #include "common/packed_number.h"
 #include "engine/century_files.h"
+#include "engine/delta_t.h"
 #include "engine/house_listing.h"
 #include "engine/orbital_elements.h"
 #include "engine/positions_listing.h"
@@ -243,10 +244,11 @@ TEST(ChartMode, ChoiceByRecordAndProgram) {
   }
 }
 
-// The body's longitude at a Greenwich moment, as the engine computes it.
+// The body's longitude at a Greenwich moment, as the engine computes it: the theories
+// run at Terrestrial Time.
 double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   const SunResult sun = ComputeSunLongitude(t, mean.node_deg);
@@ -256,7 +258,7 @@ double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
 // The Moon as its theory leaves it, before any reduction.
 double UnreducedMoonAt(EngineDate date, double hour, double minute) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   return ComputeMoonLongitude(mean, ComputeSunLongitude(t, mean.node_deg), t);
