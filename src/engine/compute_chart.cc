@@ -49,7 +49,7 @@ bool AllFinite(const std::array<double, 46>& points, const IntermediateCusps& cu
 struct GreenwichMoment {
   EngineDate date;
   double hour = 0;         // whole hours
-  double minutes = 0;      // whole minutes
+  double minutes = 0;      // whole for a birth; a return's carry the seconds as a fraction
   double timeOfDay_h = 0;  // with the fraction, for the second count
 };
 
@@ -125,16 +125,20 @@ std::optional<std::string> ChartComputation::Run() {
   const double target = mode_ == ChartModeLunarReturn ? at_birth.moon_deg : at_birth.sun.apparentLongitude_deg;
   const EngineDate base{job_.secondDay, mode_ == ChartModeSolarReturn ? job_.month : job_.secondMonth, job_.secondYear};
   const bool lunar = mode_ == ChartModeLunarReturn;
-  const auto longitude_at = [&](double k) {
-    const SunAndMoon sm = ComputeSunAndMoon(TheoryDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
+  const auto longitude_at = [&](double days) {
+    const double whole_days = std::floor(days);
+    const SunAndMoon sm = ComputeSunAndMoon(
+        TheoryDayCount(ShiftDateByDays(base, whole_days), 24 * (days - whole_days), 0, table_.monthStartDays), lunar);
     return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
   };
   const std::optional<ReturnSample> sample = FindReturn(
       target, longitude_at, lunar ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg, kReturnSearchDayLimit);
   if (!sample) return std::string(kNoReturnMessage);
-  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->hour, sample->minute,
-                        sample->hour + sample->minute / 60};
-  chart_.returnMoment = {found.hour, found.minutes, found.date.day, found.date.month, found.date.year};
+  // The chart is cast for the moment found; the listing gives its minute, truncated.
+  const double hour = Fix(sample->timeOfDay_h);
+  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), hour, (sample->timeOfDay_h - hour) * 60,
+                              sample->timeOfDay_h};
+  chart_.returnMoment = {found.hour, Fix(found.minutes), found.date.day, found.date.month, found.date.year};
   PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
