@@ -58,8 +58,9 @@ void PutMapPoint(HpglText& plot, MapPoint p) {
   plot.Number(ProjectLongitudeToMapX(p.x)).Put(",").Number(ProjectLatitudeToMapY(p.latitude));
 }
 
-// The move of one step, after the top crossing when it reaches latitude 62.
-void WriteStepMove(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
+// The move of one step, after the top crossing when it reaches latitude 62: the whole
+// step of a curve started on a side edge.
+void StepEdgeCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
   double crossing = from.x;
   if (step.to.latitude == kMapTopEdge) crossing = FinishCurveAtTop(run, from, step.to, step.direction_rad);
   run.plot.Put(";PD;PA");
@@ -68,17 +69,14 @@ void WriteStepMove(MapRun& run, int slot, MapPoint from, const CurveStep& step) 
   if (step.top) run.labels.topEdgeCrossings[slot] = KeptAsOne(crossing + 180);
 }
 
-// A step of a curve from the bottom: it records where it comes near a side edge.
+// A step of a curve from the bottom: it also records where it comes near a side edge.
 void StepCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
   if (step.to.x <= kMapRightEdge + kNearSideEdge_deg)
     run.labels.rightEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
   if (step.to.x >= kMapLeftEdge - kNearSideEdge_deg)
     run.labels.leftEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
-  WriteStepMove(run, slot, from, step);
+  StepEdgeCurve(run, slot, from, step);
 }
-
-// A step of a curve started on a side edge.
-void StepEdgeCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) { WriteStepMove(run, slot, from, step); }
 
 struct Sweep {
   double last_rad;  // each search runs from 0 to here

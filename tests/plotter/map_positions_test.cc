@@ -181,7 +181,8 @@ TEST(MapPositionsTest, TheMidheavenOfTheMapIsThatOfTheMoment) {
     boxes.minutes = std::to_string(moment.minute);
     boxes.zone = "-1.00";
     const MapBirthData birth = ReadMapBirthData(boxes);
-    const MapPositions p = ComputeMapPositions(testing::ShippedMapElementLines(), birth.greenwichDate, birth.greenwichTime_hm);
+    const MapPositions p =
+        ComputeMapPositions(testing::ShippedMapElementLines(), birth.greenwichDate, birth.greenwichTime_hm);
     const double mc = EvaluateMapPoint(p, moment.latitude_deg, -moment.east_longitude_deg, true).midheaven_deg;
     EXPECT_LE(std::fabs(testing::AngleDifferenceDeg(mc, moment[testing::ReferencePoint::Midheaven])), 0.05)
         << moment.year << "/" << moment.month << "/" << moment.day << " " << moment.hour << ":" << moment.minute;
