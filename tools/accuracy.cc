@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/delta_t.h"
 #include "engine/planet_theory.h"
 #include "reference_ephemeris.h"
 
 namespace zephon::tools {
 
-double CenturiesFrom1900(double jd_ut) { return (jd_ut - 2415020.0 + 1.0 / 86400) / 36525; }
+double CenturiesFrom1900(double jd_ut) {
+  return TerrestrialDayCount(jd_ut - 2415020.0 + 1.0 / 86400) / 36525;
+}
 
 void PrintGeocentricAccuracy(const OrbitalElementsTable& table, int first_year, int end_year) {
   constexpr const char* kNames[8] = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};

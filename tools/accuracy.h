@@ -6,8 +6,9 @@
 
 namespace zephon::tools {
 
-// T of the program's first day count for a Julian day (UT): centuries from 1900
-// January 0.5, with the one second the day count always adds.
+// T of the engine's theories for a Julian day (UT): the program's first day count, with
+// the one second it always adds, moved on to Terrestrial Time by the engine's Delta T,
+// in centuries from 1900 January 0.5.
 double CenturiesFrom1900(double jd_ut);
 
 // Mercury .. Pluto: largest and rms error in arc-seconds over the years, sampled about

@@ -14,7 +14,7 @@
 namespace zephon::tools {
 
 struct ReferenceTrack {
-  std::vector<double> t_centuries;                  // from 1900 January 0.5, UT
+  std::vector<double> t_centuries;                  // from 1900 January 0.5, TT (CenturiesFrom1900)
   std::vector<std::array<double, 3>> position_au;   // heliocentric, of date
 };
 

@@ -16,6 +16,7 @@
 #include "engine/chart_job.h"
 #include "engine/chart_output.h"
 #include "engine/chiron_file.h"
+#include "engine/delta_t.h"
 #include "engine/exchange_block.h"
 #include "engine/house_listing.h"
 #include "engine/listing_header.h"
@@ -48,9 +49,15 @@ bool AllFinite(const std::array<double, 46>& points, const IntermediateCusps& cu
 struct GreenwichMoment {
   EngineDate date;
   double hour = 0;         // whole hours
-  double minutes = 0;      // whole minutes
+  double minutes = 0;      // whole for a birth; a return's carry the seconds as a fraction
   double timeOfDay_h = 0;  // with the fraction, for the second count
 };
+
+// The time argument of the Sun, the Moon and the planets: the first day count at
+// Terrestrial Time. Everything else of the chart stays on the Greenwich clock.
+double TheoryDayCount(EngineDate greenwich_date, double hour, double minutes, const MonthStartDays& month_start) {
+  return TerrestrialDayCount(FirstDayCount(greenwich_date, hour, minutes, month_start));
+}
 
 struct SunAndMoon {
   SunResult sun;
@@ -112,22 +119,26 @@ std::optional<std::string> ChartComputation::Run() {
 
   // The search runs before anything is printed, so a return that cannot be found
   // leaves neither a listing nor a block behind.
-  const double birth_count = FirstDayCount(birth_moment.date, birth_moment.hour, birth_moment.minutes,
-                                           table_.monthStartDays);
+  const double birth_count = TheoryDayCount(birth_moment.date, birth_moment.hour, birth_moment.minutes,
+                                            table_.monthStartDays);
   const SunAndMoon at_birth = ComputeSunAndMoon(birth_count, mode_ == ChartModeLunarReturn);
   const double target = mode_ == ChartModeLunarReturn ? at_birth.moon_deg : at_birth.sun.apparentLongitude_deg;
   const EngineDate base{job_.secondDay, mode_ == ChartModeSolarReturn ? job_.month : job_.secondMonth, job_.secondYear};
   const bool lunar = mode_ == ChartModeLunarReturn;
-  const auto longitude_at = [&](double k) {
-    const SunAndMoon sm = ComputeSunAndMoon(FirstDayCount(ShiftDateByDays(base, k), 0, 0, table_.monthStartDays), lunar);
+  const auto longitude_at = [&](double days) {
+    const double whole_days = std::floor(days);
+    const SunAndMoon sm = ComputeSunAndMoon(
+        TheoryDayCount(ShiftDateByDays(base, whole_days), 24 * (days - whole_days), 0, table_.monthStartDays), lunar);
     return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
   };
   const std::optional<ReturnSample> sample = FindReturn(
       target, longitude_at, lunar ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg, kReturnSearchDayLimit);
   if (!sample) return std::string(kNoReturnMessage);
-  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->hour, sample->minute,
-                        sample->hour + sample->minute / 60};
-  chart_.returnMoment = {found.hour, found.minutes, found.date.day, found.date.month, found.date.year};
+  // The chart is cast for the moment found; the listing gives its minute, truncated.
+  const double hour = Fix(sample->timeOfDay_h);
+  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), hour, (sample->timeOfDay_h - hour) * 60,
+                              sample->timeOfDay_h};
+  chart_.returnMoment = {found.hour, Fix(found.minutes), found.date.day, found.date.month, found.date.year};
   PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
@@ -136,7 +147,7 @@ std::optional<std::string> ChartComputation::Run() {
 
 std::optional<std::string> ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm) {
   auto& points = chart_.chartPoints;
-  const double day_count = FirstDayCount(moment.date, moment.hour, moment.minutes, table_.monthStartDays);
+  const double day_count = TheoryDayCount(moment.date, moment.hour, moment.minutes, table_.monthStartDays);
   const double t = day_count / 36525;
   chart_.workYear = static_cast<int>(moment.date.year);
   const SunAndMoon sm = ComputeSunAndMoon(day_count, true);

@@ -3,6 +3,11 @@
 // the listing on the report channel unless suppressListing is set, and appends the
 // chart's exchange block to "grafo" for the programs that need several charts at once.
 //
+// Time scales: the Sun, the Moon and the planets (and the return search that samples
+// them) run at Terrestrial Time, the Greenwich moment plus Delta T (engine/delta_t.h);
+// the sidereal time, the angles and houses, the node, Lilith, Chiron and the century
+// files before 1900 take the Greenwich moment, Universal Time, as it is.
+//
 // Nothing is shown from here: what the operator is to be told comes back in the
 // result as ready Italian text, in the order it arose (result.Messages()).
 // - A failure makes no chart (state.chart keeps the last chart): a missing job

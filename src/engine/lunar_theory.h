@@ -1,9 +1,10 @@
 // The Moon: its apparent longitude from the mean elements and the 71 main terms of
 // Brown's theory (seconds of arc, with the long-period corrections of the mean
 // elements); its latitude from a short series of eleven terms; Lilith, the mean
-// apogee. Time: d days and T centuries from 1900 January 0.5 (first count); Lilith
-// takes the second count. Degrees throughout. Good to a few seconds of arc in
-// longitude near 1900-2000.
+// apogee. Time: d days and T centuries from 1900 January 0.5 at Terrestrial Time (the
+// first count moved on by Delta T); Lilith takes the second count, Universal Time.
+// Degrees throughout. Against a modern ephemeris the longitude is within 15 seconds of
+// arc from 1900 to 2000, drifting to 27 by the 2040s (4 on most days).
 #pragma once
 
 #include "engine/solar_theory.h"

@@ -1,8 +1,9 @@
 // Heliocentric and geocentric positions of the Earth and the planets Mercury to Pluto
 // from the Keplerian elements and correction series of "dati.sys".
 //
-// Time: T in Julian centuries of 36525 days from 1900 January 0.5 (the first day
-// count of the chart). Frame: ecliptic rectangular coordinates of date, X toward the
+// Time: T in Julian centuries of 36525 days from 1900 January 0.5 at Terrestrial Time
+// (the first day count of the chart moved on by Delta T), the time argument the
+// elements of "dati.sys" are fitted to. Frame: ecliptic rectangular coordinates of date, X toward the
 // equinox, Z toward the north ecliptic pole; AU and AU per day. Angles inside are
 // radians with pi = 3.1415926543.
 //

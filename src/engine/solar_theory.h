@@ -3,9 +3,10 @@
 // two terms of nutation and the annual aberration. Also the second nutation routine
 // (with the chart's lunar node) that the planets use.
 //
-// Time: T in Julian centuries from 1900 January 0.5 (first day count); the second
-// routine takes T2 (second day count). Degrees throughout; periodic terms in seconds
-// of arc. Good to about a second of arc for the Sun within a few centuries of 1900.
+// Time: T in Julian centuries from 1900 January 0.5 at Terrestrial Time (the first day
+// count moved on by Delta T); the second routine takes T2 (second day count, Universal
+// Time). Degrees throughout; periodic terms in seconds of arc. Against a modern
+// ephemeris the Sun is within 4 seconds of arc from 1900 to 2049, 1 on most days.
 #pragma once
 
 namespace zephon {

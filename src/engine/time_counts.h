@@ -3,8 +3,9 @@
 // January 0.5 (Julian day 2415020).
 //
 // - The first count (dayCount, T = dayCount / 36525) drives the Sun, the Moon and the
-//   planets. It is built from the cumulative month days of "dati.sys" and always adds
-//   one second. From 1 March 1600 to the end of 2049 it is the Gregorian day count.
+//   planets, moved on to Terrestrial Time (engine/delta_t.h). It is built from the
+//   cumulative month days of "dati.sys" and always adds one second. From 1 March 1600
+//   to the end of 2049 it is the Gregorian day count.
 // - The second count (dayCount2, T2) follows a calendar rule: Julian calendar before
 //   12 January 1000, Gregorian (proleptic before October 1582) from then on. It drives
 //   the node, Lilith, Chiron, the sidereal time and the century files.

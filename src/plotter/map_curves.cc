@@ -54,33 +54,28 @@ int KeptAsOne(double value) {
   return whole == 0 ? 1 : whole;
 }
 
-void PutMapPoint(HpglText& plot, MapPoint p, double shift_units) {
-  plot.Number(ProjectLongitudeToMapX(p.x) + shift_units).Put(",").Number(ProjectLatitudeToMapY(p.latitude));
+void PutMapPoint(HpglText& plot, MapPoint p) {
+  plot.Number(ProjectLongitudeToMapX(p.x)).Put(",").Number(ProjectLatitudeToMapY(p.latitude));
 }
 
-// The move of one step, after the top crossing when it reaches latitude 62.
-void WriteStepMove(MapRun& run, int slot, MapPoint from, const CurveStep& step, double shift_units) {
+// The move of one step, after the top crossing when it reaches latitude 62: the whole
+// step of a curve started on a side edge.
+void StepEdgeCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
   double crossing = from.x;
   if (step.to.latitude == kMapTopEdge) crossing = FinishCurveAtTop(run, from, step.to, step.direction_rad);
   run.plot.Put(";PD;PA");
-  PutMapPoint(run.plot, step.to, shift_units);
+  PutMapPoint(run.plot, step.to);
   run.plot.Line(";");
   if (step.top) run.labels.topEdgeCrossings[slot] = KeptAsOne(crossing + 180);
 }
 
-// A step of a curve from the bottom: it records where it comes near a side edge and
-// carries the curve's shift.
+// A step of a curve from the bottom: it also records where it comes near a side edge.
 void StepCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
   if (step.to.x <= kMapRightEdge + kNearSideEdge_deg)
     run.labels.rightEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
   if (step.to.x >= kMapLeftEdge - kNearSideEdge_deg)
     run.labels.leftEdgeCrossings[slot] = KeptAsOne(step.to.latitude + 60);
-  WriteStepMove(run, slot, from, step, run.curveShift_units);
-}
-
-// A step of a curve started on a side edge.
-void StepEdgeCurve(MapRun& run, int slot, MapPoint from, const CurveStep& step) {
-  WriteStepMove(run, slot, from, step, 0);
+  StepEdgeCurve(run, slot, from, step);
 }
 
 struct Sweep {
@@ -92,10 +87,9 @@ struct Sweep {
 // Follows the curve from `start`. Returns false when its first step would leave the map:
 // then nothing has been written or recorded.
 bool FollowCurve(MapRun& run, int slot, MapPoint start, const Sweep& sweep, const CurveHitTest& on_curve) {
-  const double shift = sweep.from_bottom ? run.curveShift_units : 0;
   const auto write_start = [&] {
     run.plot.Put("PU;PA");
-    PutMapPoint(run.plot, start, shift);
+    PutMapPoint(run.plot, start);
     run.plot.EndLine();
   };
   MapPoint current = start;
@@ -126,16 +120,6 @@ bool FollowCurve(MapRun& run, int slot, MapPoint start, const Sweep& sweep, cons
   return true;
 }
 
-// The X shift of a curve traced from the bottom, by the class the band pass gave it.
-double ShiftOfClass(int offset_class) {
-  switch (offset_class) {
-    case 1: return 87;
-    case 2: return 157;
-    case 10: return 50;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 CurveHitTest BodyCurveHitTest(const MapRun& run, int body) {
@@ -152,15 +136,13 @@ double FinishCurveAtTop(MapRun& run, MapPoint from, MapPoint to, double directio
   const double sine = std::sin(direction_rad);
   if (to.x != from.x && sine != 0) crossing = from.x + std::cos(direction_rad) * (kMapTopEdge - from.latitude) / sine;
   run.plot.Put(";PD;PA");
-  PutMapPoint(run.plot, {crossing, kMapTopEdge}, 0);
+  PutMapPoint(run.plot, {crossing, kMapTopEdge});
   run.plot.Line(";");
   return crossing;
 }
 
 void FollowCurveFromBottom(MapRun& run, int slot, MapPoint start, const CurveHitTest& on_curve) {
-  run.curveShift_units = ShiftOfClass(run.curveOffsetClass[slot]);
   run.curveTraced[slot] = FollowCurve(run, slot, start, {kFullTurn_rad, false, true}, on_curve) ? 1 : 0;
-  run.curveShift_units = 0;
 }
 
 void FollowCurveFromEdge(MapRun& run, int slot, MapPoint start, const CurveHitTest& on_curve) {

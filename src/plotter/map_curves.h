@@ -3,9 +3,9 @@
 // next point on the curve, each step a pen-down move in the plot.
 //
 // A curve traced from the bottom edge searches the full circle, counter-clockwise from
-// due west (the left of the map), and its X is shifted by the class the band pass gave
-// it. A curve started on a side edge searches the half circle towards the north from the
-// edge's inward direction. Both record where they meet the edges, for the labels, and
+// due west (the left of the map). A curve started on a side edge searches the half
+// circle towards the north from the edge's inward direction. Every curve is drawn where
+// it is traced, at the points where the body rises or sets. Both record where they meet the edges, for the labels, and
 // end at the first step that reaches an edge, or when a search finds nothing.
 //
 // A start whose first step would leave the map (a curve crossing an edge at a slant,
@@ -44,8 +44,8 @@ void FollowCurveFromBottom(MapRun& run, int slot, MapPoint start, const CurveHit
 void FollowCurveFromEdge(MapRun& run, int slot, MapPoint start, const CurveHitTest& on_curve);
 
 // The last segment of a curve whose step from `from` in direction `direction_rad` reaches
-// latitude 62 at `to`: to where the step's line crosses it, without shift (a step along
-// latitude 62 crosses it where it starts). Returns the crossing's longitude.
+// latitude 62 at `to`: to where the step's line crosses it (a step along latitude 62
+// crosses it where it starts). Returns the crossing's longitude.
 double FinishCurveAtTop(MapRun& run, MapPoint from, MapPoint to, double direction_rad);
 
 }  // namespace zephon

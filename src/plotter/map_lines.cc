@@ -12,10 +12,7 @@ constexpr double kAxisTolerance_deg = 0.5;
 constexpr double kScanTolerance_deg = 1.3;
 constexpr double kScanStep_deg = 0.2;
 constexpr double kEdgeScanStep_deg = 0.5;
-constexpr double kBandLatitudes[] = {0, 38, 46};  // rows 1 and 2
 constexpr double kAxisScanLatitude = 40;
-// A curve met further apart than this between the two band latitudes gets the larger shift.
-constexpr double kWideBandCrossing_units = 240;
 
 // The scan's values are start + i x step, never a running sum, so that every run
 // evaluates the same points.
@@ -39,44 +36,6 @@ void ScanMidheaven(MapRun& run) {
       if (Matches(run, body + 10, mc, kAxisTolerance_deg)) DrawAxisLine(run, body, 10, x);
     }
   }
-}
-
-void RecordBandCrossing(MapRun& run, int row, int slot, double x, double asc) {
-  if (!Matches(run, slot, asc, kScanTolerance_deg)) return;
-  auto& band = run.bandCrossings;
-  band[row][slot] = x;
-  if (row == 2 && band[2][slot] > band[1][slot] && run.curveOffsetClass[slot] == 0) {
-    run.curveOffsetClass[slot] = 1;
-    if (std::fabs(ProjectLongitudeToMapX(band[1][slot]) - ProjectLongitudeToMapX(band[2][slot])) >
-        kWideBandCrossing_units)
-      run.curveOffsetClass[slot] = 2;
-  }
-}
-
-void MarkEastwardCurve(MapRun& run, int row, int slot, double asc) {
-  const auto& band = run.bandCrossings;
-  if ((asc < 60 || asc > 210) && Matches(run, slot, asc, kScanTolerance_deg) && row == 2 &&
-      band[2][slot] < band[1][slot])
-    run.curveOffsetClass[slot] = 10;
-}
-
-// Where the curves cross latitudes 38 and 46 east of Greenwich decides how far each curve
-// traced from the bottom is shifted; nothing is written.
-void BandPass(MapRun& run) {
-  constexpr double kFrom = -7.6, kTo = -20;
-  const int steps = StepsBetween(kTo, kFrom, kScanStep_deg);
-  for (int row = 1; row <= 2; ++row)
-    for (int i = 0; i <= steps; ++i) {
-      const double x = kFrom - i * kScanStep_deg;
-      ShowScanProgress(run, x);
-      const double asc = EvaluateMapPoint(run.positions, kBandLatitudes[row], x, false).ascendant_deg;
-      for (int body = 1; body <= 10; ++body) {
-        RecordBandCrossing(run, row, body, x, asc);
-        RecordBandCrossing(run, row, body + 10, x, asc);
-        MarkEastwardCurve(run, row, body, asc);
-        MarkEastwardCurve(run, row, body + 10, asc);
-      }
-    }
 }
 
 void ScanBottomEdge(MapRun& run) {
@@ -162,7 +121,6 @@ void DrawAxisLine(MapRun& run, int body, int kind, double longitude_deg) {
 
 void DrawMapLines(MapRun& run) {
   ScanMidheaven(run);
-  BandPass(run);
   ScanBottomEdge(run);
   ScanSideEdges(run);
 }

@@ -1,5 +1,5 @@
 // The lines of the world map: the projection onto plotter units, the Midheaven and
-// Ascendant at a point of the map, the vertical MC and IC lines and the four scans that
+// Ascendant at a point of the map, the vertical MC and IC lines and the three scans that
 // find them and the starts of the rising and setting curves.
 //
 // All lines are ecliptic lines: a body's MC line is where the Midheaven's longitude
@@ -37,7 +37,8 @@ bool SlotMatches(double slot_longitude_deg, double angle_deg, double tolerance_d
 // The MC line (kind 0) or IC line (kind 10) of `body` at longitude `longitude_deg`, once.
 void DrawAxisLine(MapRun& run, int body, int kind, double longitude_deg);
 
-// The four scans in their order, writing the lines and the curves.
+// The three scans in their order (the Midheaven, the bottom edge, the side edges),
+// writing the lines and the curves.
 void DrawMapLines(MapRun& run);
 
 }  // namespace zephon

@@ -42,12 +42,9 @@ struct MapRun {
   MapLabelTables labels;
 
   // Lines.
-  std::array<std::array<int, 11>, 3> axisLineDrawn{};     // [1 MC, 2 IC][body]
-  std::array<std::array<double, 21>, 3> bandCrossings{};  // [1 latitude 38, 2 latitude 46][slot]
-  SlotTable curveOffsetClass{};                           // 0, 1, 2 or 10
+  std::array<std::array<int, 11>, 3> axisLineDrawn{};  // [1 MC, 2 IC][body]
   SlotTable curveTraced{};
   SlotTable edgeCurveStarted{};
-  double curveShift_units = 0;  // added to the X of the curve being traced from the bottom
 };
 
 }  // namespace zephon

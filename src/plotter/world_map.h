@@ -33,7 +33,7 @@ inline constexpr std::string_view kWorldMapFileName = "PLANISF.PLT";
 void WriteMapHeader(HpglText& plot, const MapBirthData& birth);
 
 // The map of the birth on `boxes` (the input window's as the map starts), progress shown
-// on `progress`: 0, then 50 to 53 twice, then 0 to 100. Ends with every file of the
+// on `progress`: 0, then 0 to 100 along the bottom edge. Ends with every file of the
 // program closed.
 void PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress, const SubjectBoxes& boxes);
 

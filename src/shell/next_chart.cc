@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/program_table.h"
+#include "engine/delta_t.h"
 #include "engine/lunar_theory.h"
 #include "engine/solar_theory.h"
 #include "engine/time_counts.h"
@@ -137,12 +138,13 @@ std::optional<double> MoonFromEphemeris(SystemState& state, const DatedTime& gre
   return moon;
 }
 
-// Days from 1900 January 0.5 to the Greenwich moment, and the Moon of the theories.
+// Days from 1900 January 0.5 to the Greenwich moment, and the Moon of the theories,
+// which run at Terrestrial Time as in the chart engine.
 double MoonFromTheory(const DatedTime& greenwich) {
-  const double day_count = DayNumberFromDate(static_cast<long>(greenwich.date.day),
-                                             static_cast<long>(greenwich.date.month),
-                                             static_cast<long>(greenwich.date.year)) -
-                           kEphemerisDayZero - 0.5 + greenwich.timeOfDay_h / 24.0;
+  const double day_count = TerrestrialDayCount(DayNumberFromDate(static_cast<long>(greenwich.date.day),
+                                                                 static_cast<long>(greenwich.date.month),
+                                                                 static_cast<long>(greenwich.date.year)) -
+                                               kEphemerisDayZero - 0.5 + greenwich.timeOfDay_h / 24.0);
   const double t = day_count / 36525.0;
   const MoonMeanElements mean = ComputeMoonMeanElements(day_count, t);
   const SunResult sun = ComputeSunLongitude(t, mean.node_deg);

@@ -66,18 +66,18 @@ struct PointCheck {
   double tolerance_arcsec;
 };
 
-// The engine's own theories from 1900; before, the century files (whose Moon is
-// interpolated linearly between midnights). Where a figure is above one arc-minute it is
-// the limit of the model, not of the data:
-// - the Moon's series take UT as their time argument, and Delta T grows past a minute
-//   in the 2040s;
+// The engine's own theories from 1900, run at Terrestrial Time; before, the century
+// files (whose Moon is interpolated linearly between midnights). The Moon's main terms
+// drift from the reference by up to about 25" in the 2040s, and its checks stop with
+// 2049, beyond which the Delta T the engine predicts and the reference's part ways.
+// Where a figure is above one arc-minute it is the limit of the model, not of the data:
 // - Mars has no correction series, and the Earth's orbit none either, so Jupiter's pull
 //   on Mars and the Earth's own wobble stay in; Saturn keeps what five terms cannot hold
 //   of Jupiter's pull;
 // - near 60 degrees of latitude the Ascendant magnifies any error of the sidereal time
 //   and the obliquity.
 constexpr PointCheck kChecks[] = {
-    {"Sun", 1, 0, 1900, 2050, 10},        {"Moon", 2, 1, 1900, 2050, 70},
+    {"Sun", 1, 0, 1900, 2050, 5},         {"Moon", 2, 1, 1900, 2049, 30},
     {"Mercury", 3, 2, 1900, 2100, 60},    {"Venus", 4, 3, 1900, 2100, 60},
     {"Mars", 5, 4, 1900, 2100, 190},      {"Jupiter", 6, 5, 1900, 2100, 60},
     {"Saturn", 7, 6, 1900, 2100, 80},     {"Uranus", 8, 7, 1900, 2100, 60},
@@ -136,6 +136,49 @@ TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
                 kChecks[c].last_year, largest_arcsec[c], kChecks[c].tolerance_arcsec);
   std::printf("%-22s 1000-2100 largest error %7.1f\" (tolerance %g\")\n", "Cusps 11, 12, 2, 3", largest_cusp_arcsec,
               kIntermediateCuspToleranceArcsec);
+}
+
+// Four charts of the engine's theories against a published ephemeris: JPL's DE431 as
+// the Swiss Ephemeris 2.10.03 files hold it, apparent geocentric longitudes of the true
+// equinox of date, rounded to the second of arc. 1900 to 2000 at the Greenwich moment
+// with the measured Delta T; 2040 at the Greenwich moment plus the engine's 79.5
+// seconds, since the Delta T of a future date is a prediction (the ephemeris' own is
+// 71.9 seconds, which moves the Moon 4").
+struct PublishedChart {
+  int day, month, year, hour, minute;  // Greenwich
+  int sun[3], moon[3];                 // degrees, minutes, seconds of arc
+};
+
+constexpr PublishedChart kPublishedCharts[] = {
+    {1, 1, 1900, 12, 0, {280, 39, 48}, {279, 36, 59}},
+    {15, 6, 1950, 18, 30, {84, 4, 7}, {85, 17, 38}},
+    {1, 1, 2000, 12, 0, {280, 22, 8}, {223, 19, 26}},
+    {15, 7, 2040, 6, 0, {113, 22, 25}, {178, 14, 32}},
+};
+
+// What the listing promises for the Sun, and the Moon's main terms at their limit.
+constexpr double kPublishedSunToleranceArcsec = 5;
+constexpr double kPublishedMoonToleranceArcsec = 30;
+
+double DegreesOf(const int (&dms)[3]) { return dms[0] + dms[1] / 60.0 + dms[2] / 3600.0; }
+
+TEST_F(EngineReferenceTest, SunAndMoonOfFourChartsAgainstAPublishedEphemeris) {
+  for (const PublishedChart& c : kPublishedCharts) {
+    ReferenceMoment m;
+    m.day = c.day;
+    m.month = c.month;
+    m.year = c.year;
+    m.hour = c.hour;
+    m.minute = c.minute;
+    m.latitude_deg = 45;
+    SystemState state;
+    ASSERT_TRUE(ComputeChartPositions(state, JobRecord(m), 1)) << c.year;
+    const std::string when = std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year);
+    testing::ExpectNearAngle("Sun on " + when, DegreesOf(c.sun), state.chart.chartPoints[1],
+                             kPublishedSunToleranceArcsec / 3600);
+    testing::ExpectNearAngle("Moon on " + when, DegreesOf(c.moon), state.chart.chartPoints[2],
+                             kPublishedMoonToleranceArcsec / 3600);
+  }
 }
 
 // Fault guarded: beyond the polar circles about one chart in five got the Descendant as

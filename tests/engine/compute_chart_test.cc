@@ -23,6 +23,7 @@
 #include "common/numeric.h"
 #include "common/packed_number.h"
 #include "engine/century_files.h"
+#include "engine/delta_t.h"
 #include "engine/house_listing.h"
 #include "engine/orbital_elements.h"
 #include "engine/positions_listing.h"
@@ -243,10 +244,11 @@ TEST(ChartMode, ChoiceByRecordAndProgram) {
   }
 }
 
-// The body's longitude at a Greenwich moment, as the engine computes it.
+// The body's longitude at a Greenwich moment, as the engine computes it: the theories
+// run at Terrestrial Time.
 double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   const SunResult sun = ComputeSunLongitude(t, mean.node_deg);
@@ -256,13 +258,67 @@ double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
 // The Moon as its theory leaves it, before any reduction.
 double UnreducedMoonAt(EngineDate date, double hour, double minute) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = FirstDayCount(date, hour, minute, month_start);
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   return ComputeMoonLongitude(mean, ComputeSunLongitude(t, mean.node_deg), t);
 }
 
 double ArcBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360)); }
+
+// The body of the natal chart and of the return chart of one record, and the return's
+// Greenwich moment.
+struct ReturnOfRecord {
+  double natal_deg = 0, at_return_deg = 0;
+  ReturnMoment moment;
+};
+
+class ReturnChartTest : public ComputeChartTest {
+ protected:
+  ReturnOfRecord ComputeReturn(const RecordFields& record, ChartMode mode) {
+    const int slot = mode == ChartModeLunarReturn ? 2 : 1;  // aspect order: Sun, Moon, ...
+    ReturnOfRecord out;
+    WriteJob({record, record});
+    state.job.chartOrdinal = 1;
+    EXPECT_TRUE(Compute(mode == ChartModeLunarReturn ? 19 : 20, 1)) << "the natal chart";
+    out.natal_deg = state.chart.chartPoints[slot];
+    state.job.chartOrdinal = 2;
+    EXPECT_TRUE(Compute(mode == ChartModeLunarReturn ? 19 : 20, 2)) << "the return";
+    out.at_return_deg = state.chart.chartPoints[slot];
+    out.moment = state.chart.returnMoment;
+    return out;
+  }
+};
+
+// Fault guarded: the return search interpolated linearly between two samples at
+// midnight, so a lunar return's Moon stood some two minutes of arc short of the natal
+// Moon (26 08 Pisces against 26 10 52) and the moment was about 4 minutes early. The
+// moment is refined with the engine's own theory until the body stands on its natal
+// longitude: to the second of arc in the chart, for solar and lunar returns alike,
+// also when the body passes 0 Aries between the samples.
+TEST_F(ReturnChartTest, TheReturnsBodyStandsOnTheNatalOne) {
+  struct Case {
+    const char* what;
+    RecordFields record;
+    ChartMode mode;
+  } cases[] = {
+      {"solar return", ReturnInRome(RecordFields{}, "", "", "2011"), ChartModeSolarReturn},
+      {"lunar return", ReturnInRome(RecordFields{}, "5", "3", "2011"), ChartModeLunarReturn},
+      // The Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local.
+      {"solar return across 0 Aries", ReturnInRome(BirthAt({21, 3, 1990}, 0, 30, "-1.00"), "", "", "2011"),
+       ChartModeSolarReturn},
+      // The Moon at 28 18 Pisces: 3 January 1990, 8:00 Greenwich.
+      {"lunar return across 0 Aries", ReturnInRome(BirthAt({3, 1, 1990}, 8, 0, "0"), "1", "6", "2005"),
+       ChartModeLunarReturn},
+  };
+  for (const Case& c : cases) {
+    const ReturnOfRecord r = ComputeReturn(c.record, c.mode);
+    EXPECT_LT(ArcBetween(r.at_return_deg, r.natal_deg) * 3600, 1)
+        << c.what << ": natal " << r.natal_deg << ", at the return " << r.at_return_deg;
+    EXPECT_GE(r.moment.returnMinute, 0) << c.what;
+    EXPECT_LT(r.moment.returnMinute, 60) << c.what;
+  }
+}
 
 TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
   // Sun a few minutes of arc past 0 Aries: 21 March 1990, 00:30 local.
@@ -274,7 +330,7 @@ TEST_F(ComputeChartTest, SolarReturnAcrossZeroAries) {
   const double natal = LongitudeAt({20, 3, 1990}, 23, 30, false);
   ASSERT_LT(natal, 1) << "the test needs a Sun just past 0 Aries";
   EXPECT_LT(ArcBetween(LongitudeAt({m.returnDay, m.returnMonth, m.returnYear}, m.returnHour, m.returnMinute, false), natal),
-            0.0015);
+            0.0015) << "the listed minute, truncated, is within a minute of the return";
   const std::vector<std::string> lines = ListingLines();
   EXPECT_EQ(lines[16], "rivoluzione solare:anno 2011 -localit\xE0: Roma                          ");
 }
@@ -297,8 +353,7 @@ TEST_F(ComputeChartTest, LunarReturnAcrossZeroAries) {
   const ReturnMoment& m = state.chart.returnMoment;
   const double natal = LongitudeAt(date, hour, 0, true);
   const double at_return = LongitudeAt({m.returnDay, m.returnMonth, m.returnYear}, m.returnHour, m.returnMinute, true);
-  EXPECT_LT(ArcBetween(at_return, natal), 0.05) << "natal " << natal << ", at the return " << at_return;
-  EXPECT_GE(m.returnMinute, 0);
+  EXPECT_LT(ArcBetween(at_return, natal), 0.01) << "natal " << natal << ", at the listed minute " << at_return;
   EXPECT_EQ(m.returnYear, 2005);
   const std::vector<std::string> lines = ListingLines();
   EXPECT_EQ(lines[16], "rivoluzione lunare:anno 2005 -mese giugno-localit\xE0: Roma                          ");
@@ -315,20 +370,34 @@ TEST(ReturnSearch, FoldsLongitudesAndGivesUp) {
   const auto found = FindReturn(0.1, unreduced, kNoSkip, 400);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->dayOffset, -2);
-  EXPECT_EQ(found->hour, 20);
-  EXPECT_EQ(found->minute, 34);
+  EXPECT_NEAR(found->timeOfDay_h, 24 * 0.6 / 0.7, 1e-6);
 
   const auto exact = FindReturn(10, [](double k) { return 8 + 1 * (k + 2); }, kNoSkip, 400);
   ASSERT_TRUE(exact);
   EXPECT_EQ(exact->dayOffset, 0) << "a sample equal to the target is that day at 0 h";
-  EXPECT_EQ(exact->hour, 0);
+  EXPECT_EQ(exact->timeOfDay_h, 0);
 
-  const auto late = FindReturn(10.9999999, [](double k) { return 10 + 1 * (k + 2); }, kNoSkip, 400);
+  const auto late = FindReturn(10.99999999999, [](double k) { return 10 + 1 * (k + 2); }, kNoSkip, 400);
   ASSERT_TRUE(late);
-  EXPECT_EQ(late->hour, 23) << "never 24 h";
-  EXPECT_EQ(late->minute, 59);
+  EXPECT_EQ(late->dayOffset, -2);
+  EXPECT_LT(late->timeOfDay_h, 24) << "never 24 h";
+  EXPECT_EQ(Fix(late->timeOfDay_h), 23);
 
   EXPECT_FALSE(FindReturn(100, [](double) { return 5.0; }, kNoSkip, 400)) << "a body that never arrives";
+}
+
+// Between the samples the moment is refined until it is the return to within the
+// tolerance, also when the body's motion is far from even over the day (here it doubles).
+TEST(ReturnSearch, RefinesTheMomentBetweenTheSamples) {
+  // 100 degrees at the first sample (day -2), 115 a day later; 106 is reached at
+  // (sqrt(220) - 10) / 10 of the day, where the line through the samples puts 0.4.
+  const auto speeding_up = [](double k) { return 100 + 10 * (k + 2) + 5 * (k + 2) * (k + 2); };
+  const auto found = FindReturn(106, speeding_up, kNoSkip, 400);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->dayOffset, -2);
+  const double exact_h = 24 * (std::sqrt(220.0) - 10) / 10;
+  EXPECT_LE(std::fabs(found->timeOfDay_h - exact_h) * 3600, kReturnTolerance_s)
+      << "expected " << exact_h << " h, actual " << found->timeOfDay_h << " h";
 }
 
 // Passing over the days that cannot reach the target finds the very samples of a scan
@@ -339,15 +408,17 @@ TEST(ReturnSearch, PassingOverDaysFindsWhatEveryDayFinds) {
     for (int n = 0; n < 400; ++n) {
       const EngineDate base = ShiftDateByDays({1, 1, 1900}, n * 182.7);
       const double target = std::fmod(n * 137.508, 360);
-      const auto longitude_at = [&](double k) { return LongitudeAt(ShiftDateByDays(base, k), 0, 0, moon); };
+      const auto longitude_at = [&](double days) {
+        const double whole = std::floor(days);
+        return LongitudeAt(ShiftDateByDays(base, whole), 24 * (days - whole), 0, moon);
+      };
       const auto passing = FindReturn(target, longitude_at, moon ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg,
                                       kReturnSearchDayLimit);
       const auto every_day = FindReturn(target, longitude_at, kNoSkip, kReturnSearchDayLimit);
       ASSERT_TRUE(every_day);
       ASSERT_TRUE(passing) << (moon ? "Moon " : "Sun ") << n;
       EXPECT_EQ(passing->dayOffset, every_day->dayOffset) << (moon ? "Moon " : "Sun ") << n;
-      EXPECT_EQ(passing->hour, every_day->hour) << (moon ? "Moon " : "Sun ") << n;
-      EXPECT_EQ(passing->minute, every_day->minute) << (moon ? "Moon " : "Sun ") << n;
+      EXPECT_EQ(passing->timeOfDay_h, every_day->timeOfDay_h) << (moon ? "Moon " : "Sun ") << n;
     }
   }
   int samples = 0;

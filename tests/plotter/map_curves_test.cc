@@ -25,25 +25,17 @@ std::string MoveTo(const char* command, double x_units, double latitude) {
   return text.Text();
 }
 
-TEST(MapCurvesTest, AShiftedCurveAndItsUnshiftedTopCrossing) {
-  const struct {
-    int offsetClass;
-    double shift;
-  } cases[] = {{0, 0}, {1, 87}, {2, 157}, {10, 50}};
-  for (const auto& c : cases) {
-    MapRun run;
-    run.curveOffsetClass[4] = c.offsetClass;
-    FollowCurveFromBottom(run, 4, {100, -58}, Meridian(100));
-    const std::vector<std::string> lines = testing::PlotLines(run.plot.Text());
-    const double x = ProjectLongitudeToMapX(100);
-    ASSERT_GT(lines.size(), 3u);
-    EXPECT_EQ(lines.front(), MoveTo("PU;PA", x + c.shift, -58)) << c.offsetClass;
-    EXPECT_EQ(lines[lines.size() - 2], MoveTo(";PD;PA", x, 62) + ";") << c.offsetClass;
-    EXPECT_EQ(lines.back(), MoveTo(";PD;PA", x + c.shift, 62) + ";") << c.offsetClass;
-    EXPECT_EQ(run.curveTraced[4], 1);
-    EXPECT_EQ(run.labels.topEdgeCrossings[4], 280);
-    EXPECT_EQ(run.curveShift_units, 0);
-  }
+TEST(MapCurvesTest, ACurveFromTheBottomAndItsTopCrossing) {
+  MapRun run;
+  FollowCurveFromBottom(run, 4, {100, -58}, Meridian(100));
+  const std::vector<std::string> lines = testing::PlotLines(run.plot.Text());
+  const double x = ProjectLongitudeToMapX(100);
+  ASSERT_GT(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), MoveTo("PU;PA", x, -58));
+  EXPECT_EQ(lines[lines.size() - 2], MoveTo(";PD;PA", x, 62) + ";") << "the crossing";
+  EXPECT_EQ(lines.back(), MoveTo(";PD;PA", x, 62) + ";") << "the step held at the top";
+  EXPECT_EQ(run.curveTraced[4], 1);
+  EXPECT_EQ(run.labels.topEdgeCrossings[4], 280);
 }
 
 TEST(MapCurvesTest, TheTopCrossing) {

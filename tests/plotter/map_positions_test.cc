@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,15 +121,8 @@ TEST(MapPositionsTest, CircularOrbitsAndTheSunAtTheEndOfTheCircle) {
   EXPECT_NEAR(p.t_centuries, 0.9999863107460644, 1e-15);
 }
 
-std::vector<double> ShippedElementLines() {
-  std::vector<double> lines;
-  std::istringstream in(testing::ReadBytes(std::string(ZEPHON_SOURCE_DATA_DIR) + "/dati1.sys"));
-  for (std::string line; std::getline(in, line);) lines.push_back(std::stod(line));
-  return lines;
-}
-
 MapPositions PositionsAt(const testing::ReferenceMoment& moment) {
-  return ComputeMapPositions(ShippedElementLines(), {moment.day, moment.month, moment.year},
+  return ComputeMapPositions(testing::ShippedMapElementLines(), {moment.day, moment.month, moment.year},
                              moment.hour + moment.minute / 100.0);
 }
 
@@ -189,7 +181,8 @@ TEST(MapPositionsTest, TheMidheavenOfTheMapIsThatOfTheMoment) {
     boxes.minutes = std::to_string(moment.minute);
     boxes.zone = "-1.00";
     const MapBirthData birth = ReadMapBirthData(boxes);
-    const MapPositions p = ComputeMapPositions(ShippedElementLines(), birth.greenwichDate, birth.greenwichTime_hm);
+    const MapPositions p =
+        ComputeMapPositions(testing::ShippedMapElementLines(), birth.greenwichDate, birth.greenwichTime_hm);
     const double mc = EvaluateMapPoint(p, moment.latitude_deg, -moment.east_longitude_deg, true).midheaven_deg;
     EXPECT_LE(std::fabs(testing::AngleDifferenceDeg(mc, moment[testing::ReferencePoint::Midheaven])), 0.05)
         << moment.year << "/" << moment.month << "/" << moment.day << " " << moment.hour << ":" << moment.minute;

@@ -1,5 +1,7 @@
 #include "plot_fixture.h"
 
+#include <sstream>
+
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "golden_file.h"
@@ -63,6 +65,13 @@ std::string MakePlotRecord(const PlotRecord& fields) {
   SetField(record, f::kSecondDay, fields.secondDay);
   SetField(record, f::kSecondYear, fields.secondYear);
   return record;
+}
+
+std::vector<double> ShippedMapElementLines() {
+  std::vector<double> lines;
+  std::istringstream in(ReadBytes(std::string(ZEPHON_SOURCE_DATA_DIR) + "/dati1.sys"));
+  for (std::string line; std::getline(in, line);) lines.push_back(std::stod(line));
+  return lines;
 }
 
 std::vector<std::string> PlotLines(const std::string& plot) {

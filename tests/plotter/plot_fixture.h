@@ -41,6 +41,9 @@ struct PlotRecord {
 };
 std::string MakePlotRecord(const PlotRecord& fields);
 
+// The 144 numbers of the shipped "dati1.sys".
+std::vector<double> ShippedMapElementLines();
+
 // The lines of a plot, without their CR LF.
 std::vector<std::string> PlotLines(const std::string& plot);
 

@@ -1,8 +1,12 @@
 #include "plotter/world_map.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +15,9 @@
 #include "common/file_rewrite.h"
 #include "platform/files.h"
 #include "plot_fixture.h"
+#include "plotter/map_birth_data.h"
+#include "plotter/map_lines.h"
+#include "plotter/map_positions.h"
 
 namespace zephon {
 namespace {
@@ -81,17 +88,59 @@ TEST_F(WorldMapTest, ControlCharactersInTheLabelsBecomeBlanks) {
   EXPECT_NE(map.find("LBMil ano,5/3/1960"), std::string::npos);
 }
 
-TEST_F(WorldMapTest, ProgressZeroThenTheBandPassTwiceThenTheBottomScan) {
+TEST_F(WorldMapTest, ProgressZeroThenTheBottomScan) {
   Run(FixedBirth());
   const std::vector<int>& shown = progress.shown;
-  ASSERT_EQ(shown.size(), 1u + 2 * 63 + 1701);
+  ASSERT_EQ(shown.size(), 1u + 1701);
   EXPECT_EQ(shown[0], 0);
-  for (int row = 0; row < 2; ++row) {
-    EXPECT_EQ(shown[1 + 63 * row], 50);
-    EXPECT_EQ(shown[63 * (row + 1)], 53);
-  }
-  EXPECT_EQ(shown[127], 0);
+  EXPECT_EQ(shown[1], 0);
   EXPECT_EQ(shown.back(), 100);
+}
+
+// The map's point of a plotter X, Y: the longitude (west positive) and the lowest
+// latitude that projects onto Y.
+std::pair<double, double> MapPointOf(double x_units, double y_units) {
+  double low = kMapBottomEdge - 1, high = kMapTopEdge + 1;
+  for (int i = 0; i < 60; ++i) {
+    const double middle = (low + high) / 2;
+    (ProjectLatitudeToMapY(middle) < y_units ? low : high) = middle;
+  }
+  return {160 - x_units / 30.29412, high};
+}
+
+// Fault guarded: a curve traced from the bottom edge was drawn 1.6 to 5.2 degrees east
+// of where it was traced, by a class taken from where it crossed latitudes 38 and 46
+// between 7.6 and 20 degrees east (on 15/6/1950 at 12:00 Greenwich the rising curve of
+// Mars lay 2.4 degrees east of where Mars rises). Every step of every curve is drawn
+// where a body rises or sets: the Ascendant there is within the tracer's half degree of
+// a body or its opposite point (plus what the whole plotter units round off).
+TEST_F(WorldMapTest, EveryCurveIsDrawnWhereABodyRisesOrSets) {
+  SubjectBoxes boxes = FixedBirth();
+  boxes.day = "15";
+  boxes.month = "06";
+  boxes.year = "1950";
+  boxes.hour = "12";
+  boxes.minutes = "00";
+  boxes.zone = "0";
+  const std::string map = Run(boxes);
+  const MapBirthData birth = ReadMapBirthData(boxes);
+  const MapPositions positions =
+      ComputeMapPositions(testing::ShippedMapElementLines(), birth.greenwichDate, birth.greenwichTime_hm);
+  int steps = 0;
+  for (const std::string& line : testing::PlotLines(map)) {
+    double x_units = 0, y_units = 0;
+    if (std::sscanf(line.c_str(), ";PD;PA %lf , %lf;", &x_units, &y_units) != 2) continue;
+    // Held on an edge, a step leaves its curve.
+    if (x_units <= 0 || x_units >= 10300 || y_units <= 580 || y_units >= 5069) continue;
+    const auto [x, latitude] = MapPointOf(x_units, y_units);
+    const double asc = EvaluateMapPoint(positions, latitude, x, false).ascendant_deg;
+    double nearest_deg = 180;
+    for (int slot = 1; slot <= 20; ++slot)
+      nearest_deg = std::min(nearest_deg, std::fabs(std::remainder(asc - positions.slotLongitudes[slot], 360)));
+    EXPECT_LE(nearest_deg, 0.6) << line << ": longitude " << x << ", latitude " << latitude;
+    ++steps;
+  }
+  EXPECT_GT(steps, 500);
 }
 
 // Faults guarded: a missing or short element file and a map that could not be written

@@ -53,7 +53,8 @@ TEST_F(Form18MapTest, EndingTheProgramMidRunLeavesNoMap) {
   boxes.zone = "-1.00";
   int percent = 0;
   Form18 window(percent, [&](ProgressDisplay& display) { PlotPlanetaryLinesMap(state, display, boxes); });
-  // The operator presses ESCI as the map gives way for the fourth time, in the band pass.
+  // The operator presses ESCI as the map gives way for the fourth time, early in the scan
+  // of the bottom edge.
   int passes = 0;
   std::function<void()> press = [&] {
     if (++passes < 4)
@@ -64,7 +65,7 @@ TEST_F(Form18MapTest, EndingTheProgramMidRunLeavesNoMap) {
   session->DuringNextEvents(press);
   session->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Ok);
   EXPECT_THROW(window.ShowModal(), platform::ProgramEnded);
-  EXPECT_EQ(percent, 50);
+  EXPECT_EQ(percent, 1);
   EXPECT_FALSE(platform::FileExists("PLANISF.PLT"));
   EXPECT_FALSE(platform::FileExists("PLANISF.PLT.$$$"));
 }
