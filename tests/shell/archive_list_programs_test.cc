@@ -2,6 +2,7 @@
 // builds them: each list is filled inside the progress window, which shows how far it is.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
