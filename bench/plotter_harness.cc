@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
@@ -28,9 +30,10 @@ int main() {
   ShellContext shell{state, MakeDefaultServices(state), {}};
   int plots = 0;
   const auto plot = shell.services.plotChartHpgl;
-  shell.services.plotChartHpgl = [&plots, plot](int unused) {
-    plot(unused);
-    ++plots;
+  shell.services.plotChartHpgl = [&plots, plot] {
+    std::optional<std::string> written = plot();
+    if (written) ++plots;
+    return written;
   };
   const auto start = std::chrono::steady_clock::now();
   DispatchJob(shell);

@@ -60,8 +60,8 @@ class SubjectListFill {
 
 // One step of a fill: the percentage after it, nothing when the fill is complete.
 using ListFillStep = std::function<std::optional<int>()>;
-// Runs the steps of a fill to their end. The shell hands the list windows one that runs
-// them inside the progress window; RunToEnd runs them without one.
+// Runs the steps of a fill to their end. The program's list windows get one from the
+// shell that runs them inside the progress window; RunToEnd runs them without one.
 using ListFillRunner = std::function<void(const ListFillStep& step)>;
 void RunToEnd(const ListFillStep& step);
 

@@ -11,7 +11,7 @@
 namespace zephon {
 
 struct ChartWindowState {
-  int singleWheelStyle = 0;  // 0 plain style, 1 house-band style (one-chart programs)
+  int singleWheelStyle = 0;  // the one-chart wheel on show: 0 plain style, 1 house-band style
   int pairWheelStyle = 1;    // 1 plain pair, 2 house-band pair (the two-chart program)
   int redrawRequest = 0;     // 1: the dispatcher computes and draws the chart again
   int placeMode = 0;         // 1 the chart's place, 2 a solar return's, 3 a lunar return's

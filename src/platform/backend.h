@@ -8,6 +8,7 @@
 // through the controls' ...ByUser methods.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,9 @@ class PrintJob : public SurfaceDevice {
   virtual void NewPage() = 0;
   // Ends the document and sends it to the printer or the file.
   virtual void Finish() = 0;
+  // The file the document is written into, for a printer that writes files; empty for
+  // one that prints on paper.
+  virtual std::filesystem::path OutputFile() const { return {}; }
 };
 
 class PrinterDevice {

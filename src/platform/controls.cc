@@ -408,9 +408,10 @@ ListControl::ListControl(Form& form, std::string name, ControlKind kind, int ind
   SetBackColor(kWhite);
 }
 
-void ListControl::AddItem(std::string_view item, int index) {
+void ListControl::AddItem(std::string_view item, int index, ItemWeight weight) {
   if (index < 0 || index > ListCount()) index = ListCount();
   items_.insert(items_.begin() + index, std::string(item));
+  bold_.insert(bold_.begin() + index, weight == ItemWeight::Bold);
   if (list_index_ >= index) ++list_index_;
   if (ControlPeer* peer = Peer()) peer->ItemInserted(index);
 }
@@ -418,6 +419,7 @@ void ListControl::AddItem(std::string_view item, int index) {
 void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) return;
   items_.erase(items_.begin() + index);
+  bold_.erase(bold_.begin() + index);
   if (list_index_ == index) list_index_ = -1;
   else if (list_index_ > index) --list_index_;
   if (ControlPeer* peer = Peer()) peer->ItemRemoved(index);
@@ -425,6 +427,7 @@ void ListControl::RemoveItem(int index) {
 
 void ListControl::Clear() {
   items_.clear();
+  bold_.clear();
   list_index_ = -1;
   top_index_ = 0;
   Notify(Aspect::Items);
@@ -432,6 +435,7 @@ void ListControl::Clear() {
 
 void ListControl::ReplaceItems(std::vector<std::string> items) {
   items_ = std::move(items);
+  bold_.assign(items_.size(), false);
   list_index_ = -1;
   top_index_ = 0;
   Notify(Aspect::Items);
@@ -441,6 +445,10 @@ const std::string& ListControl::List(int index) const {
   static const std::string kNothing;
   if (index < 0 || index >= ListCount()) return kNothing;
   return items_[static_cast<std::size_t>(index)];
+}
+
+bool ListControl::ItemBold(int index) const {
+  return index >= 0 && index < ListCount() && bold_[static_cast<std::size_t>(index)];
 }
 
 void ListControl::SetList(int index, std::string_view item) {

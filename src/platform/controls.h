@@ -294,11 +294,14 @@ class TextBox : public Control {
 };
 
 // The list shared by list boxes, combo boxes and the folder and file lists.
+// How a list item is written.
+enum class ItemWeight { Regular, Bold };
+
 class ListControl : public Control {
  public:
   ListControl(Form& form, std::string name, ControlKind kind, int index);
-  // Adds at `index` (-1: at the end).
-  void AddItem(std::string_view item, int index = -1);
+  // Adds at `index` (-1: at the end), bold when `weight` says so.
+  void AddItem(std::string_view item, int index = -1, ItemWeight weight = ItemWeight::Regular);
   // Ignores an index outside the list.
   void RemoveItem(int index);
   void Clear();
@@ -307,6 +310,8 @@ class ListControl : public Control {
   const std::string& List(int index) const;
   void SetList(int index, std::string_view item);
   const std::vector<std::string>& Items() const { return items_; }
+  // Whether the item at `index` shows in bold; false outside the list.
+  bool ItemBold(int index) const;
   // -1: nothing chosen. Choosing another item fires Click; an index outside the list
   // is refused (returns false).
   int ListIndex() const { return list_index_; }
@@ -328,6 +333,7 @@ class ListControl : public Control {
 
  private:
   std::vector<std::string> items_;
+  std::vector<bool> bold_;  // beside items_
   int list_index_ = -1;
   int top_index_ = 0;
 };

@@ -87,6 +87,13 @@ std::string ResolveFileName(std::string_view name) {
   return written;
 }
 
+std::string FolderText(const std::filesystem::path& folder) {
+  std::error_code error;
+  fs::path full = fs::absolute(folder, error).lexically_normal();
+  if (full.has_parent_path() && !full.has_filename()) full = full.parent_path();
+  return Windows1252FromUtf8(full.string());
+}
+
 bool FileExists(std::string_view name) {
   if (!IsAcceptableFileName(name)) return false;
   std::error_code error;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ std::optional<std::string> ReadWholeChosenFile(const std::string& path);
 std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number);
 // Length in bytes, or 0 for a missing file.
 std::int64_t FileLength(std::string_view name);
+// The full path of `folder` (relative to the current folder, in UTF-8) as program text,
+// for telling the operator where files went.
+std::string FolderText(const std::filesystem::path& folder);
 
 class FileChannels {
  public:

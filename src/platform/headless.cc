@@ -19,8 +19,8 @@ class HeadlessFormPeer final : public FormPeer {
 class HeadlessPrintJob final : public PrintJob {
  public:
   HeadlessPrintJob(std::shared_ptr<std::vector<PrintedDocument>> printed, std::string device_name,
-                   Orientation orientation, PrinterColorMode colour_mode)
-      : printed_(std::move(printed)) {
+                   Orientation orientation, PrinterColorMode colour_mode, std::filesystem::path output_file)
+      : printed_(std::move(printed)), output_file_(std::move(output_file)) {
     document_.device_name = std::move(device_name);
     document_.orientation = orientation;
     document_.colour_mode = colour_mode;
@@ -30,17 +30,21 @@ class HeadlessPrintJob final : public PrintJob {
   void Draw(const Primitive& primitive) override { document_.pages.back().primitives.push_back(primitive); }
   void NewPage() override { document_.pages.emplace_back(); }
   void Finish() override { printed_->push_back(std::move(document_)); }
+  std::filesystem::path OutputFile() const override { return output_file_; }
 
  private:
   std::shared_ptr<std::vector<PrintedDocument>> printed_;
   PrintedDocument document_;
+  std::filesystem::path output_file_;
 };
 
 // A4 with a quarter-inch margin all round, at 600 dots an inch.
 class RecordingPrinter final : public PrinterDevice {
  public:
-  RecordingPrinter(std::string name, std::shared_ptr<std::vector<PrintedDocument>> printed)
-      : name_(std::move(name)), printed_(std::move(printed)) {}
+  // With a `file_folder`, each document is named as going to a new file there.
+  RecordingPrinter(std::string name, std::shared_ptr<std::vector<PrintedDocument>> printed,
+                   std::filesystem::path file_folder = {})
+      : name_(std::move(name)), printed_(std::move(printed)), file_folder_(std::move(file_folder)) {}
   std::string DeviceName() const override { return name_; }
   PageGeometry Geometry(Orientation orientation) const override {
     PageGeometry page;
@@ -58,12 +62,16 @@ class RecordingPrinter final : public PrinterDevice {
     return StartDocumentInColourMode(orientation, PrinterColorMode::Colour);
   }
   std::unique_ptr<PrintJob> StartDocumentInColourMode(Orientation orientation, PrinterColorMode mode) override {
-    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation, mode);
+    std::filesystem::path output_file;
+    if (!file_folder_.empty()) output_file = file_folder_ / ("stampa-" + std::to_string(++documents_) + ".pdf");
+    return std::make_unique<HeadlessPrintJob>(printed_, name_, orientation, mode, std::move(output_file));
   }
 
  private:
   std::string name_;
   std::shared_ptr<std::vector<PrintedDocument>> printed_;
+  std::filesystem::path file_folder_;
+  int documents_ = 0;
 };
 
 bool OffersAnswer(MessageButtons buttons, MessageAnswer answer) {
@@ -158,6 +166,10 @@ void HeadlessBackend::SetPrinters(std::vector<std::string> device_names) {
   for (auto& name : device_names) printers_.push_back(std::make_shared<RecordingPrinter>(std::move(name), printed_));
 }
 
+void HeadlessBackend::AddFilePrinter(std::string device_name, std::filesystem::path folder) {
+  printers_.push_back(std::make_shared<RecordingPrinter>(std::move(device_name), printed_, std::move(folder)));
+}
+
 std::vector<std::shared_ptr<PrinterDevice>> HeadlessBackend::Printers() { return printers_; }
 
 std::unique_ptr<FormPeer> HeadlessBackend::CreateFormPeer(Form&) { return std::make_unique<HeadlessFormPeer>(); }
@@ -196,6 +208,11 @@ constexpr int kTimerPassesPerModalWindow = 100;
 
 void HeadlessBackend::RunModal(Form& form) {
   modal_log_.push_back(form.Name());
+  modal_stack_.push_back(&form);
+  struct Leaving {
+    std::vector<Form*>& stack;
+    ~Leaving() { stack.pop_back(); }
+  } leaving{modal_stack_};
   DoEvents();
   if (IsClosed(form)) return;
   auto handler = modal_handlers_.find(form.Name());
@@ -211,6 +228,12 @@ void HeadlessBackend::RunModal(Form& form) {
   }
   throw UnexpectedDialog("window " + form.Name() + " stayed open" +
                          (handler == modal_handlers_.end() ? " (no handler registered for it)" : ""));
+}
+
+Form* HeadlessBackend::ModalWindow(std::string_view name) const {
+  const auto found = std::find_if(modal_stack_.rbegin(), modal_stack_.rend(),
+                                  [name](const Form* form) { return form->Name() == name; });
+  return found == modal_stack_.rend() ? nullptr : *found;
 }
 
 HeadlessSession::HeadlessSession()

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,10 +81,17 @@ class HeadlessBackend : public Backend {
   void DuringNextEvents(std::function<void()> action);
   // Names of the windows shown modally so far, in order.
   const std::vector<std::string>& ModalLog() const { return modal_log_; }
+  // The innermost window of that name now shown modally, or null: what a test watches
+  // while a long job runs in it.
+  Form* ModalWindow(std::string_view name) const;
 
   void SetScreenSize(double width_tw, double height_tw);
   // Replaces the installed printers (none: no printer at all).
   void SetPrinters(std::vector<std::string> device_names);
+  // Adds a printer that, like the PDF printer, sends each document to a file of its own
+  // in `folder` ("stampa-1.pdf", "stampa-2.pdf" ...): the document is recorded, the
+  // file named as its output, and nothing is written.
+  void AddFilePrinter(std::string device_name, std::filesystem::path folder);
   const std::vector<PrintedDocument>& PrintedDocuments() const { return *printed_; }
 
   // Backend.
@@ -119,6 +127,7 @@ class HeadlessBackend : public Backend {
   std::vector<MessageRequest> shown_requests_;
   std::map<std::string, std::function<void(Form&)>> modal_handlers_;
   std::vector<std::string> modal_log_;
+  std::vector<Form*> modal_stack_;
   std::set<Timer*> running_timers_;
   double screen_width_tw_ = 1024 * kTwipsPerScreenPixel;
   double screen_height_tw_ = 768 * kTwipsPerScreenPixel;

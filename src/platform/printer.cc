@@ -1,6 +1,8 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
 
 namespace zephon::platform {
 
@@ -76,6 +78,7 @@ void Printer::NewPage() {
 void Printer::EndDoc() {
   if (job_) {
     pages_.push_back(Drawing());
+    document_file_ = job_->OutputFile();
     job_->Finish();
     job_.reset();
   }
@@ -137,6 +140,13 @@ bool EnsurePrinterAvailable() {
   if (CurrentPrinter().Available()) return true;
   MsgBox(kNoPrinterMessage, MessageButtons::Ok, MessageIcon::Exclamation);
   return false;
+}
+
+void TellWhereThePrintoutWent(const Printer& printer) {
+  const std::filesystem::path& file = printer.DocumentFile();
+  if (file.empty()) return;
+  MsgBox("La stampa \xE8 nel file \"" + Windows1252FromUtf8(file.filename().string()) + "\" della cartella \"" +
+         FolderText(file.parent_path()) + "\".");
 }
 
 }  // namespace zephon::platform

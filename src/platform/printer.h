@@ -10,6 +10,7 @@
 //   and EnsurePrinterAvailable shows kNoPrinterMessage.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ class Printer : public DrawingSurface {
   int Page() const { return page_; }
   // The finished pages of the open document, or every page of the last one ended.
   const std::vector<Recording>& DocumentPages() const { return pages_; }
+  // The file the last ended document was written into (the PDF printer); empty when it
+  // went to paper.
+  const std::filesystem::path& DocumentFile() const { return document_file_; }
 
   double AreaWidthTwips() const override;
   double AreaHeightTwips() const override;
@@ -70,6 +74,7 @@ class Printer : public DrawingSurface {
   int page_breaks_pending_ = 0;
   int page_ = 0;
   std::vector<Recording> pages_;
+  std::filesystem::path document_file_;
 };
 
 // The installed printers' device names, in the platform's order.
@@ -80,6 +85,9 @@ Printer& CurrentPrinter();
 bool SelectPrinter(std::string_view device_name);
 // True when a printer is available; otherwise shows kNoPrinterMessage and returns false.
 bool EnsurePrinterAvailable();
+// After a printout has ended on `printer`: when the printer wrote it into a file, tells
+// the operator the file's name and folder in a message.
+void TellWhereThePrintoutWent(const Printer& printer);
 // Ends the current printer's open document and lets it go (before the back end that
 // made it goes away); the next CurrentPrinter starts again from the first printer.
 void ReleaseCurrentPrinter();

@@ -98,32 +98,35 @@ void WriteChartPlot(SystemState& state, const std::string& record, HpglText& out
   out.Line("PU;");
 }
 
-void PlotChartHpgl(SystemState& state) {
+std::optional<std::string> PlotChartHpgl(SystemState& state) {
   const int record_number = state.job.dispatchIndex;
   const std::optional<std::string> record = ReadChartRecord(state.files, record_number);
   if (!record) {
     platform::MsgBox("Manca il tema " + std::to_string(record_number) +
                      " nel file \"fileci\": il grafico per plotter non \xE8 stato scritto.");
     state.files.CloseAll();
-    return;
+    return std::nullopt;
   }
   const std::string file_name = PlotFileName(PlotFileStem(FieldText(*record, f::kName)), EarlierStems(record_number));
   const auto not_written = [&](const std::string& reason) {
     platform::MsgBox(reason + ": il grafico per plotter " + SubjectOfMessage(*record, record_number) +
                      " non \xE8 stato scritto.");
   };
+  std::optional<std::string> written;
   try {
     RewriteFileSafely(file_name, [&](RewriteWriter& writer) {
       HpglText plot;
       WriteChartPlot(state, *record, plot);
       writer.Write(plot.Text());
     });
+    written = file_name;
   } catch (const GlyphFileError& error) {
     not_written(error.what());
   } catch (const platform::FileError&) {
     not_written("Impossibile scrivere il file \"" + file_name + "\"");
   }
   state.files.CloseAll();
+  return written;
 }
 
 }  // namespace zephon

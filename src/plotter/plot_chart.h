@@ -16,6 +16,7 @@
 // all: the operator is told why, naming the file and the subject, and the job goes on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,8 @@ std::string PlotTimeText(double hour, double minutes);
 void WriteChartPlot(SystemState& state, const std::string& record, HpglText& out);
 
 // The program's step for record job.dispatchIndex, right after the engine computed it.
-// Ends with every file of the program closed, the report file included.
-void PlotChartHpgl(SystemState& state);
+// Ends with every file of the program closed, the report file included. Returns the
+// name of the file written; nothing when the plot was not written.
+std::optional<std::string> PlotChartHpgl(SystemState& state);
 
 }  // namespace zephon

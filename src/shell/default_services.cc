@@ -1,5 +1,9 @@
 #include "shell/default_services.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
+
 #include "shell/input_archive_buttons.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_archive.h"
@@ -26,6 +30,7 @@
 #include "shell/chart_acceptance.h"
 #include "shell/couple_preferences_window.h"
 #include "shell/preferences_window.h"
+#include "shell/progress_window.h"
 #include "shell/report_viewer.h"
 #include "transits/conditio_preferences_window.h"
 #include "transits/conditio_window.h"
@@ -42,15 +47,20 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.computeChart = [&state] { return TellOperator(ComputeChart(state)); };
   services.showReport = [&state] { ShowReportFile(state); };
   ChartWindowHooks chart_window;
+  // A printed house-band pair leaves its last chart's name and birth line for the
+  // viewer's titles: the next listing shown from a chart window carries them, once.
+  auto printed_titles = std::make_shared<std::optional<ReportViewerTitles>>();
   // "LIST1" holds the first chart of a pair: its printout is titled from that chart's record.
-  chart_window.showListing = [&state](std::string_view file_name) {
+  chart_window.showListing = [&state, printed_titles](std::string_view file_name) {
     std::optional<int> title_record;
     if (file_name == kFirstChartListingName) title_record = state.job.currentRecord - 1;
-    ShowReportFile(state, file_name, title_record);
+    ShowReportFile(state, file_name, title_record, true, std::exchange(*printed_titles, std::nullopt));
   };
-  // The viewer is made afresh for each report, so the printed pair's titles are not
-  // kept for it yet.
-  chart_window.printWheel = [&state] { PrintChartWindowWheel(state, {}); };
+  chart_window.printWheel = [&state, printed_titles] {
+    PrintChartWindowWheel(state, [printed_titles](const std::string& name, const std::string& birth_line) {
+      *printed_titles = ReportViewerTitles{name, birth_line};
+    });
+  };
   services.showTransitWindow = [&state] { ShowTransitWindow(state); };
   chart_window.showTransitWindow = services.showTransitWindow;
   services.showConditionWindow = [&state] { ShowConditionWindow(state); };
@@ -59,7 +69,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
   const PairWheelDrawers pair = MakePairWheelDrawers(state, chart_window);
   services.drawDoublePlainWheel = pair.drawDoublePlainWheel;
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
-  services.plotChartHpgl = [&state](int) { PlotChartHpgl(state); };
+  services.plotChartHpgl = [&state] { return PlotChartHpgl(state); };
   services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
     PlotPlanetaryLinesMap(state, progress, boxes);
   };
@@ -107,11 +117,11 @@ ShellServices MakeDefaultServices(SystemState& state) {
     window.ShowModal();
   };
   services.windows[ProgramRoutine::PlaceList] = [&state] {
-    Form6 window(state);
+    Form6 window(state, RunStepsInProgressWindow);
     window.ShowModal();
   };
   services.windows[ProgramRoutine::SubjectList] = [&state] {
-    Form5 window(state);
+    Form5 window(state, RunStepsInProgressWindow);
     window.ShowModal();
   };
   services.wireArchiveButtons = [&state](Form4& window) { ConnectArchiveButtons(window, state); };

@@ -1,9 +1,16 @@
 #include "shell/dispatch_job.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "shell/map_progress_window.h"
 #include "shell/progress_window.h"
 #include "shell/long_job.h"
@@ -90,7 +97,19 @@ void CoupleStep(ShellContext& shell, const ProgramTraits& program) {
   if (first_computed) ReportOf(shell, program);
 }
 
-void RunSequence(ShellContext& shell) {
+// One message for the whole job, so that the operator learns where the plots went.
+void TellPlotFiles(const std::vector<std::string>& files) {
+  if (files.empty()) return;
+  std::string names;
+  for (const std::string& file : files) names += (names.empty() ? "\"" : ", \"") + file + "\"";
+  const bool one = files.size() == 1;
+  platform::MsgBox(std::string(one ? "File per il plotter scritto" : "File per il plotter scritti") +
+                   " nella cartella \"" + platform::FolderText(".") + "\": " + names + ".");
+}
+
+// Runs the program's sequence for the record at dispatchIndex; a plotter file written
+// is added to `plot_files`.
+void RunSequence(ShellContext& shell, std::vector<std::string>& plot_files) {
   auto& s = shell.services;
   const ProgramTraits& program = TraitsOf(shell.state.job.programCode);
   switch (program.dispatch) {
@@ -102,7 +121,8 @@ void RunSequence(ShellContext& shell) {
     case DispatchKind::RedrawnWheel: RedrawLoop(shell); return;
     case DispatchKind::PairWheels: PairLoop(shell); return;
     case DispatchKind::PlotterChart:
-      if (Compute(shell)) s.plotChartHpgl(1);
+      if (!Compute(shell)) return;
+      if (std::optional<std::string> file = s.plotChartHpgl()) plot_files.push_back(std::move(*file));
       return;
     case DispatchKind::WorldMap: {
       Form18 progress(shell.run.mapProgressPercent, [&shell](ProgressDisplay& display) {
@@ -129,15 +149,17 @@ void DispatchJob(ShellContext& shell) {
   auto& state = shell.state;
   auto& job = state.job;
   const int record_count = JobRecordCount(state);
+  std::vector<std::string> plot_files;
   for (job.dispatchIndex = 1; job.dispatchIndex <= record_count; ++job.dispatchIndex) {
     job.currentRecord = job.dispatchIndex;
     DiscardChartExchangeFile(state.files);
     const std::optional<std::string> record = ReadChartRecord(state.files, job.dispatchIndex);
     job.programCode = record ? static_cast<int>(FieldNumber(*record, chart_record::kProgramCode)) : 0;
-    if (job.programCode != 0) RunSequence(shell);
+    if (job.programCode != 0) RunSequence(shell, plot_files);
     OpenReportFile(state.files);
   }
   state.files.Close(kJobChannel);
+  TellPlotFiles(plot_files);
 }
 
 }  // namespace zephon

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shell/chart_acceptance.h"
+#include "shell/chart_count_dialog.h"
 #include "shell/dispatch_job.h"
 #include "shell/progress_window.h"
 #include "shell/report_viewer.h"
@@ -22,7 +23,7 @@ constexpr double kHelpWidth_tw = 9165, kHelpHeight_tw = 495, kHelpLeft_tw = 300;
 
 }  // namespace
 
-form2::form2(ShellContext& shell) : Form("form2"), countDialog(shell.state), shell_(shell) {
+form2::form2(ShellContext& shell) : Form("form2"), shell_(shell) {
   SetCaption("MENU");
   SetForeColor(kMenuForeColour);
   Label4.SetCaption("A 32 BIT");
@@ -88,33 +89,28 @@ void form2::Command1_Click(int index) {
 }
 
 void form2::AskCountsThenEnterCharts(std::string_view title) {
-  countDialog.SetUpForProgram(title);
-  countDialog.ShowModal();
+  Form8 count_dialog(shell_.state);
+  count_dialog.SetUpForProgram(title);
+  count_dialog.ShowModal();
   const auto& counts = shell_.state.counts;
   if (counts.natalCount == 0 && counts.solarReturnCount == 0 && counts.lunarReturnCount == 0) return;
   // The count dialog keeps only the product of subjects and charts per subject.
   const ProgramTraits& program = TraitsOf(shell_.state.job.programCode);
   shell_.run.countDialogChartsPerSubject =
       program.chartsPerSubject == kChartsPerSubjectAsked
-          ? static_cast<int>(ReadNumber(countDialog.Text1[1].Text())) + 2
+          ? static_cast<int>(ReadNumber(count_dialog.Text1[1].Text())) + 2
           : program.chartsPerSubject;
   EnterCharts();
 }
 
-void form2::EnterCharts() {
-  RunInputWindow(shell_);
-  for (int row = 0; row < 3; ++row) countDialog.Text1[row].SetText("");
-}
+void form2::EnterCharts() { RunInputWindow(shell_); }
 
 // The research window takes its keyboard entry and the progress window from here; the
 // report channel, which its run leaves on "tmp", has an empty "LIST" again when it closes.
 void form2::ShowResearchWindow() {
   ResearchWindowRoutines routines;
   routines.enterFromKeyboard = [this] { AskCountsThenEnterCharts("Ricerca"); };
-  routines.runLongJob = [](const std::function<std::optional<int>()>& step) {
-    form19 progress(SteppedJob(step));
-    progress.ShowModal();
-  };
+  routines.runLongJob = RunStepsInProgressWindow;
   shell_.services.showResearchWindow(routines);
   OpenReportFile(shell_.state.files);
 }

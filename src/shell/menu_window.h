@@ -5,7 +5,6 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "shell/chart_count_dialog.h"
 #include "shell/menu_table.h"
 #include "shell/shell_context.h"
 
@@ -25,9 +24,6 @@ class form2 : public platform::Form {
   // The programs: button i starts the program of code i + 1 (common/program_table.h).
   platform::ControlArray<platform::CommandButton> Command1{*this, "Command1", kMenuButtons};
 
-  // The count dialog, kept for the run: the dispatcher's end empties its boxes.
-  Form8 countDialog;
-
   void Command1_Click(int index);
   void Command1_MouseMove(int index);
 
@@ -37,7 +33,8 @@ class form2 : public platform::Form {
 
  private:
   void PlaceControls();
-  // The count dialog titled `title`, then the input window when a count is not 0.
+  // A fresh count dialog titled `title`, so that every opening starts with empty boxes
+  // and no count of an earlier opening; then the input window when a count is not 0.
   void AskCountsThenEnterCharts(std::string_view title);
   void ShowResearchWindow();
   void EnterCharts();

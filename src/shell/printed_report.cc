@@ -106,6 +106,7 @@ void PrintReport(SystemState& state, const ReportLines& lines, int title_record)
     PrinterPageWriter writer(*printer);
     PrintReportBody(lines, state.job.programCode, writer);
     printer->EndDoc();
+    platform::TellWhereThePrintoutWent(*printer);
   } catch (const std::exception& error) {
     AbandonDocument(*printer);
     platform::MsgBox(std::string(kPrintFailedMessage) + error.what(), platform::MessageButtons::Ok,

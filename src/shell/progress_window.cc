@@ -71,4 +71,9 @@ void form19::ShowProgress(int percent) {
   platform::DoEvents();
 }
 
+void RunStepsInProgressWindow(const std::function<std::optional<int>()>& step) {
+  form19 progress(SteppedJob(step));
+  progress.ShowModal();
+}
+
 }  // namespace zephon

@@ -6,6 +6,9 @@
 // steps, see ForecastJob) or a list window (the filling of its list).
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "shell/long_job.h"
@@ -37,5 +40,9 @@ class form19 : public platform::Form, public ProgressDisplay {
   bool started_ = false;
   int progressPercent_ = 0;
 };
+
+// Runs `step` in a fresh progress window until it gives nothing, showing each
+// percentage it gives: the filling of the archive lists and the research run.
+void RunStepsInProgressWindow(const std::function<std::optional<int>()>& step);
 
 }  // namespace zephon

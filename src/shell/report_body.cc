@@ -31,14 +31,10 @@ class BodyPrinter {
 
  private:
   // False when the printout ends with this line.
-  bool PrintReportLine(std::string line) {
-    bool bold = false;
-    if (line.starts_with(kBoldMark)) {
-      line.replace(0, kBoldMark.size(), "  ");
-      bold = true;
-    }
+  bool PrintReportLine(std::string_view report_line) {
+    const auto [line, marked_bold] = ShownLine(report_line);
     if (TrimBlanks(line) == kListingBanner) indent_ = false;
-    writer_.SetBold(bold || IsBoldReportLine(line));
+    writer_.SetBold(marked_bold || IsBoldReportLine(line));
     ++lines_on_page_;
     writer_.PrintLine(indent_ ? std::string(kReportIndent) + line : line);
     if (lines_on_page_ == kReportLinesPerPage) FinishPage();

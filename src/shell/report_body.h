@@ -17,7 +17,6 @@ namespace zephon {
 
 inline constexpr int kReportLinesPerPage = 63;
 inline constexpr std::string_view kReportIndent = "            ";  // twelve blanks
-inline constexpr std::string_view kBoldMark = "++";
 inline constexpr std::string_view kListingBanner = "**ORVANTIC**";
 
 class ReportPageWriter {

@@ -12,6 +12,11 @@ constexpr char kFormFeed = '\f';
 
 }  // namespace
 
+ShownReportLine ShownLine(std::string_view line) {
+  if (!line.starts_with(kBoldMark)) return {std::string(line), false};
+  return {"  " + std::string(line.substr(kBoldMark.size())), true};
+}
+
 ReportLines ReadReportLines(platform::FileChannels& files, int channel) {
   ReportLines lines;
   while (std::optional<std::string> line = files.LineInput(channel)) lines.push_back(std::move(*line));

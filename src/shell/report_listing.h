@@ -16,10 +16,20 @@ namespace zephon {
 using ReportLines = std::vector<std::string>;
 
 inline constexpr std::string_view kSubjectMark = "Soggetto: ";
+// A line that begins with it prints in bold, the mark itself as two blanks.
+inline constexpr std::string_view kBoldMark = "++";
 inline constexpr std::string_view kListingEndMark = "**Nodo lunare:";
 inline constexpr std::string_view kSavedReportExtension = ".txt";
 // The name a report is saved under when its subject's name leaves nothing usable.
 inline constexpr std::string_view kDefaultReportBaseName = "rapporto";
+
+// A report line as the operator reads it, on the screen as on paper: a leading bold
+// mark becomes two blanks and makes the line bold.
+struct ShownReportLine {
+  std::string text;
+  bool bold = false;
+};
+ShownReportLine ShownLine(std::string_view line);
 
 // Reads a text file line by line (without line ends) from the channel it is open on.
 ReportLines ReadReportLines(platform::FileChannels& files, int channel);

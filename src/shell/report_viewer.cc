@@ -61,8 +61,21 @@ void Form9::Form_Load() {
   }
 }
 
+void Form9::ShowTitles(const ReportViewerTitles& titles) {
+  Label1.SetCaption(titles.title);
+  Label2.SetCaption(titles.subtitle);
+  CentreHorizontally(Label1, Width());
+  CentreHorizontally(Label2, Width());
+}
+
+void Form9::AddReportLine(std::string_view line) {
+  lines_.emplace_back(line);
+  const ShownReportLine shown = ShownLine(line);
+  List1.AddItem(shown.text, -1, shown.bold ? platform::ItemWeight::Bold : platform::ItemWeight::Regular);
+}
+
 void Form9::Command1_Click() {
-  PrintReport(state_, List1.Items(), titleRecord_.value_or(state_.job.currentRecord));
+  PrintReport(state_, lines_, titleRecord_.value_or(state_.job.currentRecord));
 }
 
 void Form9::Command4_Click() {
@@ -80,13 +93,13 @@ void Form9::Command4_Click() {
 }
 
 void Form9::Command5_Click() {
-  const std::optional<std::string> subject = SubjectNameOfReport(List1.Items());
+  const std::optional<std::string> subject = SubjectNameOfReport(lines_);
   if (!subject) return;
   const std::optional<std::string> file_name = ChooseSaveFileName(
       *subject, kSavedReportExtension, kDefaultReportBaseName, state_.protectedFiles);
   if (!file_name) return;
   try {
-    WriteSavedReport(state_.files, *file_name, List1.Items());
+    WriteSavedReport(state_.files, *file_name, lines_);
   } catch (const platform::FileError& error) {
     platform::MsgBox("Impossibile salvare il file " + *file_name + ": " + error.what(),
                      platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
@@ -112,9 +125,10 @@ void Form9::Form_KeyPress(int& key) {
 }
 
 void ShowReportFile(SystemState& state, std::string_view file_name, std::optional<int> title_record,
-                    bool allow_saving) {
+                    bool allow_saving, const std::optional<ReportViewerTitles>& titles) {
   Form9 viewer(state);
   viewer.Load();
+  if (titles) viewer.ShowTitles(*titles);
   if (title_record) viewer.SetTitleRecord(*title_record);
   viewer.Command5.SetEnabled(allow_saving);
   state.files.Close(kReportChannel);
@@ -124,7 +138,7 @@ void ShowReportFile(SystemState& state, std::string_view file_name, std::optiona
     platform::MsgBox(error.what(), platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     return;
   }
-  for (const std::string& line : ReadReportLines(state.files, kReportChannel)) viewer.List1.AddItem(line);
+  for (const std::string& line : ReadReportLines(state.files, kReportChannel)) viewer.AddReportLine(line);
   viewer.ShowModal();
 }
 

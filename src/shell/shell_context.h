@@ -33,8 +33,9 @@ struct ShellServices {
   std::function<void()> showPlainWheel;
   std::function<void(int side)> drawDoublePlainWheel;      // side 2 also shows the window
   std::function<void(int side)> drawDoubleHouseBandWheel;  // side 2 also shows the window
-  // Plotter.
-  std::function<void(int unused)> plotChartHpgl;
+  // Plotter: the chart just computed as a plotter file; the file's name, nothing when
+  // none was written (the operator has been told why).
+  std::function<std::optional<std::string>()> plotChartHpgl;
   // The world map of the birth on the input window's boxes, as they stand when it starts.
   std::function<void(ProgressDisplay&, const SubjectBoxes&)> plotPlanetaryLinesMap;
   // Transits and condition search.

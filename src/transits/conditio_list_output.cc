@@ -39,6 +39,7 @@ void PrintConditioList(SystemState& state, const std::vector<std::string>& lines
       printer->Print(line);
     }
     printer->EndDoc();
+    platform::TellWhereThePrintoutWent(*printer);
   } catch (const std::exception& error) {
     try {
       if (printer->DocumentOpen()) printer->EndDoc();

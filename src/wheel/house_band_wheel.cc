@@ -35,10 +35,8 @@ void DrawHouses(SystemState& state, Form3& window, const SingleWheelChart& wheel
     window.Line(inner.x, inner.y, outer.x, outer.y, palette[1]);
     PrintCentredAt(window, PointOnWheel(wheel.frame, kHouseNumbers, HouseMiddle(wheel.cuspsByHouse, house)), kTextSize_pt,
                    NumberText(house));
-    const double label = house == 1 || house == 7    ? state.chart.ascInSign
-                         : house == 4 || house == 10 ? state.chart.mcInSign
-                                                     : DegreesInSign(cusp);
-    PrintCentredAt(window, PointOnWheel(wheel.frame, kCuspLabels, cusp), kTextSize_pt, NumberText(label));
+    PrintCentredAt(window, PointOnWheel(wheel.frame, kCuspLabels, cusp), kTextSize_pt,
+                   CuspLabelText(state.chart, house, cusp));
   }
 }
 

@@ -92,8 +92,6 @@ void FinishPair(PairChartWindow& pair, const PairWheel& wheel) {
   pair.window.reset();
 }
 
-std::string DegreeText(double value) { return FormatNumber(value, "00.00", LocaleDecimalSeparator()); }
-
 namespace plain {
 
 using namespace plain_radii;
@@ -111,9 +109,9 @@ void DrawCuspsAndReadouts(SystemState& state, const PairWheel& wheel) {
   const double readout_x = (wheel.left ? 0.4 : 0.9) * wheel.scaledWidth;
   const auto readout = [&](int house) {
     if (house == 1)
-      PrintAt(window, readout_x, 0.125 * wheel.scaledHeight, kTextSize_pt, "ASC : " + DegreeText(state.chart.ascInSign));
+      PrintAt(window, readout_x, 0.125 * wheel.scaledHeight, kTextSize_pt, "ASC : " + AngleText(state.chart.ascInSign));
     if (house == 10)
-      PrintAt(window, readout_x, 0.15 * wheel.scaledHeight, kTextSize_pt, "MC :  " + DegreeText(state.chart.mcInSign));
+      PrintAt(window, readout_x, 0.15 * wheel.scaledHeight, kTextSize_pt, "MC :  " + AngleText(state.chart.mcInSign));
   };
   DrawCuspTicks(window, wheel.chart.frame, wheel.chart.cuspsByHouse, kCuspTicks, state.wheel.colourTable[0], readout);
 }
@@ -138,7 +136,7 @@ void DrawCuspDegree(SystemState& state, Form3& window, const WheelPoint& at, int
     PrintAt(window, at.x - 8, at.y - 6, kTextSize_pt, NumberText(degrees));
     PrintAt(window, at.x - 8, at.y + 6, kTextSize_pt, NumberText(std::round(100 * (state.chart.ascInSign - degrees))));
   } else if (house == 4 || house == 10) {
-    PrintAt(window, at.x - 16, at.y - window.TextHeight() / 2, kTextSize_pt, DegreeText(state.chart.mcInSign));
+    PrintAt(window, at.x - 16, at.y - window.TextHeight() / 2, kTextSize_pt, AngleText(state.chart.mcInSign));
   } else {
     PrintCentredAt(window, at, kTextSize_pt, NumberText(DegreesInSign(cusp)));
   }

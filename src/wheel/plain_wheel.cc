@@ -28,10 +28,10 @@ void DrawCuspsAndReadouts(SystemState& state, Form3& window, const SingleWheelCh
   const auto readout = [&](int house) {
     if (house == 1)
       PrintAt(window, kReadoutLeft, 0.025 * wheel.scaledHeight, kReadoutSize_pt,
-              "ASC : " + FormatNumber(state.chart.ascInSign, "00.00", LocaleDecimalSeparator()));
+              "ASC : " + AngleText(state.chart.ascInSign));
     if (house == 10)
       PrintAt(window, kReadoutLeft, 0.05 * wheel.scaledHeight, kReadoutSize_pt,
-              "MC :  " + FormatNumber(state.chart.mcInSign, "00.00", LocaleDecimalSeparator()));
+              "MC :  " + AngleText(state.chart.mcInSign));
   };
   DrawCuspTicks(window, wheel.frame, wheel.cuspsByHouse, kCuspTicks, state.wheel.colourTable[0], readout);
 }

@@ -8,8 +8,8 @@
 
 namespace zephon {
 
-// Draws the chart just computed, in the plain style, into a fresh chart window and
-// shows it modally.
+// Draws the chart just computed, in the plain style (singleWheelStyle 0), into a fresh
+// chart window and shows it modally.
 void ShowSingleWheel(SystemState& state, const ChartWindowHooks& hooks);
 
 }  // namespace zephon

@@ -1,6 +1,7 @@
 #include "wheel/wheel_frame.h"
 
 #include "common/chart_record.h"
+#include "common/number_text.h"
 #include "common/numeric.h"
 #include "platform/backend.h"
 #include "wheel/chart_window.h"
@@ -75,6 +76,16 @@ void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::str
   state.wheel.pen.penX = where.x;
   state.wheel.pen.penY = where.y;
   DrawGlyph(surface, state.wheel.pen, state.wheel.colourTable, glyph);
+}
+
+std::string AngleText(double angle_deg_min) {
+  return FormatNumber(angle_deg_min, "00.00", LocaleDecimalSeparator());
+}
+
+std::string CuspLabelText(const ChartState& chart, int house, int cusp_deg) {
+  if (house == 1 || house == 7) return AngleText(chart.ascInSign);
+  if (house == 4 || house == 10) return AngleText(chart.mcInSign);
+  return NumberText(DegreesInSign(cusp_deg));
 }
 
 void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_pt, std::string_view text) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/system_state.h"
@@ -44,6 +45,16 @@ void TileWheelBackground(Form3& window);
 // Draws `glyph` with its pen start at `where`, after the pen colour string `colour`.
 void DrawGlyphAt(SystemState& state, platform::DrawingSurface& surface, std::string_view colour,
                  const WheelPoint& where, std::string_view glyph);
+
+// An angle within its sign in degrees.minutes as every wheel writes it, on the window
+// and on paper: at least two integer digits and two decimals, with the system's decimal
+// separator ("26.40" for 26 degrees 40 minutes, never "26.4").
+std::string AngleText(double angle_deg_min);
+
+// The degree label of the cusp of `house` (whole degree `cusp_deg`) in the house-band
+// styles: the Ascendant's or the Midheaven's AngleText on the four angles, else the
+// cusp's whole degrees within its sign as a number text (" 26").
+std::string CuspLabelText(const ChartState& chart, int house, int cusp_deg);
 
 // Text with its top left corner at (x, y) in the surface's font at `size_pt`.
 void PrintAt(platform::DrawingSurface& surface, double x, double y, double size_pt, std::string_view text);

@@ -145,6 +145,9 @@ TEST_F(QtBackendTest, ListsFollowTheOperatorAndTilesArePainted) {
   EXPECT_THAT(form.clicks, ElementsAre("Napoli", "Napoli"));
   form.List1.SetListIndex(0);
   EXPECT_EQ(list.currentRow(), 0);
+  form.List1.AddItem("Torino", 0, ItemWeight::Bold);
+  EXPECT_TRUE(list.item(0)->font().bold());
+  EXPECT_FALSE(list.item(1)->font().bold());
 
   Picture tile;
   tile.width_px = tile.height_px = 2;

@@ -1,5 +1,7 @@
 #include "shell/dispatch_job.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/file_channels.h"
@@ -169,7 +171,10 @@ class ProgramStepsTest : public testing::TempFolderTest {
     s.showPlainWheel = Step("wheel");
     s.drawDoublePlainWheel = [this](int side) { steps.push_back("pair wheel " + std::to_string(side)); };
     s.drawDoubleHouseBandWheel = s.drawDoublePlainWheel;
-    s.plotChartHpgl = [this](int) { steps.push_back("plotter"); };
+    s.plotChartHpgl = [this] {
+      steps.push_back("plotter");
+      return std::optional<std::string>();
+    };
     s.plotPlanetaryLinesMap = [this](ProgressDisplay&, const SubjectBoxes&) { steps.push_back("map"); };
     s.showTransitWindow = Step("transits");
     s.showConditionWindow = Step("condition search");
@@ -252,6 +257,21 @@ TEST_F(ProgramStepsTest, EveryProgramTakesItsSteps) {
     EXPECT_EQ(steps, row.steps) << "program " << ProgramCode(row.program);
     EXPECT_EQ(state.job.dispatchIndex, row.records + 1) << "program " << ProgramCode(row.program);
   }
+}
+
+// The operator learns where the plotter files went: one message after the job, naming
+// every file written and their folder (a chart whose plot failed has told its own).
+TEST_F(ProgramStepsTest, APlotterJobNamesItsFilesInOneMessage) {
+  shell.services.plotChartHpgl = [this]() -> std::optional<std::string> {
+    if (state.job.dispatchIndex == 2) return std::nullopt;
+    return "Soggetto" + std::to_string(state.job.dispatchIndex) + ".plt";
+  };
+  WriteJobFile({3, 3, 3});
+  session->ExpectMessage("File per il plotter scritti nella cartella \"" + std::filesystem::current_path().string() +
+                         "\": \"Soggetto1.plt\", \"Soggetto3.plt\".");
+  DispatchJob(shell);
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownMessages().size(), 1u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void FakeJobRecorder::Install(ShellContext& shell, platform::HeadlessBackend& ba
   };
   shell.services.showReport = [&state] { ShowReportFile(state); };
   backend.OnModal<Form9>("Form9", [this](Form9& viewer) {
-    viewers.push_back(viewer.List1.Items());
+    viewers.push_back(viewer.Lines());
     viewer.Command2.ClickByUser();
   });
 }

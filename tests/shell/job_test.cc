@@ -12,6 +12,7 @@
 #include "input/input_window.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "shell/chart_count_dialog.h"
 #include "shell/chart_acceptance.h"
 #include "shell/default_services.h"
 #include "shell/menu_window.h"
@@ -112,8 +113,48 @@ TEST_F(JobTest, ProgramOneDrawsEveryChartEnteredAndReturnsToTheMenu) {
   EXPECT_EQ(records[1].substr(0, 15), " 1 Soggetto 2  ");
   // The first subject of the run is kept as the last subject, once.
   EXPECT_EQ(testing::ReadBytes("ultimo").substr(0, 10), "Soggetto 1");
-  for (int row = 0; row < 3; ++row) EXPECT_EQ(menu.countDialog.Text1[row].Text(), "");
   EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form8", "Form4"}));
+}
+
+// Fault guarded: one count dialog served the whole run, so what was typed before MENU,
+// the close box or a refused CONTINUA stood in the next opening's boxes (and CONTINUA
+// queued it), and the close box after a finished job opened the input window for the
+// previous job's count.
+TEST_F(JobTest, EveryOpeningOfTheCountDialogStartsEmpty) {
+  const std::vector<std::function<void(Form8&)>> ways_out = {
+      [](Form8& dialog) {
+        dialog.Text1[0].TypeByUser("5");
+        dialog.Command3.ClickByUser();  // MENU
+      },
+      [](Form8& dialog) {
+        dialog.Text1[0].TypeByUser("5");
+        dialog.CloseByUser();
+      },
+      [this](Form8& dialog) {
+        session->ExpectMessage("il numero massimo di oroscopi consentito");
+        dialog.Text1[0].TypeByUser("101");
+        dialog.Command1.ClickByUser();  // refused
+        dialog.Command3.ClickByUser();
+      },
+      [](Form8& dialog) {
+        dialog.Text1[0].TypeByUser("1");
+        dialog.Command1.ClickByUser();  // a job of one chart, run to its end
+      },
+      [](Form8& dialog) { dialog.CloseByUser(); },
+  };
+  std::vector<std::string> boxes_at_opening;
+  std::size_t opening = 0;
+  session->OnModal<Form8>("Form8", [&](Form8& dialog) {
+    boxes_at_opening.push_back(dialog.Text1[0].Text() + "|" + dialog.Text1[1].Text() + "|" + dialog.Text1[2].Text());
+    ways_out.at(opening++)(dialog);
+  });
+  EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
+  for (std::size_t i = 0; i < ways_out.size(); ++i) Press(13);
+  session->CheckAllAnswered();
+  EXPECT_EQ(boxes_at_opening, std::vector<std::string>(ways_out.size(), "||"));
+  EXPECT_EQ(session->ModalLog(),
+            (std::vector<std::string>{"Form8", "Form8", "Form8", "Form8", "Form4", "Form9", "Form8"}));
+  EXPECT_EQ(computed, std::vector<int>{1}) << "only the one chart asked for";
 }
 
 TEST_F(JobTest, AReportProgramShowsItsReportInTheViewer) {
@@ -215,7 +256,8 @@ TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
   EXPECT_EQ(name_seen, "Mario Rossi");
 }
 
-TEST_F(JobTest, PlotterWritesOneFilePerChartAndShowsNothing) {
+// The files are named once, at the end of the job, with their folder.
+TEST_F(JobTest, PlotterWritesOneFilePerChartAndNamesThem) {
   for (const char* name : {"dati.sys", "dati3.sys", "dati4.sys"})
     std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / name, name);
   shell.services.computeChart = MakeDefaultServices(state).computeChart;
@@ -223,11 +265,14 @@ TEST_F(JobTest, PlotterWritesOneFilePerChartAndShowsNothing) {
   EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
   menu.Show();
   EXPECT_TRUE(menu.Command1[2].Enabled());
+  session->ExpectMessage("File per il plotter scritti nella cartella \"" + std::filesystem::current_path().string() +
+                         "\": \"Mario Ro.plt\", \"Mario Ro_2.plt\".");
   Press(3);
+  session->CheckAllAnswered();
   EXPECT_EQ(testing::ReadBytes("Mario Ro.plt").substr(0, 7), "IN;SP2;");
   EXPECT_EQ(testing::ReadBytes("Mario Ro_2.plt"), testing::ReadBytes("Mario Ro.plt"));
   EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form8", "Form4"}));
-  EXPECT_TRUE(session->ShownMessages().empty());
+  EXPECT_EQ(session->ShownMessages().size(), 1u);
 }
 
 TEST_F(JobTest, GeolineaWritesTheMapOfTheChartOnTheWindow) {

@@ -8,6 +8,7 @@
 #include "input/input_window.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "shell/chart_count_dialog.h"
 #include "shell/report_viewer.h"
 #include "temp_folder.h"
 
@@ -27,7 +28,7 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.showPlainWheel = window("Form3");
   s.drawDoublePlainWheel = drawing;
   s.drawDoubleHouseBandWheel = drawing;
-  s.plotChartHpgl = drawing;
+  s.plotChartHpgl = [] { return std::optional<std::string>(); };
   s.plotPlanetaryLinesMap = [](ProgressDisplay&, const SubjectBoxes&) {};
   s.showTransitWindow = window("Form11");
   s.showConditionWindow = window("Form15");

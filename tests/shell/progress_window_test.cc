@@ -71,7 +71,7 @@ TEST_F(Form19Test, AForecastShowsItsReportInTheViewer) {
   routines.showReport = [this] { ShowReportFile(state); };
   std::vector<std::string> listed;
   session->OnModal<Form9>("Form9", [&listed](Form9& viewer) {
-    listed = viewer.List1.Items();
+    listed = viewer.Lines();
     viewer.Command2.ClickByUser();
   });
   form19 window(ForecastJob(state, routines));

@@ -1,5 +1,6 @@
 #include "shell/report_viewer.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class Form9Test : public testing::TempFolderTest {
   Form9& Open(const std::vector<std::string>& lines) {
     viewer = std::make_unique<Form9>(state);
     viewer->Load();
-    for (const std::string& line : lines) viewer->List1.AddItem(line);
+    for (const std::string& line : lines) viewer->AddReportLine(line);
     viewer->Show();
     return *viewer;
   }
@@ -151,7 +152,7 @@ TEST_F(Form9Test, FileWithoutSubjectDoesNothingAndIsOffForTheInstructions) {
   Form9& form = Open({"istruzioni"});
   form.Command5.ClickByUser();
   form.Command5.SetEnabled(false);
-  form.List1.AddItem("Soggetto: Rossi");
+  form.AddReportLine("Soggetto: Rossi");
   form.PressKeyByUser('f');
   EXPECT_FALSE(platform::FileExists("Rossi.txt"));
 }
@@ -178,6 +179,27 @@ TEST_F(Form9Test, ShowReportFileListsTheFile) {
   EXPECT_EQ(listed, (std::vector<std::string>{"uno", "due"}));
   EXPECT_FALSE(can_save);
   EXPECT_TRUE(state.files.IsOpen(7));
+}
+
+// Fault guarded: the viewer showed the bold mark "++" of agenda and instruction lines.
+// It shows them bold without it, as the printout does; FILE saves the report as it is.
+TEST_F(Form9Test, ALineMarkedBoldShowsBoldWithoutItsMark) {
+  WriteBytes("LIST", "Soggetto: Rossi\r\n++Giorno importante\r\nsegue ++ nel testo\r\n");
+  std::vector<std::string> shown_lines;
+  std::vector<bool> bold;
+  session->OnModal<Form9>("Form9", [&](Form9& shown) {
+    shown_lines = shown.List1.Items();
+    for (int i = 0; i < shown.List1.ListCount(); ++i) bold.push_back(shown.List1.ItemBold(i));
+    shown.Command5.ClickByUser();
+    shown.Command1.ClickByUser();
+    shown.Command2.ClickByUser();
+  });
+  ShowReportFile(state);
+  EXPECT_EQ(shown_lines, (std::vector<std::string>{"Soggetto: Rossi", "  Giorno importante", "segue ++ nel testo"}));
+  EXPECT_EQ(bold, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(ReadBytes("Rossi.txt"), "Soggetto: Rossi\r\n++Giorno importante\r\nsegue ++ nel testo\r\n");
+  const std::vector<std::string> body = PrintedTexts(1);
+  EXPECT_NE(std::find(body.begin(), body.end(), "  Giorno importante"), body.end());
 }
 
 TEST_F(Form9Test, PrintsATitlePageAndNumberedBodyPages) {
@@ -241,6 +263,20 @@ TEST_F(Form9Test, PrintsOnTheChosenTextPrinter) {
   EXPECT_EQ(session->PrintedDocuments()[1].device_name, "PDF");
 }
 
+// A printout written into a file names the file and its folder, once each time.
+TEST_F(Form9Test, APrintoutIntoAFileNamesIt) {
+  session->SetPrinters({});
+  session->AddFilePrinter("Stampa su PDF", "stampe");
+  const std::string folder_text = (std::filesystem::current_path() / "stampe").string();
+  session->ExpectMessage("La stampa \xE8 nel file \"stampa-1.pdf\" della cartella \"" + folder_text + "\".");
+  session->ExpectMessage("La stampa \xE8 nel file \"stampa-2.pdf\" della cartella \"" + folder_text + "\".");
+  Form9& form = Open({"riga"});
+  form.Command1.ClickByUser();
+  form.Command1.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownMessages().size(), 2u);
+}
+
 // Guards the faults of printing without any printer and without a job record.
 TEST_F(Form9Test, PrintingWithoutPrinterOrRecordStaysCalm) {
   state.job.programCode = 35;
@@ -284,7 +320,7 @@ TEST_F(Form9Test, APrinterErrorIsReported) {
   backend->ExpectMessage("Errore durante la stampa: stampante non pronta");
   Form9 form(state);
   form.Load();
-  form.List1.AddItem("riga");
+  form.AddReportLine("riga");
   form.Show();
   form.Command1.ClickByUser();
   backend->CheckAllAnswered();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printers.h"
@@ -24,8 +26,20 @@ void QtBackendTest::SetUp() {
 }
 
 void QtBackendTest::TearDown() {
+  messageWatch_.reset();
   platform::InstallBackend(previous_);
   TempFolderTest::TearDown();
+}
+
+void QtBackendTest::AnswerMessageBoxes() {
+  messageWatch_ = std::make_unique<QTimer>();
+  QObject::connect(messageWatch_.get(), &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->defaultButton()) return;
+    answeredMessages.push_back(box->text().toStdString());
+    box->defaultButton()->click();
+  });
+  messageWatch_->start(10);
 }
 
 std::string KeepPrintedPdf(const std::filesystem::path& folder, const std::filesystem::path& kept) {

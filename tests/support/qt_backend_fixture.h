@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QTimer>
 
 #include "platform/backend.h"
 #include "temp_folder.h"
@@ -18,8 +21,14 @@ class QtBackendTest : public TempFolderTest {
   void SetUp() override;
   void TearDown() override;
 
+  // From now on every message box is answered with its default button as soon as it
+  // shows, and its text (UTF-8) kept in answeredMessages.
+  void AnswerMessageBoxes();
+  std::vector<std::string> answeredMessages;
+
  private:
   std::shared_ptr<platform::Backend> previous_;
+  std::unique_ptr<QTimer> messageWatch_;
 };
 
 // The contents of the one PDF the PDF printer left in `folder`, copied to `kept` to be

@@ -39,7 +39,9 @@ TEST_P(PrintedTransitPdfTest, ThePageOnShowPrintsAsOneLandscapePage) {
   graph.workYear = 2024;
   graph.zoomView = month == 0 ? 0 : 1;
   graph.zoomMonth = month == 0 ? 1 : month;
+  AnswerMessageBoxes();
   PrintTransitGraph(state);
+  EXPECT_EQ(answeredMessages.size(), 1u) << "the file's name and folder, once";
   EXPECT_EQ(graph.transitRow, 18);
   const std::string view = month == 0 ? "year" : "february";
   const std::string pdf =

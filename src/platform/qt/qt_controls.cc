@@ -276,7 +276,7 @@ class ListPeer final : public QtControlPeer {
   }
   void ItemInserted(int index) override {
     syncing_ = true;
-    static_cast<QListWidget*>(Widget())->insertItem(index, Shown(index));
+    static_cast<QListWidget*>(Widget())->insertItem(index, MakeItem(index));
     ShowSelection();
     syncing_ = false;
   }
@@ -292,7 +292,7 @@ class ListPeer final : public QtControlPeer {
     auto* widget = static_cast<QListWidget*>(Widget());
     if (aspect == Aspect::Items) {
       widget->clear();
-      for (int index = 0; index < list_.ListCount(); ++index) widget->addItem(Shown(index));
+      for (int index = 0; index < list_.ListCount(); ++index) widget->addItem(MakeItem(index));
     }
     if (aspect == Aspect::Items || aspect == Aspect::Selection) {
       ShowSelection();
@@ -306,6 +306,15 @@ class ListPeer final : public QtControlPeer {
     auto* widget = static_cast<QListWidget*>(Widget());
     widget->setCurrentRow(list_.ListIndex());
     if (list_.ListIndex() < 0) widget->clearSelection();
+  }
+  QListWidgetItem* MakeItem(int index) const {
+    auto* item = new QListWidgetItem(Shown(index));
+    if (list_.ItemBold(index)) {
+      QFont font = Widget()->font();
+      font.setBold(true);
+      item->setFont(font);
+    }
+    return item;
   }
   // A folder list shows each folder as the model names it.
   QString Shown(int index) const {

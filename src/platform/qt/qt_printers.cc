@@ -36,10 +36,14 @@ QPageLayout::Orientation ToQt(Orientation orientation) {
 // printable area.
 class PaintedJob final : public PrintJob {
  public:
-  PaintedJob(std::unique_ptr<QPagedPaintDevice> device, double pixels_per_twip)
-      : device_(std::move(device)), pixels_per_twip_(pixels_per_twip) {
-    if (!painter_.begin(device_.get()))
+  // `output_file`: the file a writer paints into; empty for a printer.
+  PaintedJob(std::unique_ptr<QPagedPaintDevice> device, double pixels_per_twip,
+             std::filesystem::path output_file = {})
+      : device_(std::move(device)), pixels_per_twip_(pixels_per_twip), output_file_(std::move(output_file)) {
+    if (!painter_.begin(device_.get())) {
       MsgBox("Impossibile avviare la stampa.", MessageButtons::Ok, MessageIcon::Exclamation);
+      output_file_.clear();  // nothing goes into it
+    }
   }
   ~PaintedJob() override { Finish(); }
   void Clear(Color) override {}
@@ -50,10 +54,12 @@ class PaintedJob final : public PrintJob {
   void Finish() override {
     if (painter_.isActive()) painter_.end();
   }
+  std::filesystem::path OutputFile() const override { return output_file_; }
 
  private:
   std::unique_ptr<QPagedPaintDevice> device_;
   double pixels_per_twip_;
+  std::filesystem::path output_file_;
   QPainter painter_;
 };
 
@@ -77,7 +83,7 @@ class PdfPrinter final : public PrinterDevice {
     writer->setResolution(kPdfResolutionDpi);
     writer->setPageLayout(A4Layout(orientation));
     writer->setCreator(ToQString(kApplicationTitle));
-    return std::make_unique<PaintedJob>(std::move(writer), kPdfResolutionDpi / kTwipsPerInch);
+    return std::make_unique<PaintedJob>(std::move(writer), kPdfResolutionDpi / kTwipsPerInch, path);
   }
 };
 

@@ -75,6 +75,7 @@ void RestorePrinterForText(platform::Printer& printer) {
 void EndChartPage(platform::Printer& printer) {
   printer.EndDoc();
   RestorePrinterForText(printer);
+  platform::TellWhereThePrintoutWent(printer);
 }
 
 void AbandonChartPage(platform::Printer& printer) {

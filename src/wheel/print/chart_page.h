@@ -34,7 +34,8 @@ void SetUpChartPage(SystemState& state, platform::Printer& printer, double pageS
 void DrawPageFrame(platform::Printer& printer, double margin);
 
 // Ends the document, so the page goes to the printer, and gives the printer back as the
-// text printouts expect it: portrait, in twips, thin black lines.
+// text printouts expect it: portrait, in twips, thin black lines. A page written into a
+// file (the PDF printer) is followed by a message naming the file.
 void EndChartPage(platform::Printer& printer);
 
 // After a failure: whatever of the document is open is ended (a failure of the printer

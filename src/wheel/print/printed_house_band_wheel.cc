@@ -37,7 +37,7 @@ constexpr HouseBandLabels kPairLabels{
 
 // House circle, cusp lines, house numbers and cusp degrees, in the header's colour. A
 // cusp's label is placed by the text of its whole-degree longitude and shows the
-// degrees within the sign (the angles' exact degrees and minutes).
+// degrees within the sign (the angles' degrees and minutes as the window writes them).
 void DrawPrintedHouses(SystemState& state, const PrintedWheel& wheel, const HouseBandLabels& labels) {
   platform::Printer& printer = *wheel.printer;
   const SingleWheelChart& chart = wheel.chart;
@@ -58,10 +58,7 @@ void DrawPrintedHouses(SystemState& state, const PrintedWheel& wheel, const Hous
     if (labels.nudgeAngles && house == 7) x += 3;
     if (labels.nudgeAngles && house == 4) y += 2;
     if (labels.nudgeAngles) printer.SetFontSize(kSingleCuspLabelSize_pt);
-    const double label = house == 1 || house == 7    ? state.chart.ascInSign
-                         : house == 4 || house == 10 ? state.chart.mcInSign
-                                                     : DegreesInSign(cusp);
-    PrintTextAt(printer, x, y, NumberText(label));
+    PrintTextAt(printer, x, y, CuspLabelText(state.chart, house, cusp));
   }
 }
 

@@ -373,7 +373,7 @@ TEST_F(CoupleReportTest, TwoCouplesInOneJob) {
   };
   std::vector<std::vector<std::string>> viewers;
   session->OnModal<Form9>("Form9", [&viewers](Form9& viewer) {
-    viewers.push_back(viewer.List1.Items());
+    viewers.push_back(viewer.Lines());
     viewer.Command2.ClickByUser();
   });
   DispatchJob(shell);

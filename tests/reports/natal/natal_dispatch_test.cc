@@ -38,7 +38,7 @@ class NatalDispatchTest : public testing::NatalReportTest {
     second_.points[8] = 160;  // two planets in house 6
     state.preferences.aspectOrbs[1] = 2;
     session->OnModal<Form9>("Form9", [this](Form9& viewer) {
-      viewers_.push_back(viewer.List1.Items());
+      viewers_.push_back(viewer.Lines());
       viewer.Command2.ClickByUser();
     });
   }

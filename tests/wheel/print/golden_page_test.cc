@@ -4,6 +4,7 @@
 // from wheel_print_pdf_tests. After an intended change, regenerate the listings with
 // ZEPHON_UPDATE_GOLDEN=1 and look at the pictures before committing them.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,23 @@ TEST_F(PairPageTest, EachChartHasItsOwnHeaderAndGlyphColour) {
   }
   EXPECT_GT(left_red, 0) << "left bodies in palette colour 4";
   EXPECT_GT(right_blue, 0) << "right bodies in palette colour 5 (and the sign ring in 1)";
+}
+
+// Fault guarded: the printed house-band wheels wrote the angles as plain numbers, so
+// a Midheaven of 26 degrees 40 minutes printed "26.4" where the window writes "26.40".
+TEST_F(PairPageTest, AnglesPrintAsTheWindowWritesThem) {
+  testing::WriteJobFile({testing::FixedChartRecord(1)});
+  testing::LoadFixedChart(state.chart);
+  state.chart.mcInSign = 26.4;
+  state.chart.ascInSign = 5.07;
+  state.job.currentRecord = state.job.dispatchIndex = 1;
+  ASSERT_TRUE(PrintHouseBandWheel(state));
+  std::map<std::string, int> texts;
+  for (const auto& p : session->PrintedDocuments().at(0).pages.at(0).primitives)
+    if (p.kind == PrimitiveKind::Text) ++texts[p.text];
+  EXPECT_EQ(texts["26.40"], 2) << "the fourth and tenth cusps";
+  EXPECT_EQ(texts["05.07"], 2) << "the first and seventh cusps";
+  EXPECT_EQ(texts.count(" 26.4"), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // landscape page, kept as printed_<layout>.pdf in the build folder to look at.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,16 @@ TEST_P(PrintedPdfTest, LayoutPrintsAsOneLandscapePage) {
   testing::WriteJobFile({testing::FixedChartRecord(layout.rfind("pair", 0) == 0 ? 10 : 1),
                          testing::SolarReturnRecord(10)});
   testing::WriteChartPrinterChoice(platform::qt::kPdfPrinterName);
+  AnswerMessageBoxes();
   testing::PrintLayout(state, layout);
   EXPECT_EQ(platform::CurrentPrinter().DeviceName(), platform::qt::kPdfPrinterName);
   const std::string pdf = testing::KeepPrintedPdf(folder(), fs::path(ZEPHON_PRINT_ARTEFACT_DIR) / ("printed_" + layout + ".pdf"));
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << "one page";
+  // The operator is told once where the page went: the file and its folder.
+  const fs::path file = platform::CurrentPrinter().DocumentFile();
+  EXPECT_EQ(answeredMessages, std::vector<std::string>{"La stampa \u00e8 nel file \"" + file.filename().string() +
+                                                       "\" della cartella \"" + (fs::current_path() / "stampe").string() + "\"."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PrintedPdfTest,
