@@ -14,14 +14,14 @@ double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(t
 
 std::string ArchiveSearchKey(std::string_view typed) { return UpperCase1252(TrimTrailingBlanks(typed)); }
 
-std::vector<CityRecord> FindPlaces(SystemState& state, std::string_view key) {
+PlaceMatches FindPlaces(SystemState& state, std::string_view key) {
   auto& files = state.files;
   files.Open(kPlaceArchiveChannel, kPlaceArchiveName, platform::OpenMode::Random, kCityRecordLength);
-  std::vector<CityRecord> found;
-  const std::int64_t count = files.RecordCount(kPlaceArchiveChannel);
-  for (std::int64_t number = 1; number <= count; ++number) {
+  PlaceMatches found;
+  found.archiveRecords = files.RecordCount(kPlaceArchiveChannel);
+  for (std::int64_t number = 1; number <= found.archiveRecords; ++number) {
     const auto record = DecodeCityRecord(files.Get(kPlaceArchiveChannel, number).value_or(""));
-    if (record && UpperCase1252(record->name).find(key) != std::string::npos) found.push_back(*record);
+    if (record && UpperCase1252(record->name).find(key) != std::string::npos) found.places.push_back(*record);
   }
   files.Close(kPlaceArchiveChannel);
   return found;

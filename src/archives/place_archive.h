@@ -5,6 +5,7 @@
 // the fields are listed) and move the focus.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,11 @@ std::string ArchiveSearchKey(std::string_view typed);
 
 // Every record whose name, in capitals, holds the key, in archive order; a damaged
 // record is passed over. The key must not be empty.
-std::vector<CityRecord> FindPlaces(SystemState& state, std::string_view key);
+struct PlaceMatches {
+  std::vector<CityRecord> places;
+  std::int64_t archiveRecords = 0;  // whole records in the archive, 0 when it is missing
+};
+PlaceMatches FindPlaces(SystemState& state, std::string_view key);
 
 // The question that offers a found place, in a Yes/No/Cancel box kPlaceSearchTitle.
 inline constexpr std::string_view kPlaceSearchTitle = "Ricerca localit\xE0";

@@ -111,6 +111,12 @@ bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {
                      "\" non entra nell'archivio.");
     return false;
   }
+  // The line keeps hours.minutes and degrees.minutes: seconds typed would come back lost
+  // when the subject is recalled, so the operator learns first what is kept.
+  const std::vector<RoundedCoordinate> rounded = CoordinatesRoundedByLine(boxes);
+  if (!rounded.empty())
+    platform::MsgBox(RoundedCoordinatesMessage(rounded), platform::MessageButtons::Ok,
+                     platform::MessageIcon::Information);
   auto& files = state.files;
   files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Append);
   files.PrintLine(kSubjectArchiveChannel, *line);

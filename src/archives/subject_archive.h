@@ -46,6 +46,8 @@ void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes);
 
 // Appends the subject as one line of the archive, creating a missing archive. A value
 // no column holds appends nothing: the operator is told which box, and the answer is false.
+// A zone, longitude or latitude with more than two decimals is told first, in one
+// message, with the value the line keeps (RoundedCoordinatesMessage), then stored.
 bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes);
 
 }  // namespace zephon

@@ -1,5 +1,6 @@
 #include "archives/subject_line.h"
 
+#include <array>
 #include <utility>
 
 #include "archives/archive_files.h"
@@ -27,13 +28,45 @@ std::string YearDigits(std::string_view text) {
 struct NumberColumn {
   std::string text;
   std::size_t width;
-  const char* box;
+  std::string_view box;
 };
+
+// The three coordinate boxes in the line's order, as the operator knows them.
+struct CoordinateBox {
+  std::string_view box;
+  const std::string& text;
+};
+std::array<CoordinateBox, 3> CoordinateBoxes(const SubjectBoxes& boxes) {
+  return {{{"fuso orario", boxes.zone}, {"longitudine", boxes.longitude}, {"latitudine", boxes.latitude}}};
+}
 
 }  // namespace
 
+std::vector<RoundedCoordinate> CoordinatesRoundedByLine(const SubjectBoxes& boxes) {
+  std::vector<RoundedCoordinate> rounded;
+  for (const CoordinateBox& coordinate : CoordinateBoxes(boxes)) {
+    const double value = BoxValue(coordinate.text);
+    if (RoundToHundredths(value) == value) continue;
+    rounded.push_back({coordinate.box, TrimBlanks(ReplaceCommaWithDot(coordinate.text)),
+                       TrimBlanks(CoordinateColumnText(value))});
+  }
+  return rounded;
+}
+
+std::string RoundedCoordinatesMessage(const std::vector<RoundedCoordinate>& rounded) {
+  std::string message =
+      "L'archivio dei soggetti tiene fuso orario, longitudine e latitudine con due soli decimali: ";
+  for (std::size_t i = 0; i < rounded.size(); ++i) {
+    if (i > 0) message += ", ";
+    message += "per " + std::string(rounded[i].box) + " registra " + rounded[i].stored + " invece di " +
+               rounded[i].typed;
+  }
+  return message + ".";
+}
+
 std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box) {
   const bool summer_time = UpperCase1252(boxes.timeFlag).find('S') != std::string::npos;
+  const std::array<CoordinateBox, 3> coordinates = CoordinateBoxes(boxes);
   const NumberColumn columns[] = {
       {Digits(boxes.day, "00"), 2, "giorno"},
       {Digits(boxes.month, "00"), 2, "mese"},
@@ -41,9 +74,9 @@ std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::str
       {Digits(boxes.hour, " 00"), 3, "ora"},
       {Digits(boxes.minutes, "00"), 2, "minuti"},
       {Digits(boxes.seconds, "00"), 2, "secondi"},
-      {CoordinateColumnText(BoxValue(boxes.zone)), 7, "fuso orario"},
-      {CoordinateColumnText(BoxValue(boxes.longitude)), 7, "longitudine"},
-      {CoordinateColumnText(BoxValue(boxes.latitude)), 7, "latitudine"},
+      {CoordinateColumnText(BoxValue(coordinates[0].text)), 7, coordinates[0].box},
+      {CoordinateColumnText(BoxValue(coordinates[1].text)), 7, coordinates[1].box},
+      {CoordinateColumnText(BoxValue(coordinates[2].text)), 7, coordinates[2].box},
   };
   for (const NumberColumn& column : columns) {
     if (column.text.size() == column.width && column.text != kUnfitCoordinateText) continue;

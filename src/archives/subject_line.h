@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zephon {
 
@@ -47,6 +48,21 @@ struct SubjectBoxes {
 // year 12345 or -1000, a zone of 1E300), with `unfit_box` set to the box's name
 // ("ora", "anno", "fuso orario").
 std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box = nullptr);
+
+// A coordinate that the line keeps to two decimals although more were typed: the box as
+// the operator knows it, the text typed and the column's text ("longitudine", "-.3644",
+// "-.36": 9 degrees 11 minutes east becomes 9 degrees).
+struct RoundedCoordinate {
+  std::string_view box;
+  std::string typed;
+  std::string stored;
+};
+std::vector<RoundedCoordinate> CoordinatesRoundedByLine(const SubjectBoxes& boxes);
+
+// The one message that tells the operator, before the store, what the line keeps:
+// "L'archivio dei soggetti tiene fuso orario, longitudine e latitudine con due soli
+// decimali: per longitudine registra -.36 invece di -.3644."
+std::string RoundedCoordinatesMessage(const std::vector<RoundedCoordinate>& rounded);
 
 // A stored line as its 106 characters: leading blanks dropped, then blanks added in
 // front up to 106, or the last 106 characters kept.

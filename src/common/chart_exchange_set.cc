@@ -28,7 +28,10 @@ constexpr std::array<OppositeCusp, 6> kOppositeCusps = {{{4, 10}, {5, 11}, {8, 2
 std::string TemiText(int count) { return std::to_string(count) + (count == 1 ? " tema" : " temi"); }
 
 ExchangeBlock ParseBlock(const std::vector<std::string_view>& lines, std::size_t first) {
-  auto value = [&](int line) { return ReadNumber(lines[first + static_cast<std::size_t>(line - 1)]); };
+  // The engine prints its values as number texts, tiny ones in the exponent form (" 1E-05").
+  auto value = [&](int line) {
+    return ReadWrittenNumber(lines[first + static_cast<std::size_t>(line - 1)]).value_or(0.0);
+  };
   ExchangeBlock block;
   block.day = value(1);
   block.month = value(2);

@@ -46,6 +46,13 @@ std::optional<long> FirstMissingEphemerisDay(long first_day, long last_day) {
   return std::nullopt;
 }
 
+std::optional<EphemerisYears> EphemerisYearSpan() {
+  const long records = static_cast<long>(platform::FileLength(kEphemerisFileName) / kEphemerisRecordLength);
+  if (records < 1) return std::nullopt;
+  return EphemerisYears{DateFromDayNumber(static_cast<double>(kEphemerisDayZero + 1)).year,
+                        DateFromDayNumber(static_cast<double>(kEphemerisDayZero + records)).year};
+}
+
 std::string MissingEphemerisDayMessage(long day_number) {
   const CalendarDate date = DateFromDayNumber(static_cast<double>(day_number));
   return "Effemeridi non disponibili per il giorno " + std::to_string(date.day) + "/" +

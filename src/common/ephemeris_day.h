@@ -56,4 +56,12 @@ std::optional<long> FirstMissingEphemerisDay(long first_day, long last_day);
 // day is missing.
 std::string MissingEphemerisDayMessage(long day_number);
 
+// The years whose 1 January "effe.dat" holds: from 1900 to the year of its last whole
+// record. Nothing when the file is missing or holds no whole record.
+struct EphemerisYears {
+  int first = 0;
+  int last = 0;
+};
+std::optional<EphemerisYears> EphemerisYearSpan();
+
 }  // namespace zephon

@@ -129,22 +129,11 @@ std::string SignedText(double x, bool blank_when_positive) {
   return std::string(text, WriteUnsignedText(std::fabs(x), out));
 }
 
-}  // namespace
+enum class Exponent { Stop, Take };
 
-std::string NumberText(double x) { return SignedText(x, true); }
-
-std::string PlainNumberText(double x) { return SignedText(x, false); }
-
-double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
-
-std::optional<double> ReadNumberIgnoringBlanks(std::string_view text) {
-  std::string kept;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') kept += c;
-  return ReadFiniteNumber(kept);
-}
-
-std::optional<double> ReadFiniteNumber(std::string_view text) {
+// The number the text begins with; an exponent ("E-05", "D+03") belongs to it only when
+// `exponent_reading` is Take. Nothing when the number is too large for a double.
+std::optional<double> ParseLeadingNumber(std::string_view text, Exponent exponent_reading) {
   const char* p = text.data();
   const char* const stop = p + text.size();
   while (p < stop && (*p == ' ' || *p == '\t')) ++p;
@@ -180,7 +169,7 @@ std::optional<double> ReadFiniteNumber(std::string_view text) {
   const char* end = p;
   bool d_exponent = false;
   int exponent = 0;
-  if (p < stop && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
+  if (exponent_reading == Exponent::Take && p < stop && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) {
     const char* q = p + 1;
     const bool exponent_negative = q < stop && *q == '-';
     if (q < stop && (*q == '+' || *q == '-')) ++q;
@@ -219,6 +208,25 @@ std::optional<double> ReadFiniteNumber(std::string_view text) {
   }
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::string NumberText(double x) { return SignedText(x, true); }
+
+std::string PlainNumberText(double x) { return SignedText(x, false); }
+
+double ReadNumber(std::string_view text) { return ReadFiniteNumber(text).value_or(0.0); }
+
+std::optional<double> ReadFiniteNumber(std::string_view text) { return ParseLeadingNumber(text, Exponent::Stop); }
+
+std::optional<double> ReadWrittenNumber(std::string_view text) { return ParseLeadingNumber(text, Exponent::Take); }
+
+std::optional<double> ReadNumberIgnoringBlanks(std::string_view text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') kept += c;
+  return ReadFiniteNumber(kept);
 }
 
 std::string FormatNumber(double x, std::string_view pattern, char decimal_separator) {

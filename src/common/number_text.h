@@ -20,14 +20,19 @@ std::string NumberText(double x);
 // NumberText without its leading blank (for values that are never negative).
 std::string PlainNumberText(double x);
 
-// The number the text begins with: leading blanks skipped, optional sign, digits, one
-// ".", an optional exponent; the first other character (a comma too) ends it. Empty or
-// non-numeric text reads as 0.
+// The number a typed box or a record field begins with: leading blanks skipped, an
+// optional sign, digits, one "."; the first other character ends it, a comma or an
+// exponent letter too ("2,5" is 2, "3e1" is 3). Empty or non-numeric text reads as 0.
 double ReadNumber(std::string_view text);
 
-// ReadNumber, but nothing when the number written is too large for a double ("1E400"),
-// so that a caller can refuse it instead of taking it as 0.
+// ReadNumber, but nothing when the number written is too large for a double (more than
+// 308 digits), so that a caller can refuse it instead of taking it as 0.
 std::optional<double> ReadFiniteNumber(std::string_view text);
+
+// The number texts the program writes itself (NumberText, " 1E-05") and the data files
+// written the same way ("dati.sys"): ReadFiniteNumber with an exponent ("E" or "D",
+// optional sign, digits) taken as part of the number; nothing for "1E400".
+std::optional<double> ReadWrittenNumber(std::string_view text);
 
 // ReadFiniteNumber of the text with every blank, tab and line feed in it dropped, as a
 // typed answer is read: "20 09 transiti" gives 2009, " 7 " gives 7.

@@ -1,5 +1,7 @@
 #include "common/preference_fields.h"
 
+#include <cmath>
+
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/text_case.h"
@@ -28,11 +30,14 @@ bool IsAcceptablePreferenceText(std::string_view text) {
   const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t at = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
   if (at < trimmed.size() && trimmed[at] == '.') ++at;
-  return at < trimmed.size() && is_digit(trimmed[at]);
+  if (at >= trimmed.size() || !is_digit(trimmed[at])) return false;
+  // Beyond a turn the whole record would be read back as damaged at the next start.
+  return std::fabs(ReadPreferenceValue(trimmed)) <= kLargestPreferenceValue;
 }
 
 std::string PreferenceRefusal(std::string_view caption) {
-  return "Valore non valido per " + TrimBlanks(caption) + ": scrivere un numero, N per non usarlo, o lasciare vuoto";
+  return "Valore non valido per " + TrimBlanks(caption) +
+         ": scrivere un numero fra -360 e 360, N per non usarlo, o lasciare vuoto";
 }
 
 PreferenceBoxTexts BoxTextsFromRecord(const PreferenceRecord& record) {

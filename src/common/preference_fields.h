@@ -32,7 +32,8 @@ std::string PreferenceValueText(double value);
 double ReadPreferenceValue(std::string_view text);
 
 // Whether a value box's text can be saved: empty (blanks only), holding an "N", or
-// beginning with a number ("8", "-1", ".5", "2,5", "4 gradi"); "xyz" would be read as 0.
+// beginning with a number from -360 to 360 ("8", "-1", ".5", "2,5", "4 gradi"); "xyz"
+// would be read as 0, and "400" would make the saved record read back as damaged.
 bool IsAcceptablePreferenceText(std::string_view text);
 
 // What a preferences window says of a value box it refuses, named by its caption.

@@ -10,10 +10,6 @@ namespace zephon {
 
 static_assert(SettingsRecordLength(kPreferenceValueCount) == kPreferenceRecordLength);
 
-// Every value is an angle in degrees or a spacing well below a turn; anything beyond a
-// turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
-constexpr double kLargestPreferenceValue = 360;
-
 bool IsColourFlag(char flag) {
   const char upper = UpperCase1252(flag);
   return upper == 'A' || upper == 'C';

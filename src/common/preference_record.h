@@ -34,6 +34,9 @@ inline constexpr int kPreferenceRecordLength = 99;
 inline constexpr int kPreferenceValueCount = 11;
 inline constexpr int kFactoryPreferenceRecord = 1;
 inline constexpr int kOperatorPreferenceRecord = 2;
+// Every value is an angle in degrees or a spacing well below a turn; anything beyond a
+// turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
+inline constexpr double kLargestPreferenceValue = 360;
 
 struct PreferenceRecord {
   char colourFlag = 'A';

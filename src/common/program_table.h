@@ -259,4 +259,9 @@ constexpr const ProgramTraits& TraitsOf(MenuProgram program) { return TraitsOf(P
 // A program whose subjects each take a group of charts (a natal chart and its returns).
 constexpr bool TakesChartGroups(const ProgramTraits& traits) { return traits.chartsPerSubject != 1; }
 
+// The calendar years the whole-life forecast (ProgVita) covers from the first year of
+// the period chosen: its report walks them, and the period list and the title page name
+// them ("2027 - 2032", "al 31 / 12 / 2032").
+inline constexpr int kWholeLifeYears = 6;
+
 }  // namespace zephon

@@ -65,7 +65,7 @@ ParagraphPrinter::ParagraphPrinter(platform::FileChannels& files, int report_cha
 int ParagraphPrinter::Print(std::string_view name, int number) {
   int printed = 0;
   stop_line_.reset();
-  if (number != 0) {
+  if (number != 0 || options_.paragraph_zero_finds_library) {
     if (const TextLibrary* library = libraries_.Find(std::string(name) + options_.file_suffix)) {
       for (std::string line : library->Paragraph(number)) {
         ++printed;
@@ -73,9 +73,10 @@ int ParagraphPrinter::Print(std::string_view name, int number) {
         files_.PrintLine(report_channel_, line);
         if (printed == options_.empty_line_after_line) files_.PrintLine(report_channel_);
       }
-      if (number > 0) {
-        const std::span<const std::string> next = library->Paragraph(number + 1);
-        if (!next.empty()) stop_line_ = next.front();
+      // Separators in a row are read past: the reading stops at the next line of text.
+      for (int next = number + 1; number > 0 && next <= library->ParagraphCount() && !stop_line_; ++next) {
+        const std::span<const std::string> lines = library->Paragraph(next);
+        if (!lines.empty()) stop_line_ = lines.front();
       }
     }
   }

@@ -68,6 +68,9 @@ struct ParagraphPrinterOptions {
   std::string file_suffix = {};
   // Prints one empty line after every request, a request for paragraph 0 included.
   bool empty_line_after_request = false;
+  // A request for paragraph 0 still looks its library up, so that a missing one is told
+  // like any other; nothing of it is printed.
+  bool paragraph_zero_finds_library = false;
   // Sees each line before it is printed, with its place in the paragraph (from 1), and
   // may rewrite it.
   std::function<void(int line_in_paragraph, std::string& line)> line_hook = nullptr;
@@ -88,9 +91,10 @@ class ParagraphPrinter {
   // Every line printed by this printer so far, the empty lines it adds excluded.
   int printedLines() const { return printed_lines_; }
 
-  // The line at which the last request's reading stopped: the first line of the
-  // paragraph after the one printed. Nothing when that paragraph is empty or missing,
-  // or the request printed nothing from a library; a separator is never this line.
+  // The line at which the last request's reading stopped: the first line after the
+  // paragraph printed that is not a separator, so the first line of the next paragraph
+  // that has one. Nothing when no such line follows, or the request was for paragraph 0
+  // or found no library.
   const std::optional<std::string>& stopLine() const { return stop_line_; }
 
  private:

@@ -36,7 +36,7 @@ class LineCursor {
   }
   // A number too large for a double ("1E400") damages the file at its line.
   double Number() {
-    const std::optional<double> value = ReadFiniteNumber(Text());
+    const std::optional<double> value = ReadWrittenNumber(Text());
     Require(value.has_value());
     return value.value_or(0);
   }

@@ -32,7 +32,7 @@ struct PeriodPrompt {
   bool day = false;
   bool month = false;
   bool year = false;
-  bool period_list = false;  // the five-year list instead of the boxes
+  bool period_list = false;  // the whole-life period list instead of the boxes
 };
 
 // Nothing for the programs that ask no period.

@@ -46,7 +46,7 @@ class Form4 : public platform::Form {
   std::array<int, 6> lunarHitMonth{};
   std::array<int, 6> lunarHitYear{};
   int lunarHitIndex = 0;
-  // The current year, for the five-year period list (the system clock's by default).
+  // The current year, for the whole-life period list (the system clock's by default).
   std::function<int()> currentYear;
 
   // The boxes of one chart, named once. The birth data: the subject's name, date, hour
@@ -80,8 +80,12 @@ class Form4 : public platform::Form {
   void SetChartTitle(std::string_view title);
   // The period prompt of the program's natal chart (the forecasts), when it has one.
   void ShowNatalPeriodPrompt();
-  // The five-year period list of the whole-life forecast, from the birth-year box.
+  // The period list of the whole-life forecast, from the birth-year box.
   void RebuildPeriodList();
+  // On a group forecast's subject: a month or year of the period that the forecast
+  // cannot take is refused with a message and the focus on its box (empty boxes are the
+  // acceptance's to refuse). False when both are fine or not asked.
+  bool GroupPeriodRefused();
 
   platform::Label Label5{*this, "Label5"};    // the program's title
   platform::Label Label6{*this, "Label6"};    // its subtitle
@@ -107,7 +111,7 @@ class Form4 : public platform::Form {
   platform::TextBox Text9{*this, "Text9"};    // its latitude, degrees.minutes, north positive
   platform::Label Label9{*this, "Label9"};    // prompt of the period
   platform::ControlArray<platform::TextBox> Text8{*this, "Text8", 3};  // period day, month, year
-  platform::ComboBox Combo1{*this, "Combo1"};  // the five-year periods of the whole-life forecast
+  platform::ComboBox Combo1{*this, "Combo1"};  // the periods of the whole-life forecast
   platform::Label Label7{*this, "Label7"};    // prompt of the return place; a group return's date or year
   platform::TextBox Text5{*this, "Text5"};    // the return place
   platform::CommandButton Command3{*this, "Command3"};  // "R": the return place from the archive
@@ -172,6 +176,8 @@ class Form4 : public platform::Form {
   void SetBirthFieldsEnabled(bool enabled);
   // Focuses the first available of `targets`; false when none is.
   bool FocusFirstAvailable(std::initializer_list<platform::Control*> targets);
+  // GroupPeriodRefused for one period box (1 the month, 2 the year).
+  bool GroupPeriodBoxRefused(int index);
 
   SystemState& state_;
   bool first_activation_ = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/coordinate_entry.h"
+#include "input/forecast_period.h"
 #include "input/input_window.h"
 #include "input/period_list.h"
 #include "input/summer_time.h"
@@ -122,7 +123,7 @@ void Form4::Text2_Change(int) {
 
 void Form4::RebuildPeriodList() {
   Combo1.Clear();
-  const FiveYearPeriods periods = BuildFiveYearPeriods(Text2[2].Text(), currentYear());
+  const WholeLifePeriods periods = BuildWholeLifePeriods(Text2[2].Text(), currentYear());
   for (const std::string& item : periods.items) Combo1.AddItem(item);
   if (periods.selected >= 0) Combo1.SetListIndex(periods.selected);
   Combo1.SetEnabled(periods.enabled);
@@ -250,7 +251,7 @@ void Form4::Text9_KeyPress(int& key) {
 }
 
 void Form4::Text8_KeyPress(int index, int& key) {
-  if (!TakeEnter(key)) return;
+  if (!TakeEnter(key) || GroupPeriodBoxRefused(index)) return;
   if (index == 0) FocusFirstAvailable({&Text8[1], &Text8[2], &Text5, &Text15, &Text16, &Text17});
   else if (index == 1) FocusFirstAvailable({&Text8[2], &Text5, &Text15, &Text16, &Text17});
   else FocusFirstAvailable({&Text5, &Text15, &Text16, &Text17});
@@ -271,6 +272,22 @@ void Form4::Text16_KeyPress(int& key) {
 void Form4::Text17_KeyPress(int& key) {
   if (TakeEnter(key) && ConvertCoordinate(Text17, ParseLatitudeEntry)) command7.SetFocus();
 }
+
+// --- The period of the group forecasts ---
+
+bool Form4::GroupPeriodBoxRefused(int index) {
+  TextBox& box = Text8[index];
+  if (index == 0 || !TakesChartGroups(TraitsOf(state_.job.programCode)) || !Available(box) || box.Text().empty())
+    return false;
+  const std::optional<std::string> refusal =
+      index == 1 ? ForecastMonthRefusal(box.Text()) : ForecastYearRefusal(box.Text(), EphemerisYearSpan());
+  if (!refusal) return false;
+  platform::MsgBox(*refusal);
+  box.SetFocus();
+  return true;
+}
+
+bool Form4::GroupPeriodRefused() { return GroupPeriodBoxRefused(1) || GroupPeriodBoxRefused(2); }
 
 // --- Buttons and the time flag ---
 

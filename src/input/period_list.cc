@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 
 namespace zephon {
 namespace {
@@ -29,28 +30,22 @@ bool IsNumberText(std::string_view text) {
     while (i < n && IsDigit(text[i])) ++i, digits = true;
   }
   if (!digits) return false;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i >= n || !IsDigit(text[i])) return false;
-    while (i < n && IsDigit(text[i])) ++i;
-  }
   while (i < n && text[i] == ' ') ++i;
   return i == n;
 }
 
-FiveYearPeriods BuildFiveYearPeriods(std::string_view year_text, int current_year) {
-  FiveYearPeriods periods;
+WholeLifePeriods BuildWholeLifePeriods(std::string_view year_text, int current_year) {
+  WholeLifePeriods periods;
   if (!IsNumberText(year_text)) return periods;
   const std::optional<double> value = ReadFiniteNumber(year_text);
   if (!value) return periods;
   const std::optional<int> first_year = FixToInt(*value);
   if (!first_year) return periods;
   periods.enabled = true;
-  for (int span = 0; span < kPeriodSpanCount; ++span) {
-    const long long first = static_cast<long long>(*first_year) + span * kPeriodSpanYears;
+  for (int span = 0; span < kPeriodCount; ++span) {
+    const long long first = static_cast<long long>(*first_year) + span * kPeriodStepYears;
     const std::string start = FourDigitYear(first);
-    periods.items.push_back(start + " - " + FourDigitYear(first + kPeriodSpanYears - 1));
+    periods.items.push_back(start + " - " + FourDigitYear(first + kWholeLifeYears - 1));
     const double start_year = ReadNumber(start);
     if (periods.selected < 0 && current_year - 4 <= start_year && start_year <= current_year)
       periods.selected = span;

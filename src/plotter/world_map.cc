@@ -21,7 +21,7 @@ std::optional<std::vector<double>> ElementLines(std::string_view contents) {
   while (at < contents.size() && lines.size() < kMapElementsLines) {
     const std::size_t end = contents.find_first_of("\r\n", at);
     const std::size_t stop = end == std::string_view::npos ? contents.size() : end;
-    lines.push_back(ReadNumber(contents.substr(at, stop - at)));
+    lines.push_back(ReadWrittenNumber(contents.substr(at, stop - at)).value_or(0.0));
     at = stop;
     if (at < contents.size() && contents[at] == '\r') ++at;
     if (at < contents.size() && contents[at] == '\n') ++at;

@@ -58,7 +58,8 @@ double ReadImportNumber(std::string_view text) {
   std::string packed;
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n') packed += c;
-  return ReadNumber(packed);
+  // Collections written by other programs may hold floating fields in the exponent form.
+  return ReadWrittenNumber(packed).value_or(0.0);
 }
 
 }  // namespace zephon

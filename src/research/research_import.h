@@ -49,7 +49,8 @@ class JobFileWriter {
 };
 
 // The numeric reading of the imports: blanks, tabs and line feeds skipped wherever they
-// stand, then the number the text begins with; 0 when there is none.
+// stand, then the number the text begins with, an exponent included (ReadWrittenNumber);
+// 0 when there is none or it is too large for a double.
 double ReadImportNumber(std::string_view text);
 
 }  // namespace zephon

@@ -59,8 +59,7 @@ bool DateRefused(Form4& w) {
   return true;
 }
 
-// The whole-life forecast needs its five-year span: without one the record would
-// carry no period.
+// The whole-life forecast needs its period: without one the record would carry none.
 bool PeriodMissing(Form4& w, int code) {
   if (!Is(code, P::ProgVita) || !w.Combo1.Visible() || w.Combo1.ListIndex() >= 0) return false;
   platform::MsgBox(kNoPeriodChosenRefusal);
@@ -169,20 +168,20 @@ void AcceptChart(ShellContext& shell, Form4& w) {
     w.FocusFirstEmptyField();
     return;
   }
-  if (DateRefused(w) || PeriodMissing(w, job.programCode)) return;
+  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.GroupPeriodRefused() ||
+      !FindLunarReturnsOfSubject(shell, w))
+    return;
   // Only a chart that passed the checks may become the last subject.
   WriteLastSubject(shell, w);
 
   if (Is(job.programCode, P::ProgDoubvis) && w.Text8[2].Visible()) AppendChartRecord(shell, w, true);
   AppendChartRecord(shell, w, false);
   if (job.currentRecord <= state.counts.totalCharts) {
-    if (PrepareNextChart(shell, w)) return;
-    // The job cannot go on: what was queued stays unrun.
-    state.files.Close(kJobChannel);
-  } else {
-    shell.run.mapBirthBoxes = SubjectOfWindow(w);
-    DispatchJob(shell);
+    PrepareNextChart(shell, w);
+    return;
   }
+  shell.run.mapBirthBoxes = SubjectOfWindow(w);
+  DispatchJob(shell);
   w.Unload();
 }
 

@@ -17,7 +17,7 @@ class Form4;
 inline constexpr std::string_view kEmptyFieldRefusal =
     "bisogna riempire tutti i campi per poter continuare";
 inline constexpr std::string_view kNoPeriodChosenRefusal =
-    "bisogna scegliere il periodo di cinque anni per poter continuare";
+    "bisogna scegliere il periodo di sei anni per poter continuare";
 
 // What CONTINUA says, with the focus on the box, of a time or a coordinate outside its
 // range; nothing else on the window changes.

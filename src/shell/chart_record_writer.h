@@ -30,7 +30,7 @@ struct SecondDateSource {
   int chartsPerSubject = 1;
   bool returnLongitudeShown = true;  // Text16 visible
   std::string periodDay, periodMonth, periodYear;  // Text8(0..2)
-  std::string chosenPeriod;       // Combo1's chosen item ("1950 - 1954"), "" when none
+  std::string chosenPeriod;       // Combo1's chosen item ("1950 - 1955"), "" when none
   std::string returnCaption;      // Label7's caption
 };
 

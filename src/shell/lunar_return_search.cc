@@ -42,6 +42,12 @@ LunarSearchOutcome SearchLunarReturnDays(EphemerisReader& ephemeris, int month, 
   const long start = DayNumberFromDate(1, month, year);
   const int month_before = month - 1 == 0 ? 12 : month - 1;
   LunarSearchOutcome outcome;
+  // The walk runs backwards: the file's end would otherwise be met at the walk's start
+  // rather than named at the first day missing.
+  if (const std::optional<long> missing = FirstMissingEphemerisDay(start - kWalkBeforeDays, start + kWalkAfterDays)) {
+    outcome.message = MissingEphemerisDayMessage(*missing);
+    return outcome;
+  }
   table.count = 0;
   for (long day = start + kWalkAfterDays; day >= start - kWalkBeforeDays; --day) {
     const std::optional<double> moon = MoonOf(ephemeris, day);

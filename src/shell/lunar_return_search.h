@@ -34,6 +34,8 @@ struct LunarSearchOutcome {
 // Walks back from 54 days after the 1st of month/year to 30 days before it, recording each
 // day whose Moon lies within 8 degrees of reference_lon_deg (the next day of the walk is
 // then skipped) and stopping at the first hit dated in the month before the typed one.
+// A span that "effe.dat" does not hold whole is not walked: the message names its first
+// missing day and the table is left as it was.
 LunarSearchOutcome SearchLunarReturnDays(EphemerisReader& ephemeris, int month, int year,
                                          double reference_lon_deg, LunarHitTable& table);
 

@@ -77,13 +77,16 @@ void ShowGroupChart(ShellContext& shell, Form4& w, bool group_start) {
   CaptionGroupReturn(shell, w);
 }
 
-bool PrepareNatalChart(ShellContext& shell, Form4& w) {
+// In a group program, whether chart n starts a subject's group (is its natal chart).
+bool StartsGroup(int n, int charts_per_subject) { return (n - 1) % charts_per_subject == 0; }
+
+void PrepareNatalChart(ShellContext& shell, Form4& w) {
   const auto& job = shell.state.job;
   const int n = job.currentRecord;
   const int g = job.chartsPerSubject;
   const int code = job.programCode;
   const bool group = TakesChartGroups(TraitsOf(code)) && g > 1;
-  const bool group_start = !group || (n - 1) % g == 0;
+  const bool group_start = !group || StartsGroup(n, g);
   if (!group) {
     w.ClearInputFields();
   } else if (group_start) {
@@ -94,14 +97,8 @@ bool PrepareNatalChart(ShellContext& shell, Form4& w) {
     w.LockBirthFields();
     w.Text8[0].SetText("1");
   }
-  if (Is(code, P::Prog30Giorni) && group) {
-    if ((n + 2) % g == 0) {
-      if (!SearchLunarReturnDaysOfWindow(shell, w)) return false;
-      w.lunarHitIndex = 3;
-    } else {
-      --w.lunarHitIndex;
-    }
-  }
+  // The subject's lunar-return days were found when its natal chart was accepted.
+  if (Is(code, P::Prog30Giorni) && group) w.lunarHitIndex = (n + 2) % g == 0 ? 3 : w.lunarHitIndex - 1;
   const int title_number = group ? static_cast<int>(Fix((n + g - 2.0) / (g - 1.0))) : n;
   w.SetChartTitle(ChartTitle(ChartKind::Natal, title_number, code));
   HidePeriod(w);
@@ -111,7 +108,6 @@ bool PrepareNatalChart(ShellContext& shell, Form4& w) {
     // Every subject of these two programs needs its own period, not only the first.
     w.ShowNatalPeriodPrompt();
   }
-  return true;
 }
 
 void PrepareReturnChart(ShellContext& shell, Form4& w, ChartKind kind) {
@@ -178,7 +174,9 @@ double NatalMoonOfWindow(ShellContext& shell, const Form4& w) {
                           ReadNumber(w.Text6.Text()));
 }
 
-bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& w) {
+bool FindLunarReturnsOfSubject(ShellContext& shell, Form4& w) {
+  const auto& job = shell.state.job;
+  if (!Is(job.programCode, P::Prog30Giorni) || !StartsGroup(job.currentRecord, job.chartsPerSubject)) return true;
   const double reference = NatalMoonOfWindow(shell, w);
   // The window keeps the table: entries a search does not reach keep their days.
   LunarHitTable table;
@@ -194,19 +192,23 @@ bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& w) {
     w.lunarHitMonth[i] = table.hits[i].month;
     w.lunarHitYear[i] = table.hits[i].year;
   }
-  if (!outcome.complete) platform::MsgBox(outcome.message + ": il lavoro viene annullato.");
-  return outcome.complete;
+  if (outcome.complete) return true;
+  platform::MsgBox(outcome.message + ": scegliere un altro mese.");
+  w.Text8[1].SetFocus();
+  return false;
 }
 
-bool PrepareNextChart(ShellContext& shell, Form4& w) {
+void PrepareNextChart(ShellContext& shell, Form4& w) {
   const auto& job = shell.state.job;
   const auto& counts = shell.state.counts;
   const int n = job.currentRecord;
-  if (n > counts.totalCharts) return true;
-  if (n <= counts.natalCount) return PrepareNatalChart(shell, w);
+  if (n > counts.totalCharts) return;
+  if (n <= counts.natalCount) {
+    PrepareNatalChart(shell, w);
+    return;
+  }
   PrepareReturnChart(shell, w,
                      n <= counts.natalCount + counts.solarReturnCount ? ChartKind::SolarReturn : ChartKind::LunarReturn);
-  return true;
 }
 
 }  // namespace zephon

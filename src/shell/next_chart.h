@@ -13,9 +13,7 @@ namespace zephon {
 
 class Form4;
 
-// Returns false when the job cannot go on (the one-month forecast found no lunar
-// returns for its period); the operator has been told why.
-bool PrepareNextChart(ShellContext& shell, Form4& window);
+void PrepareNextChart(ShellContext& shell, Form4& window);
 
 // The year of the first solar return of a group (twelve/twenty-four months, score):
 // the start year, or the year before when the birthday falls after the start day and
@@ -37,8 +35,12 @@ double NatalMoonAtBirth(SystemState& state, const EngineDate& local, double hour
 // The same for the birth moment on the window.
 double NatalMoonOfWindow(ShellContext& shell, const Form4& window);
 
-// The lunar-return days of the typed month (one-month forecast); false, after telling
-// the operator, when fewer than three were found or the walk left "effe.dat".
-bool SearchLunarReturnDaysOfWindow(ShellContext& shell, Form4& window);
+// The one-month forecast's subject, as its natal chart (job.currentRecord, the group's
+// first) is accepted: the lunar-return days of the typed month go into the window's
+// table for the returns that follow. False, after telling the operator with the focus on
+// the month box, when the month cannot give them (a day of the walk that "effe.dat"
+// lacks, named; fewer than three returns): the chart is then not queued and what was
+// queued before stays. True at once for any other chart.
+bool FindLunarReturnsOfSubject(ShellContext& shell, Form4& window);
 
 }  // namespace zephon

@@ -4,6 +4,7 @@
 #include "common/file_channels.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
+#include "common/startup_settings.h"
 #include "common/window_look.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -38,11 +39,6 @@ std::optional<PreferenceRecord> ReadStartupPreferences(platform::FileChannels& f
 }
 
 }  // namespace
-
-bool StartupNoticeShown(std::string_view first_value) {
-  const std::string_view last_three = first_value.size() > 3 ? first_value.substr(first_value.size() - 3) : first_value;
-  return last_three.find('1') != std::string_view::npos;
-}
 
 Form1::Form1(ShellContext& shell) : Form("Form1"), shell_(shell) {
   SetCaption("ZEPHON");
@@ -95,16 +91,7 @@ void Form1::PlaceControls() {
 }
 
 void Form1::ReadStartupSettings() {
-  auto& files = shell_.state.files;
-  files.Close(kStartupSettingsChannel);
-  std::optional<std::string> first_value;
-  try {
-    files.Open(kStartupSettingsChannel, kStartupSettingsName, platform::OpenMode::Input);
-    first_value = files.InputItem(kStartupSettingsChannel);
-    files.Close(kStartupSettingsChannel);
-  } catch (const platform::FileError&) {
-    files.Close(kStartupSettingsChannel);
-  }
+  const std::optional<std::string> first_value = ReadStartupFirstValue(shell_.state.files);
   if (!first_value) TellMissing(kStartupSettingsName, "l'avviso degli aggiornamenti non sar\xE0 mostrato.");
   Label3.SetVisible(first_value && StartupNoticeShown(*first_value));
 }

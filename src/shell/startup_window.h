@@ -14,10 +14,6 @@ namespace zephon {
 inline constexpr std::string_view kStartupPictureName = "800X600.bmp";
 inline constexpr std::string_view kBackgroundTileName = "SFONDO.BMP";
 
-// Whether the first value of "kzephon.ini" keeps the notice: its last three characters
-// hold the digit 1.
-bool StartupNoticeShown(std::string_view first_value);
-
 class Form1 : public platform::Form {
  public:
   explicit Form1(ShellContext& shell);

@@ -83,7 +83,7 @@ void AddForecastPeriod(std::vector<std::string>& lines, ProgramRoutine forecast,
       break;
     case ProgramRoutine::WholeLife:
       lines.push_back("Previsioni dal 1 / 1 /" + Led(s.secondYear));
-      lines.push_back("al 31 / 12 /" + Led(s.secondYear + 4));
+      lines.push_back("al 31 / 12 /" + Led(s.secondYear + kWholeLifeYears - 1));
       break;
     case ProgramRoutine::SolarReturnScore:
       lines.push_back("Previsioni per l'anno" + Led(s.secondYear));

@@ -120,7 +120,7 @@ TEST_F(PlaceArchiveTest, DamagedRecordsAreListedWholeNeverUsedAndRewrittenAsThey
 TEST_F(PlaceArchiveTest, FindingPlacesGivesEveryMatchAndAsksNothing) {
   for (const char* name : {"ROMA", "Milano", "Roma", "ROMAGNANO SESIA"}) Store({name, "-1,00", "-.5", "41.55"});
   std::vector<std::string> names;
-  for (const CityRecord& place : FindPlaces(state, "ROMA")) names.push_back(TrimTrailingBlanks(place.name));
+  for (const CityRecord& place : FindPlaces(state, "ROMA").places) names.push_back(TrimTrailingBlanks(place.name));
   EXPECT_EQ(names, (std::vector<std::string>{"ROMA", "Roma", "ROMAGNANO SESIA"}));
   EXPECT_TRUE(session->ShownRequests().empty());
   EXPECT_FALSE(state.files.IsOpen(kPlaceArchiveChannel));
@@ -134,8 +134,8 @@ TEST_F(PlaceArchiveTest, LeadingBlanksOfTheTypedPlaceStayInTheKey) {
 }
 
 TEST_F(PlaceArchiveTest, NoOnEveryHitOrCancelOrNoArchiveAcceptsNothing) {
+  session->ExpectMessage(EmptyPlaceArchiveMessage());
   EXPECT_EQ(LookUp("Roma"), std::nullopt);  // no archive yet: created empty
-  EXPECT_TRUE(session->ShownRequests().empty());
   Store({"Roma", "-1", "-.5", "41.55"});
   Store({"Roma", "-1", "-.5", "41.55"});
   for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::No, MessageAnswer::Cancel})
@@ -144,6 +144,24 @@ TEST_F(PlaceArchiveTest, NoOnEveryHitOrCancelOrNoArchiveAcceptsNothing) {
   EXPECT_EQ(LookUp("Roma"), std::nullopt);
   session->CheckAllAnswered();
   EXPECT_FALSE(state.files.IsOpen(kPlaceArchiveChannel));
+}
+
+// Fault guarded: a place the archive lacks, or an empty archive, was met with silence.
+TEST_F(PlaceArchiveTest, NoMatchIsToldWithHowToAddAPlace) {
+  session->ExpectMessage(EmptyPlaceArchiveMessage());
+  EXPECT_EQ(LookUp("Roma"), std::nullopt);  // no archive yet
+  Store({"Roma", "-1", "-.5", "41.55"});
+  for (const char* typed : {"Parigi", " parigi "}) {
+    session->ExpectMessage(UnknownPlaceMessage(typed));
+    EXPECT_EQ(LookUp(typed), std::nullopt) << typed;
+  }
+  session->CheckAllAnswered();
+  EXPECT_EQ(UnknownPlaceMessage(" parigi "),
+            "Nell'archivio non c'\xE8 nessuna localit\xE0 \"parigi\". Per aggiungerla: scrivere nome, fuso orario, "
+            "longitudine e latitudine e premere M accanto alla localit\xE0; oppure sceglierla dalla tabella delle "
+            "localit\xE0 del mondo (barra di scorrimento della finestra NUOVA LOCALITA', che si apre dal grafico con "
+            "MOLRIV o RIV. L.) e premere M.");
+  EXPECT_EQ(session->ShownRequests().front().title, "Ricerca localit\xE0");
 }
 
 TEST_F(PlaceArchiveTest, AnEmptyOrBlankPlaceFillsAnEmptyNameAndZeroes) {

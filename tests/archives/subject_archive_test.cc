@@ -120,7 +120,7 @@ TEST_F(SubjectArchiveTest, EveryStoredLineIsWholeOrNotStoredWithTheBoxNamed) {
   } unfit[] = {
       {&SubjectBoxes::hour, "100", "ora"},          {&SubjectBoxes::year, "12345", "anno"},
       {&SubjectBoxes::year, "-1000", "anno"},       {&SubjectBoxes::day, "-5", "giorno"},
-      {&SubjectBoxes::zone, "1E300", "fuso orario"}, {&SubjectBoxes::latitude, "10000", "latitudine"},
+      {&SubjectBoxes::zone, "99999", "fuso orario"}, {&SubjectBoxes::latitude, "10000", "latitudine"},
   };
   for (const auto& row : unfit) {
     SubjectBoxes subject = Subject("Mario Rossi");

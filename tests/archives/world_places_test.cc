@@ -28,8 +28,17 @@ TEST(WorldPlacesTest, TheTableAsWritten) {
 // were misspelt.
 TEST(WorldPlacesTest, PlacesAreSpeltRight) {
   const std::pair<int, const char*> places[] = {
-      {-34, "Kodiak"}, {-33, "Anchorage"}, {-31, "Isole Tuamotu"}, {4, "Istanbul"}, {9, "Tbilisi"}};
+      {-34, "Kodiak"}, {-33, "Anchorage"}, {-31, "Isole Tuamotu"}, {4, "Istanbul"}, {9, "Tbilisi"},
+      {27, "Shanghai"}};
   for (const auto& [position, name] : places) EXPECT_EQ(std::string(WorldPlaceAt(position)->place), name);
+}
+
+// Fault guarded: "Saint John's" (Newfoundland, 3 h 30 min behind Greenwich) had the zone
+// 3.50, 3 h 50 min. The zones with minutes, as hours.minutes west positive.
+TEST(WorldPlacesTest, ZonesWithMinutes) {
+  const std::pair<int, const char*> zones[] = {{-38, "11.30"}, {-15, "3.30"}, {15, "-5.30"}};
+  for (const auto& [position, zone] : zones)
+    EXPECT_EQ(std::string(WorldPlaceAt(position)->zone), zone) << WorldPlaceAt(position)->place;
 }
 
 }  // namespace

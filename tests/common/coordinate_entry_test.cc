@@ -57,16 +57,18 @@ TEST(CoordinateEntry, LatitudeForms) {
   for (const Case& c : cases) ExpectParses(ParseLatitudeEntry, "latitude", c);
 }
 
-// An exponent typed before "G" once gave an arc too large for a double, read as 0 and
-// silently stored as the Greenwich meridian.
+// An arc too large for a double before "G" was once read as 0 and silently stored as
+// the Greenwich meridian. An exponent letter ends the number like any other letter, so
+// "1e400G" is an arc of 1 degree.
 TEST(CoordinateEntry, RefusesAnArcTooLargeInsteadOfTakingItAsZero) {
-  for (const char* typed : {"1e400G", "1E300G", "-361G", "1D999G"}) {
+  for (const std::string& typed : {std::string(400, '9') + "G", std::string("-361G"), std::string("99999G")}) {
     const CoordinateEntry entry = ParseLongitudeEntry(typed);
     EXPECT_EQ(entry.outcome, kRefused) << typed;
     EXPECT_EQ(entry.message, kArcOutOfRange) << typed;
   }
   EXPECT_EQ(ParseLongitudeEntry("360G").text, " 24");
   EXPECT_EQ(ParseLongitudeEntry("-360G").text, "-24");
+  EXPECT_EQ(ParseLongitudeEntry("1e400G").text, ParseLongitudeEntry("1G").text);
 }
 
 }  // namespace

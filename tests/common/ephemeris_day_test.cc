@@ -81,5 +81,30 @@ TEST_F(EphemerisReaderTest, SpanCheckNamesTheFirstMissingDay) {
   EXPECT_EQ(FirstMissingEphemerisDay(first, first), first) << "no file";
 }
 
+// The years the period boxes of the group forecasts accept: those whose 1 January the
+// file holds.
+TEST_F(EphemerisReaderTest, YearSpanFromTheFirstToTheLastWholeRecord) {
+  struct Case {
+    long days;
+    std::size_t extra_bytes;
+    std::optional<int> last;  // nothing: no span
+  };
+  const Case cases[] = {
+      {0, 0, std::nullopt}, {0, 19, std::nullopt}, {1, 0, 1900}, {365, 0, 1900}, {366, 0, 1901},
+      {DayNumberFromDate(31, 12, 2050) - kEphemerisDayZero, 7, 2050},
+  };
+  for (const Case& c : cases) {
+    testing::WriteBytes("effe.dat", std::string(static_cast<std::size_t>(c.days) * 20 + c.extra_bytes, '\0'));
+    const std::optional<EphemerisYears> span = EphemerisYearSpan();
+    ASSERT_EQ(span.has_value(), c.last.has_value()) << c.days;
+    if (span) {
+      EXPECT_EQ(span->first, 1900) << c.days;
+      EXPECT_EQ(span->last, *c.last) << c.days;
+    }
+  }
+  platform::DeleteFile("effe.dat");
+  EXPECT_FALSE(EphemerisYearSpan().has_value()) << "no file";
+}
+
 }  // namespace
 }  // namespace zephon

@@ -33,10 +33,27 @@ TEST(NumberText, WrittenAsTheProgramWritesNumbers) {
 TEST(NumberText, ToleratesWhatFollowsTheNumber) {
   const std::pair<const char*, double> cases[] = {
       {"  12.5abc", 12.5}, {"-.25", -0.25}, {"2,5", 2}, {"", 0},     {"abc", 0},
-      {"+7", 7},           {"1E-05", 1e-5}, {"3e", 3},  {"1.2.3", 1.2}, {"  -0.50 ", -0.5},
-      {"1e999", 0},
+      {"+7", 7},           {"3e", 3},       {"1.2.3", 1.2}, {"  -0.50 ", -0.5},
   };
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(ReadNumber(text), value) << text;
+}
+
+// Fault guarded: a typed "3e1" was read as 30 and "12E29" (an atlas longitude) as
+// 1.2E30. An exponent letter ends a typed number like any other letter; only the
+// number texts the program writes itself keep their exponent form.
+TEST(NumberText, AnExponentEndsATypedNumber) {
+  struct Case {
+    const char* text;
+    double typed, written;
+  };
+  const Case cases[] = {
+      {"3e1", 3, 30},       {"1E-05", 1, 1e-5}, {" 1E-05", 1, 1e-5}, {"-1.5E+07", -1.5, -1.5e7},
+      {"12E29", 12, 1.2e30}, {"2D3", 2, 2000},   {"1e", 1, 1},         {"7E+", 7, 7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.typed) << c.text;
+    EXPECT_DOUBLE_EQ(ReadWrittenNumber(c.text).value_or(-1), c.written) << c.text;
+  }
 }
 
 // The fast paths (whole numbers, one scaled rounding, exact small decimals) must give what
@@ -60,10 +77,13 @@ TEST(NumberText, FastPathsAgreeWithPrintfAndStrtod) {
 }
 
 TEST(NumberText, ReadFiniteNumberTellsAnOverflowFromZero) {
-  EXPECT_FALSE(ReadFiniteNumber("1e999").has_value());
-  EXPECT_FALSE(ReadFiniteNumber("-1D400G").has_value());
+  EXPECT_FALSE(ReadFiniteNumber(std::string(400, '9')).has_value());
+  EXPECT_FALSE(ReadFiniteNumber("-" + std::string(400, '9') + "G").has_value());
   EXPECT_EQ(ReadFiniteNumber("abc"), 0.0);
-  EXPECT_EQ(ReadFiniteNumber(" 1e300"), 1e300);
+  EXPECT_EQ(ReadFiniteNumber("1e999"), 1.0);
+  EXPECT_FALSE(ReadWrittenNumber("1e999").has_value());
+  EXPECT_FALSE(ReadWrittenNumber("-1D400G").has_value());
+  EXPECT_EQ(ReadWrittenNumber(" 1e300"), 1e300);
 }
 
 TEST(NumberText, LocaleDecimalSeparatorOfTheCLocaleIsAPoint) {

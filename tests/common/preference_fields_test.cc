@@ -26,6 +26,21 @@ TEST(PreferenceFields, TextsThatCanBeSaved) {
     EXPECT_FALSE(IsAcceptablePreferenceText(text)) << text;
 }
 
+// Fault guarded: "400" was saved, and every reader then took the whole record for a
+// damaged one. A value beyond a turn is refused like a text that is not a number; a
+// turn itself, either way, is kept.
+TEST(PreferenceFields, AValueBeyondATurnCannotBeSaved) {
+  // "400n" holds an "N": not used.
+  const std::pair<const char*, bool> cases[] = {
+      {"360", true},     {"-360", true},    {"360,0", true},        {"400", false}, {"-400", false},
+      {"360.01", false}, {"360,5", false}, {"99999999999", false}, {"400n", true},
+  };
+  for (const auto& [text, acceptable] : cases) EXPECT_EQ(IsAcceptablePreferenceText(text), acceptable) << text;
+  EXPECT_EQ(PreferenceRefusal("CONGIUNZIONE      "),
+            "Valore non valido per CONGIUNZIONE: scrivere un numero fra -360 e 360, N per non usarlo, o lasciare "
+            "vuoto");
+}
+
 TEST(PreferenceFields, ColourBox) {
   PreferenceBoxTexts texts = BoxTextsFromRecord({});
   EXPECT_EQ(texts[11], "COL");

@@ -101,6 +101,25 @@ TEST_F(ParagraphPrinterTest, AMissingLibraryIsToldOnceAndPrintsNothing) {
             "Mancano i file \"giove.CHI\", \"finale.CHI\": i testi che ne dipendono non vengono stampati.");
 }
 
+// Fault guarded: a couple request for paragraph 0 of a missing library went untold. With
+// the couple's option the library is looked up (and told missing) and nothing printed;
+// the other reports' printers leave a request for 0 alone.
+TEST_F(ParagraphPrinterTest, ARequestForParagraphZeroOfAMissingLibrary) {
+  struct Case {
+    bool finds_library;
+    std::vector<std::string> told;
+  } const cases[] = {{true, {"soleasci.cop"}}, {false, {}}};
+  for (const Case& c : cases) {
+    missing_.clear();
+    ReportLibraries libraries([this](std::string_view name) { missing_.emplace_back(name); });
+    ParagraphPrinter printer(files_, kChannel, libraries,
+                             {.file_suffix = ".cop", .paragraph_zero_finds_library = c.finds_library});
+    EXPECT_EQ(printer.Print("soleasci", 0), 0);
+    EXPECT_EQ(missing_, c.told) << c.finds_library;
+  }
+  EXPECT_EQ(Report(), "");
+}
+
 TEST_F(ParagraphPrinterTest, AFolderOrAnUnsafeNameCountsAsMissing) {
   std::filesystem::create_directory(folder() / "cartella.cop");
   const std::string_view names[] = {"cartella.cop", "../segreto.txt"};
@@ -123,15 +142,17 @@ TEST_F(ParagraphPrinterTest, OptionsAddAnEmptyLineAndRewriteLines) {
 }
 
 // Guards the faults of the line where the reading stopped being a separator, or the
-// paragraph's own last line printed a second time.
-TEST_F(ParagraphPrinterTest, TheStopLineIsTheFirstLineOfTheNextParagraphOnly) {
+// paragraph's own last line printed a second time, and of an empty next paragraph
+// giving no line at all: the reading goes past separators in a row to the next text.
+TEST_F(ParagraphPrinterTest, TheStopLineIsTheFirstLineOfTextAfterTheParagraph) {
   struct Case {
     const char* name;
     std::string text;
     std::optional<std::string> stop;
   } cases[] = {
       {"next paragraph", "uno\r\nFINE\r\nSECONDO\r\naltro\r\n", "SECONDO"},
-      {"next paragraph empty", "uno\r\nFINE\r\nFINE\r\nterzo\r\n", std::nullopt},
+      {"next paragraph empty", "uno\r\nFINE\r\nFINE\r\nterzo\r\n", "terzo"},
+      {"every later paragraph empty", "uno\r\nFINE\r\nFINE\r\nFINE\r\n", std::nullopt},
       {"ends on its separator", "uno\r\nFINE\r\n", std::nullopt},
       {"ends inside the paragraph", "uno\r\ndue\r\n", std::nullopt},
   };

@@ -430,17 +430,18 @@ TEST(ReturnSearch, PassingOverDaysFindsWhatEveryDayFinds) {
   EXPECT_LT(samples, 10) << "the days short of the target are passed over";
 }
 
-// Guards numbers from the record turned into whole numbers unchecked (a year of 1e300),
+// Guards numbers from the record turned into whole numbers unchecked (a year of 1e300;
+// an exponent letter now ends a field's number, so values out of their range stand in),
 // and a missing element file or record that went unreported. A hand-made job file
-// through the entry point: each bad record gives its error value, no box is shown
-// (the fixture's session fails on one), and the next record is computed all the same.
+// through the entry point: each bad record gives its error value, no box is shown (the
+// fixture's session fails on one), and the next record is computed all the same.
 TEST_F(ComputeChartTest, BadRecordsAndMissingFilesGiveErrorValuesAndComputeNothing) {
   RecordFields huge;
-  huge.year = "1e300";
+  huge.hour = "99";
   RecordFields bad_month;
   bad_month.month = "13";
   RecordFields overflow;
-  overflow.zone = "1e999";
+  overflow.zone = "99999999";
   WriteJob({huge, bad_month, overflow, RecordFields{}});
   EXPECT_FALSE(Compute(1, 1));
   EXPECT_FALSE(Compute(1, 2));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/julian_day.h"
 #include "input_window_fixture.h"
 #include "window_fit.h"
 #include "platform/headless.h"
@@ -100,7 +101,7 @@ TEST_F(Form4Test, PeriodPromptsOfTheForecastPrograms) {
   EXPECT_FALSE(life.Combo1.Enabled());
   life.Text2[2].TypeByUser("1950");
   ASSERT_EQ(life.Combo1.ListCount(), 21);
-  EXPECT_EQ(life.Combo1.Text(), "2025 - 2029");
+  EXPECT_EQ(life.Combo1.Text(), "2025 - 2030");
   EXPECT_TRUE(life.Combo1.Enabled());
   life.Text2[2].SetText("");
   EXPECT_EQ(life.Combo1.ListCount(), 0);
@@ -212,6 +213,42 @@ TEST_F(Form4Test, LunarReturnChainsAndLockedBirthFields) {
   EXPECT_EQ(Focused(), &f.Text16);
 }
 
+// Fault guarded: a year of "99999999999" in a group forecast went on to a conversion
+// that overflowed. Enter in the period box refuses a month or year the forecast cannot
+// take, with the focus kept there; what it can take moves on. Other programs' periods
+// are the acceptance's to judge.
+TEST_F(Form4Test, GroupForecastPeriodIsRefusedInItsBox) {
+  testing::WriteBytes("effe.dat", std::string(static_cast<std::size_t>(DayNumberFromDate(31, 12, 2050) -
+                                                                       DayNumberFromDate(31, 12, 1899)) * 20,
+                                              '\0'));
+  const std::string year_refusal =
+      "L'anno deve essere un numero intero compreso tra 1900 e 2050, gli anni delle effemeridi";
+  struct Case {
+    MenuProgram program;
+    int box;
+    const char* typed;
+    std::string refusal;  // "" when taken
+  };
+  const Case cases[] = {
+      {MenuProgram::Prog730Giorni, 2, "99999999999", year_refusal},
+      {MenuProgram::ProgScanner, 2, "99999999999", year_refusal},
+      {MenuProgram::Prog30Giorni, 2, "1899", year_refusal},
+      {MenuProgram::Prog30Giorni, 1, "13", "Il mese deve essere un numero intero compreso tra 1 e 12"},
+      {MenuProgram::Prog730Giorni, 1, "99999999999", "Il mese deve essere un numero intero compreso tra 1 e 12"},
+      {MenuProgram::Prog30Giorni, 2, "2050", ""},
+      {MenuProgram::ProgAgenda, 2, "99999999999", ""},
+  };
+  for (const Case& c : cases) {
+    Form4& f = Open(c.program, {4, 0, 0});
+    if (!c.refusal.empty()) session->ExpectMessage(c.refusal);
+    Enter(f.Text8[c.box], c.typed);
+    session->CheckAllAnswered();
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(Focused(), &f.Text8[c.box]) << c.typed;
+    }
+  }
+}
+
 TEST_F(Form4Test, CoordinateNotationsInTheBirthplaceBoxes) {
   Form4& f = Open(kPersonality, {1, 0, 0});
   f.Text7.TypeByUser("12e3");
@@ -229,8 +266,8 @@ TEST_F(Form4Test, CoordinateNotationsInTheBirthplaceBoxes) {
   EXPECT_EQ(f.Text9.Text(), "41.55");
 
   session->ExpectMessage(std::string(kArcOutOfRange));
-  f.Text7.SetText("1e400G");
-  EXPECT_EQ(f.Text7.Text(), "1e400G");
+  f.Text7.SetText("99999G");
+  EXPECT_EQ(f.Text7.Text(), "99999G");
   session->CheckAllAnswered();
 }
 

@@ -76,7 +76,9 @@ TEST(ChartCountRules, RefusesNegativeAndFractionalCounts) {
       {P::ProgChisei, {"-1", "", ""}, 0, 0, 0, 0, kWhole},
       {P::ProgVideo, {"2", "-3", "1"}, 0, 0, 0, 0, kWhole},
       {P::ProgChisei, {"1.5", "", ""}, 0, 0, 0, 0, kWhole},
-      {P::ProgCoppia, {"1e9", "", ""}, 0, 0, 0, 0, kWhole},
+      {P::ProgCoppia, {"99999999999", "", ""}, 0, 0, 0, 0, kWhole},
+      // An exponent letter ends a typed number: "1e9" is one couple, as "1 coppia" is.
+      {P::ProgCoppia, {"1e9", "", ""}, 2, 0, 0, 2, ""},
       {P::Prog730Giorni, {"1", "1.5", ""}, 1, -1, 0, 0, kYears},
       {P::ProgChisei, {"2.0", "", ""}, 2, 0, 0, 2, ""},
   };

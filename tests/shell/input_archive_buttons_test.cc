@@ -1,7 +1,10 @@
 #include "shell/input_archive_buttons.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "archives/place_lookup.h"
 #include "input_window_fixture.h"
 #include "platform/headless.h"
 
@@ -106,6 +109,72 @@ TEST_F(InputArchiveButtonsTest, ASubjectStoredByNameIsFoundAgainOrReportedMissin
   EXPECT_EQ(f.Label14.Caption().substr(0, 20), "Soggetto non trovato");
   EXPECT_EQ(f.Text1.Text() + f.Text4.Text() + f.Text6.Text(), "");
   EXPECT_TRUE(f.Command1.Enabled());
+}
+
+// Fault guarded: a subject stored with a longitude in seconds ("9E11", turned into
+// -.3644) came back from the archive as -.36, 9 degrees east, and its Midheaven moved
+// 12 minutes without a word. M tells, in one message, what the line keeps, then stores
+// it; a subject whose values fit is stored without a message.
+TEST_F(InputArchiveButtonsTest, StoringASubjectTellsWhatTheLineCannotHold) {
+  struct Case {
+    const char *zone, *longitude, *latitude;
+    std::string message;  // "" for none
+    std::string stored;   // columns 84-106
+  };
+  const Case cases[] = {
+      {"-1", "9E11", "45.4", "per longitudine registra -.36 invece di -.3644.", "  -1.00    -.36   45.40"},
+      {"-1,0051", "-.4956", "41.5412",
+       "per fuso orario registra -1.01 invece di -1.0051, per longitudine registra -.50 invece di -.4956, "
+       "per latitudine registra 41.54 invece di 41.5412.",
+       "  -1.01    -.50   41.54"},
+      {"-1", "-.5", "41.55", "", "  -1.00    -.50   41.55"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("DATINASCITA");
+    Form4& f = Open(kPersonality, {1, 0, 0});
+    testing::TypeBirthData(f, {"Mario Rossi", "3", "4", "1960", "9", "5", "Torino", c.zone, c.longitude, c.latitude});
+    if (!c.message.empty())
+      session->ExpectMessage("L'archivio dei soggetti tiene fuso orario, longitudine e latitudine con due soli "
+                             "decimali: " + c.message);
+    f.Command4.ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_EQ(ReadBytes("DATINASCITA").substr(83, 23), c.stored) << c.longitude;
+  }
+}
+
+// Fault guarded: R beside a place the archive lacks (or with no archive at all) only
+// moved the focus. It says that no such place is stored and how to add one.
+TEST_F(InputArchiveButtonsTest, AnUnknownPlaceIsToldWithHowToAddIt) {
+  Form4& f = Open(kSolarReturns, {0, 1, 0});
+  struct Case {
+    const char* typed;
+    platform::CommandButton* button;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"Roma", &f.Command1, "L'archivio delle localit\xE0 \xE8 vuoto. Per aggiungere una localit\xE0: scrivere nome, "
+                            "fuso orario, longitudine e latitudine e premere M accanto alla localit\xE0; oppure "
+                            "sceglierla dalla tabella delle localit\xE0 del mondo"},
+      {"  Parigi ", &f.Command1, "Nell'archivio non c'\xE8 nessuna localit\xE0 \"Parigi\". Per aggiungerla: scrivere"},
+      {"Parigi", &f.Command3, UnknownPlaceMessage("Parigi")},
+  };
+  for (const Case& c : cases) {
+    f.Text4.SetText(c.typed);
+    f.Text5.SetText(c.typed);
+    session->ExpectMessage(c.said);
+    c.button->ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_EQ(f.Text4.Text(), c.typed);
+    EXPECT_EQ(f.Text5.Text(), c.typed);
+    if (c.said == cases[0].said) {
+      // The archive gets a place, so the next lookups find one that is not the typed one.
+      f.Text5.SetText("Milano");
+      f.Text15.SetText("-1");
+      f.Text16.SetText("-0.37");
+      f.Text17.SetText("45.28");
+      f.Command6.ClickByUser();
+    }
+  }
 }
 
 }  // namespace

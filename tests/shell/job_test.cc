@@ -56,6 +56,7 @@ class JobTest : public testing::TempFolderTest {
     s.reports[ProgramRoutine::PortraitReport] = testing::FakeJobRecorder::PrintingReport(state, "ritratto");
     s.forecasts[ProgramRoutine::YearForecast] = testing::FakeJobRecorder::PrintingForecast(state, "previsioni");
     s.forecasts[ProgramRoutine::MonthForecast] = testing::FakeJobRecorder::PrintingForecast(state, "trenta giorni");
+    s.forecasts[ProgramRoutine::SolarReturnScore] = testing::FakeJobRecorder::PrintingForecast(state, "punteggio");
   }
   void TearDown() override {
     state.files.CloseAll();
@@ -166,6 +167,7 @@ TEST_F(JobTest, AReportProgramShowsItsReportInTheViewer) {
 }
 
 TEST_F(JobTest, TwelveMonthForecastQueuesTheSubjectAndItsReturnYears) {
+  testing::WriteMoonEphemeris(DayNumberFromDate(31, 12, 2026), [](long) { return 0.0; });
   AnswerCounts({"1", "2"});
   EnterCharts([](Form4& w, int chart) {
     if (chart > 1) return;  // the returns come prefilled with the birthplace
@@ -227,17 +229,74 @@ TEST_F(JobTest, OneMonthForecastTakesTheLunarReturnDaysOfTheEphemeris) {
   EXPECT_EQ(computed, (std::vector<int>{1, 2, 3, 4}));
 }
 
-// Fault guarded: a walk past the end of "effe.dat" queued the returns with the dates of
-// an earlier search, or none.
-TEST_F(JobTest, LunarSearchOutsideTheEphemerisStopsTheJobWithAMessage) {
-  testing::WriteMoonEphemeris(DayNumberFromDate(31, 3, 2009), SteadyMoon);
-  AnswerCounts({"1"});
-  EnterCharts(EnterOneMonthForecast);
-  session->ExpectMessage("il lavoro viene annullato");
+// Faults guarded: a walk past the end of "effe.dat" queued the returns with the dates
+// of an earlier search, or none; then such a month, found only once the subject's
+// natal chart was queued, cancelled every chart already entered. The month is refused
+// when the subject's natal chart is accepted, with the first day the walk would miss;
+// the subjects queued before stay, and another month lets the job run whole.
+TEST_F(JobTest, AMonthOutsideTheEphemerisIsRefusedAndTheOtherSubjectsStay) {
+  testing::WriteMoonEphemeris(DayNumberFromDate(31, 12, 2009), SteadyMoon);
+  AnswerCounts({"2"});
+  std::vector<std::size_t> queued_at_refusal;
+  EnterCharts([this, &queued_at_refusal](Form4& w, int chart) {
+    const int record = state.job.currentRecord;
+    if (record == 1) EnterOneMonthForecast(w, chart);
+    if (record != 5) return;
+    if (w.Text1.Text().empty()) {
+      TypeBirthData(w, BornAtTheReferenceMoon());
+      w.Text8[1].SetText("12");
+      w.Text8[2].SetText("2009");
+      return;
+    }
+    // Back from the refusal: the subject is still on the window, the focus on its month.
+    state.files.Flush(kJobChannel);
+    queued_at_refusal.push_back(JobRecords().size());
+    EXPECT_EQ(w.ActiveControl(), &w.Text8[1]);
+    w.Text8[1].SetText("11");
+  });
+  session->ExpectMessage("Effemeridi non disponibili per il giorno 1/1/2010: scegliere un altro mese.");
   Press(19);
   session->CheckAllAnswered();
-  EXPECT_EQ(JobRecords().size(), 1u);
-  EXPECT_TRUE(computed.empty());
+  EXPECT_EQ(queued_at_refusal, std::vector<std::size_t>{4});
+  const auto records = JobRecords();
+  ASSERT_EQ(records.size(), 8u);
+  EXPECT_EQ(SecondDateOf(records[4]), "   11 2009 ");
+  EXPECT_EQ(computed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Fault guarded: "99999999999" as the year of a group forecast overflowed its conversion
+// to a whole number (the return caption read "2147483647"). CONTINUA refuses it in its
+// box and queues nothing; a year of the ephemeris then goes on.
+TEST_F(JobTest, AnAbsurdYearOfAGroupForecastIsRefusedInItsBox) {
+  testing::WriteMoonEphemeris(DayNumberFromDate(31, 12, 2009), SteadyMoon);
+  struct Case {
+    int program;
+    std::vector<std::string> counts;
+    const char* month;  // "" where the program asks no month
+  };
+  const Case cases[] = {{20, {"1", "1"}, "5"}, {31, {"1"}, ""}, {19, {"1"}, "3"}};
+  for (const Case& c : cases) {
+    AnswerCounts(c.counts);
+    std::vector<std::size_t> queued_at_refusal;
+    EnterCharts([this, &c, &queued_at_refusal](Form4& w, int) {
+      if (state.job.currentRecord != 1) return;
+      if (!w.Text1.Text().empty()) {
+        state.files.Flush(kJobChannel);
+        queued_at_refusal.push_back(JobRecords().size());
+        EXPECT_EQ(w.ActiveControl(), &w.Text8[2]);
+        w.Text8[2].SetText("2009");
+        return;
+      }
+      TypeBirthData(w, BornAtTheReferenceMoon());
+      if (*c.month) w.Text8[1].SetText(c.month);
+      w.Text8[2].SetText("99999999999");
+    });
+    session->ExpectMessage("L'anno deve essere un numero intero compreso tra 1900 e 2009, gli anni delle effemeridi");
+    Press(c.program);
+    session->CheckAllAnswered();
+    EXPECT_EQ(queued_at_refusal, std::vector<std::size_t>{0}) << c.program;
+    EXPECT_EQ(FieldText(JobRecords().front(), chart_record::kSecondYear).substr(0, 4), "2009") << c.program;
+  }
 }
 
 TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {

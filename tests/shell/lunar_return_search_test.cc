@@ -56,12 +56,28 @@ TEST_F(LunarReturnSearchTest, JanuaryLooksBackToDecemberOfTheYearBefore) {
   EXPECT_EQ(table.hits[table.count].year, 2008);
 }
 
-TEST_F(LunarReturnSearchTest, DaysPastTheEndOfTheFileAreToldNotGuessed) {
-  WriteMoonEphemeris(DayNumberFromDate(15, 4, 2009), SteadyMoon);
-  LunarHitTable table;
-  const LunarSearchOutcome outcome = SearchLunarReturnDays(ephemeris, 3, 2009, 100.0, table);
-  EXPECT_FALSE(outcome.complete);
-  EXPECT_EQ(outcome.message, "Effemeridi non disponibili per il giorno 24/4/2009");
+// The message names the first day of the span the file lacks (the walk, going
+// backwards, would meet the last one first).
+TEST_F(LunarReturnSearchTest, DaysOutsideTheFileAreToldNotGuessed) {
+  struct Case {
+    CalendarDate last_in_file;
+    int month, year;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{15, 4, 2009}, 3, 2009, "Effemeridi non disponibili per il giorno 16/4/2009"},
+      {{31, 12, 2009}, 12, 2009, "Effemeridi non disponibili per il giorno 1/1/2010"},
+      {{31, 12, 2009}, 1, 1900, "Effemeridi non disponibili per il giorno 2/12/1899"},
+  };
+  for (const Case& c : cases) {
+    WriteMoonEphemeris(DayNumberFromDate(c.last_in_file.day, c.last_in_file.month, c.last_in_file.year), SteadyMoon);
+    LunarHitTable table;
+    table.hits[1] = {5, 5, 2005};
+    const LunarSearchOutcome outcome = SearchLunarReturnDays(ephemeris, c.month, c.year, 100.0, table);
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(table.hits[1], (CalendarDate{5, 5, 2005})) << "an earlier search's day stays";
+  }
 }
 
 TEST_F(LunarReturnSearchTest, FewerThanThreeReturnsAreTold) {

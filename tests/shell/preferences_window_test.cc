@@ -76,7 +76,8 @@ TEST_F(Form7Test, AValueThatIsNotANumberIsRefused) {
   const std::string before = ReadBytes("PREFEREN.INI");
   form.Text1[3].SetText("2,5");
   form.Text1[4].SetText("xyz");
-  session->ExpectMessage("Valore non valido per QUADRATO: scrivere un numero, N per non usarlo, o lasciare vuoto");
+  session->ExpectMessage(
+      "Valore non valido per QUADRATO: scrivere un numero fra -360 e 360, N per non usarlo, o lasciare vuoto");
   form.Command1.ClickByUser();
   session->CheckAllAnswered();
   EXPECT_TRUE(form.IsLoaded());
@@ -87,6 +88,29 @@ TEST_F(Form7Test, AValueThatIsNotANumberIsRefused) {
   form.Command1.ClickByUser();
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_EQ(Stored(2).values[4], 6.0);
+}
+
+// Fault guarded: "400" was saved; the next opening showed the factory values without a
+// word and the next start ignored every value of the operator. It is refused as text
+// that is not a number is, and the operator's record stays readable.
+TEST_F(Form7Test, AValueBeyondATurnIsRefused) {
+  Form7& form = Open();
+  const std::string before = ReadBytes("PREFEREN.INI");
+  form.Text1[0].SetText("400");
+  session->ExpectMessage(
+      "Valore non valido per CONGIUNZIONE: scrivere un numero fra -360 e 360, N per non usarlo, o lasciare vuoto");
+  form.Command1.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_EQ(form.ActiveControl(), &form.Text1[0]);
+  EXPECT_EQ(ReadBytes("PREFEREN.INI"), before);
+  form.Text1[0].SetText("10");
+  form.Command1.ClickByUser();
+  EXPECT_FALSE(form.IsLoaded());
+  Preferences loaded;
+  LoadPreferences(state.files, loaded);
+  EXPECT_EQ(loaded.aspectOrbs[1], 10.0);
+  EXPECT_EQ(loaded.aspectOrbs[2], 2.5);
 }
 
 TEST_F(Form7Test, DefaultsAreShownButNotSaved) {

@@ -6,6 +6,7 @@
 
 #include "common/file_channels.h"
 #include "common/preference_record.h"
+#include "common/startup_settings.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "shell/menu_window.h"

@@ -116,7 +116,8 @@ TEST(TitlePage, ForecastPeriods) {
       {Job(20, 4, 3), {{1, subject}, {2, later}, {3, later}}, "Oroscopo di un anno", {"Previsioni da aprile  2010"}},
       {Job(20, 5, 4), {{1, subject}, {2, later}, {3, later}, {4, later}}, "Oroscopo di due anni", {"Previsioni da aprile  2010"}},
       {Job(21, 2), {{2, subject}}, "Agenda", {"Previsioni dal  15 / 4 / 2010", "per un anno"}},
-      {Job(22, 1), {{1, subject}}, "Oroscopo della Vita", {"Previsioni dal 1 / 1 / 2010", "al 31 / 12 / 2014"}},
+      // The six calendar years the report walks (the page once ended them at 2014).
+      {Job(22, 1), {{1, subject}}, "Oroscopo della Vita", {"Previsioni dal 1 / 1 / 2010", "al 31 / 12 / 2015"}},
       {Job(31, 4, 3), {{1, subject}}, "Scanner", {"Previsioni per l'anno 2010"}},
   };
   for (const Case& c : cases) {

@@ -112,7 +112,8 @@ TEST(ReadConditioDate, ChecksCommasMonthDayYearInThisOrder) {
 TEST(ReadConditioDate, APartTooLargeIsRefusedByItsOwnCheck) {
   EXPECT_EQ(ReadConditioDate("1,1,99999999999").refusal, "NON POSSO CALCOLARE PER QUEST'ANNO");
   EXPECT_EQ(ReadConditioDate("1,99999999999,2000").refusal, "PER IL MESE POSSO ACCETTARE VALORI COMPRESI TRA 0 E 12");
-  EXPECT_EQ(ReadConditioDate("1e400,1,2000").refusal, "questo mese GENNAIO    \xE8 di 31 giorni GENNAIO   ");
+  EXPECT_EQ(ReadConditioDate(std::string(400, '9') + ",1,2000").refusal,
+            "questo mese GENNAIO    \xE8 di 31 giorni GENNAIO   ");
 }
 
 TEST(ConditionHolds, AspectsHousesAndStelliums) {

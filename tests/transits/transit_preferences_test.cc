@@ -110,7 +110,8 @@ TEST_F(TransitPreferencesTest, AValueThatIsNotANumberIsRefused) {
   WriteBytes("PREFETRA.INI", Encoded(kShippedTransitPreferences) + Encoded(Mine()));
   Form12& form = Open();
   form.Text1[11].SetText("xyz");
-  session->ExpectMessage("Valore non valido per VENERE: scrivere un numero, N per non usarlo, o lasciare vuoto");
+  session->ExpectMessage(
+      "Valore non valido per VENERE: scrivere un numero fra -360 e 360, N per non usarlo, o lasciare vuoto");
   form.Command1.ClickByUser();
   session->CheckAllAnswered();
   EXPECT_TRUE(form.IsLoaded());

@@ -192,6 +192,9 @@ void WriteSolarReturnScoreReport(SystemState& state, const ForecastProgress& pro
   for (int chart = 2; chart <= kScoreChartsPerSubject; ++chart) {
     const bool first = chart == 2;
     auto in_period = [&](long t) { return first ? t <= split_day : t > split_day; };
+    // A return that rules no day of the year (the later one of a 30 or 31 December
+    // birthday, which the reading dates 1 January of the next year) scores nothing.
+    if (!in_period(inputs->firstDay) && !in_period(inputs->lastDay)) continue;
     const CalendarDate from = first ? CalendarDate{1, 1, inputs->year} : split;
     const CalendarDate to = first ? split : CalendarDate{31, 12, split.year};
 

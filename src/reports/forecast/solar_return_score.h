@@ -8,7 +8,9 @@
 // "PUNTEGGIO POSITIVO : n", "PUNTEGGIO NEGATIVO : n" and two empty lines.
 //
 // The periods, as day numbers: chart 2 from 1 January Y to chart 3's date (after the
-// reading's year-end rule) included, chart 3 from the next day to 31 December Y.
+// reading's year-end rule) included, chart 3 from the next day to 31 December Y. A
+// period without a day in Y (chart 3's, when the rule dates it 1 January of Y + 1) is
+// neither printed nor scored.
 #pragma once
 
 #include <string>

@@ -88,9 +88,13 @@ TransitDayTable FillTransitDayTable(const GrafoChartSet& set, long first_day, in
   return table;
 }
 
-void WriteTransitDayTable(platform::FileChannels& files, const TransitDayTable& table) {
+void DeleteTransitDayTable(platform::FileChannels& files) {
   files.Close(kTransitTableChannel);
   platform::DeleteFile(kTransitTableFileName);
+}
+
+void WriteTransitDayTable(platform::FileChannels& files, const TransitDayTable& table) {
+  DeleteTransitDayTable(files);
   std::string bytes;
   bytes.reserve(table.size() * kTransitDayRecordLength);
   for (const TransitDayRecord& record : table) bytes += EncodeTransitDay(record);

@@ -1,7 +1,8 @@
 // The day table of the twelve/twenty-four-month forecast: for every day of the period,
 // where Mars, Jupiter, Saturn, Uranus, Neptune and Pluto stand against the natal chart.
 //
-// On disk as "transiti.tmp", rebuilt by every forecast and left there afterwards:
+// On disk as "transiti.tmp", rebuilt by every forecast and left there afterwards (a
+// forecast refused before its table is built leaves none):
 // random access, record n = day n of the period (from 1), 81 bytes, each byte an
 // unsigned number 0-255 (not a character):
 //   byte 1      day of the month, 1-31
@@ -78,6 +79,8 @@ TransitDayTable FillTransitDayTable(const GrafoChartSet& set, long first_day, in
 
 // Replaces "transiti.tmp" with the table.
 void WriteTransitDayTable(platform::FileChannels& files, const TransitDayTable& table);
+// Deletes "transiti.tmp", closing its channel first.
+void DeleteTransitDayTable(platform::FileChannels& files);
 
 // Record n (from 1) of the table.
 inline const TransitDayRecord& ReadTransitDay(const TransitDayTable& table, int n) {

@@ -19,6 +19,7 @@
 #include "common/chart_state.h"
 #include "common/ephemeris_day.h"
 #include "common/preferences.h"
+#include "common/program_table.h"
 
 namespace zephon {
 
@@ -29,7 +30,6 @@ inline constexpr int kLifeMidheaven = 7;
 inline constexpr int kLifeFirstBody = static_cast<int>(EphemerisBody::Jupiter);
 inline constexpr int kLifeLastBody = static_cast<int>(EphemerisBody::Pluto);
 inline constexpr int kLifeFirstPairBody = static_cast<int>(EphemerisBody::Uranus);  // Uranus .. Pluto make pairs
-inline constexpr int kWholeLifeYears = 6;
 inline constexpr int kLifeTableDays = 2192;  // six calendar years with two 29 Februarys
 
 enum LifeKind { kNoKind = 0, kConjunction = 1, kSoft = 2, kHard = 3 };

@@ -100,6 +100,8 @@ void PrintYearParagraph(const ForecastOutput& out, std::string_view library, int
 }
 
 void WriteYearForecastReport(SystemState& state, const ForecastProgress& progress) {
+  // An earlier subject's table must not pass for this one's when this one is refused.
+  DeleteTransitDayTable(state.files);
   std::optional<YearInputs> inputs = GatherInputs(state);
   if (!inputs) return;
   const std::vector<std::string> library_names = YearLibraryNames();

@@ -251,7 +251,9 @@ void WriteCoupleReport(SystemState& state) {
   const Partner second = MakePartner(std::move(second_name), (*charts)[1]);
   CoupleScore score = StartCoupleScore(*preferences);
 
-  NatalReportOutput out(state, {.file_suffix = ".cop", .empty_line_after_request = true});
+  NatalReportOutput out(state, {.file_suffix = ".cop",
+                                .empty_line_after_request = true,
+                                .paragraph_zero_finds_library = true});
   PrintCrossAspectTable(out, score, first, second);
   for (int k = 0; k < 3; ++k) out.PrintLine();
   if (IsProgram(state.job.programCode, MenuProgram::ProgCoppia)) PrintInterpretation(out, score, first, second);

@@ -184,7 +184,7 @@ TEST_F(OneDayReportTest, ASecondDateThatIsNoDayIsRefused) {
     std::string shown;
   };
   const Case cases[] = {{"31", "2", "1900", "31/2/1900"},   {"29", "2", "1900", "29/2/1900"},
-                        {"1", "13", "1900", "1/13/1900"},   {"1", "1", "1e300", "1/1/1e300"},
+                        {"1", "13", "1900", "1/13/1900"},   {"1", "1", "0", "1/1/0"},
                         {"1.5", "1", "1900", "1.5/1/1900"}, {"", "1", "1900", "/1/1900"}};
   for (const Case& c : cases) {
     SetForecastDay(c.day, c.month, c.year);

@@ -177,17 +177,39 @@ TEST_F(SolarReturnScoreTest, PeriodsSplitAtChartThreesDateWithinTheYear) {
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
-// Fault mended: a birthday on 30 or 31 December gave chart 2 a one-day period and a
-// validity line from 1 January of the next year.
-TEST_F(SolarReturnScoreTest, ADecemberBirthdayKeepsItsYear) {
+// Faults mended: a birthday on 30 or 31 December gave chart 2 a one-day period and a
+// validity line from 1 January of the next year; then chart 3, dated 1 January of the
+// next year, got a block naming that year ("VALIDA DAL 1/1/2011 AL 31/12/2011" when
+// scoring 2010) and its house-rule points for a period without a day in the year. The
+// later return of such a birthday is neither printed nor scored; 29 December is an
+// ordinary split.
+TEST_F(SolarReturnScoreTest, ADecemberBirthdayScoresOnlyTheReturnThatRulesTheYear) {
+  // The later return's Sun in its twelfth house: 16 negative points if it were scored.
+  ExchangeBlock sun_in_twelfth = Return(31, 12, 2010);
+  sun_in_twelfth.longitudes[0] = 345;
+  struct Case {
+    ExchangeBlock earlier, later;
+    std::string report;
+  };
+  const Case cases[] = {
+      {Return(31, 12, 2009), sun_in_twelfth,
+       "RIVOLUZIONE SOLARE VALIDA DAL 1/1/2010 AL 1/1/2011\r\n"
+       "PUNTEGGIO POSITIVO : 6\r\nPUNTEGGIO NEGATIVO : 12\r\n\r\n\r\n"},
+      {Return(30, 12, 2009), Return(30, 12, 2010),
+       "RIVOLUZIONE SOLARE VALIDA DAL 1/1/2010 AL 1/1/2011\r\n"
+       "PUNTEGGIO POSITIVO : 6\r\nPUNTEGGIO NEGATIVO : 12\r\n\r\n\r\n"},
+      {Return(29, 12, 2009), Return(29, 12, 2010),
+       "RIVOLUZIONE SOLARE VALIDA DAL 1/1/2010 AL 29/12/2010\r\n"
+       "PUNTEGGIO POSITIVO : 6\r\nPUNTEGGIO NEGATIVO : 12\r\n\r\n\r\n"
+       "RIVOLUZIONE SOLARE VALIDA DAL 29/12/2010 AL 31/12/2010\r\n"
+       "PUNTEGGIO POSITIVO : 0\r\nPUNTEGGIO NEGATIVO : 0\r\n\r\n\r\n"},
+  };
   WriteTransits(FourTransits);
-  WriteGrafo({Natal(), Return(31, 12, 2009), Return(31, 12, 2010)});
-  EXPECT_EQ(Run(),
-            "listing\r\n"
-            "RIVOLUZIONE SOLARE VALIDA DAL 1/1/2010 AL 1/1/2011\r\n"
-            "PUNTEGGIO POSITIVO : 6\r\nPUNTEGGIO NEGATIVO : 12\r\n\r\n\r\n"
-            "RIVOLUZIONE SOLARE VALIDA DAL 1/1/2011 AL 31/12/2011\r\n"
-            "PUNTEGGIO POSITIVO : 0\r\nPUNTEGGIO NEGATIVO : 0\r\n\r\n\r\n");
+  for (const Case& c : cases) {
+    WriteGrafo({Natal(), c.earlier, c.later});
+    progress.clear();
+    EXPECT_EQ(Run(), "listing\r\n" + c.report) << c.earlier.day;
+  }
 }
 
 TEST_F(SolarReturnScoreTest, NothingPrintedWithoutThreeChartsOrTheWholeYear) {
@@ -205,8 +227,8 @@ TEST_F(SolarReturnScoreTest, NothingPrintedWithoutThreeChartsOrTheWholeYear) {
        "Effemeridi non disponibili per il giorno 11/1/2011"},
       {"a year that is no year",
        {Natal(), Return(14, 3, 2009), Return(15, 3, 2010)},
-       "1e300",
-       "Data della previsione non valida: 1e300."},
+       "0",
+       "Data della previsione non valida: 0."},
   };
   WriteTransits([](const CalendarDate&, EphemerisDay&) {});
   for (const Case& c : cases) {

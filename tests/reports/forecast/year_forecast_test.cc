@@ -444,7 +444,8 @@ TEST_F(YearForecastReportTest, HeadAndTailOfTwentyFourMonths) {
 
 // Fault mended: another number of years gave an empty title and overflowed the marks
 // and the house table; too few charts, a month outside 1-12, a period past the end of
-// "effe.dat" read on regardless. Each is told and nothing is printed.
+// "effe.dat" read on regardless. Each is told and nothing is printed, and the day table
+// an earlier subject left in "transiti.tmp" does not stay to pass for this one's.
 TEST_F(YearForecastReportTest, WrongInputsAreToldAndPrintNothing) {
   struct Case {
     double chartsPerSubject, month, year;
@@ -462,8 +463,10 @@ TEST_F(YearForecastReportTest, WrongInputsAreToldAndPrintNothing) {
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
     state.files.PrintLine(kReportChannel, "listing");
     WriteSubject(c.chartsPerSubject, c.month, c.year, c.returns);
+    testing::WriteBytes("transiti.tmp", std::string(81, '\x01'));
     session->ExpectMessage(c.message);
     EXPECT_EQ(Run(), "listing\r\n") << c.message;
+    EXPECT_FALSE(platform::FileExists("transiti.tmp")) << c.message;
   }
 }
 

@@ -279,15 +279,17 @@ TEST(AngularPlanets, WithinThreeEitherSideOrNineBeforeThenTheOppositeAngles) {
   EXPECT_FALSE(first_pass[5]);
 }
 
-// Guards the faults of the line after "FINALE" being a separator or a repeated line.
-TEST_F(CoupleReportTest, TheLineAfterFinaleOnlyWhenItStandsInParagraphTwo) {
+// Guards the faults of the line after "FINALE" being a separator or a repeated line, and
+// of an operator's "FINALE.cop" with an empty paragraph 2 leaving the report unclosed:
+// the line is the first line of text after paragraph 1.
+TEST_F(CoupleReportTest, TheLineAfterFinaleIsTheFirstTextAfterParagraphOne) {
   struct Case {
     const char* what;
     std::string library;
     std::vector<std::string> run;
   } cases[] = {
       {"paragraph 2 has a line", "fine\r\nFINE\r\nCHIUSURA\r\naltro\r\n", {"fine", "", "CHIUSURA", Cop("quantita", 1)}},
-      {"paragraph 2 empty", "fine\r\nFINE\r\nFINE\r\nterzo\r\n", {"fine", "", Cop("quantita", 1)}},
+      {"paragraph 2 empty", "fine\r\nFINE\r\nFINE\r\nCHIUSURA\r\n", {"fine", "", "CHIUSURA", Cop("quantita", 1)}},
       {"ends on its separator", "fine\r\nFINE 1\r\n", {"fine", "", Cop("quantita", 1)}},
       {"ends inside paragraph 1", "inizio\r\nfine\r\n", {"inizio", "fine", "", Cop("quantita", 1)}},
   };
@@ -351,6 +353,16 @@ TEST_F(CoupleReportTest, AMissingLibraryIsToldAndTheReportGoesOn) {
   session->ExpectMessage(MissingLibraryMessage("inter3as.cop"));
   const std::vector<std::string> lines = Compose(kAnna, kMario, Quiet());
   EXPECT_TRUE(ContainsRun(lines, {Cop("veneasci", 5), "", "", Cop("trasasci", 3)}));
+  EXPECT_EQ(lines.back(), "soggetti ha dato il seguente punteggio:  0 punti.");
+}
+
+// Fault guarded: a Sun in no sign asks "soleasci" for paragraph 0, and a missing
+// "soleasci.cop" went untold then; it is told like any other missing library.
+TEST_F(CoupleReportTest, AMissingLibraryAskedForParagraphZeroIsTold) {
+  std::filesystem::remove("soleasci.cop");
+  session->ExpectMessage(MissingLibraryMessage("soleasci.cop"));
+  const std::vector<std::string> lines = Compose(With(kAnna, {{P::Sun, 360}}), With(kMario, {{P::Sun, 360}}), Quiet());
+  session->CheckAllAnswered();
   EXPECT_EQ(lines.back(), "soggetti ha dato il seguente punteggio:  0 punti.");
 }
 
