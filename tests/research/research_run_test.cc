@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "research/research_subject.h"
 #include "database_fixture.h"
+#include "golden_file.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -260,6 +261,53 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
   EXPECT_EQ(run.Report(), "Manca il file \"dati.sys\": non posso calcolare il tema.\n"
                           "La ricerca si \xe8 fermata al tema n. 2 di 3.");
   EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+}
+
+// Every column of every row a run stores, exact to the last bit of its reals, with the
+// listing the run leaves in "tmp" and what it leaves of "grafo": a mix of centuries,
+// returns, an unknown birth time, a family and a subject without a chart.
+TEST_F(ResearchRunTest, RowsAndFilesMatchTheGoldenFile) {
+  std::vector<Subject> subjects;
+  for (const char* year : {"1450", "1750", "1850", "1950", "2005"}) {
+    Subject s;
+    s.year = year;
+    subjects.push_back(s);
+  }
+  subjects.push_back(Solar(Subject{}, "1990"));
+  subjects.push_back(Lunar(Subject{}, "10", "6", "1990"));
+  Subject unknown_time;
+  unknown_time.timeFlag = "N";
+  unknown_time.latitude = "-33.52";
+  unknown_time.longitude = "10.04";
+  subjects.push_back(unknown_time);
+  Subject bad;
+  bad.month = "13";
+  subjects.push_back(bad);
+  for (const char* name : {"UOMO", "DONNA", "FIGLIA"}) {
+    Subject s;
+    s.name = name;
+    subjects.push_back(s);
+  }
+  WriteJob(subjects);
+  Run();
+  state.files.CloseAll();
+
+  std::string columns;
+  for (const ResearchColumn& column : kResearchColumns) {
+    const std::string name = "\"" + std::string(column.name) + "\"";
+    columns += std::string(columns.empty() ? "" : ", ") + "'" + std::string(column.name) + " ' || typeof(" + name +
+               ") || ' ' || CASE typeof(" + name + ") WHEN 'real' THEN printf('%.17g', " + name + ") ELSE quote(" +
+               name + ") END";
+  }
+  std::string dump;
+  int number = 0;
+  for (const auto& row : Rows(columns)) {
+    dump += "riga " + std::to_string(++number) + "\n";
+    for (const std::string& value : row) dump += value + "\n";
+  }
+  dump += "grafo: " + (fs::exists("grafo") ? std::to_string(fs::file_size("grafo")) + " byte" : "assente") + "\n";
+  dump += "tmp:\n" + testing::ReadBytes("tmp");
+  testing::CompareWithGoldenFile(std::string(ZEPHON_RESEARCH_GOLDEN_DIR) + "/research_run.txt", "research_run", dump);
 }
 
 }  // namespace
