@@ -213,7 +213,7 @@ TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
 }
 
 // An element file whose numbers would give positions that are no numbers (the Earth's
-// semi-major axis 0): no row of NaN, and the run tells it.
+// semi-major axis 0): no row of NaN; the run, which reads the file once, does not start.
 TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
   std::string elements = testing::ReadBytes("dati.sys");
   fs::remove("dati.sys");
@@ -222,8 +222,7 @@ TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
   elements.replace(line_42, elements.find("\r\n", line_42) - line_42, "0");
   testing::WriteBytes("dati.sys", elements);
   WriteJob({Subject{}});
-  EXPECT_EQ(Run(), "Soggetti non registrati nel database: 1 su 1.\n"
-                   "tema n. 1 (Mario Rossi): Il file \"dati.sys\" \xE8 danneggiato (riga 42): non posso calcolare il tema.");
+  EXPECT_EQ(Run(), "rifiutata: Il file \"dati.sys\" \xE8 danneggiato (riga 42): non posso calcolare il tema.");
   EXPECT_TRUE(Rows("SOGGETTO").empty());
 }
 
@@ -250,17 +249,33 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
                    "e altre 108.");
   fs::remove("ricerca.ini");
 
+  // SQLite's own words reached the operator ("SQL logic error"): every failure of the
+  // database is told in Italian, naming the file and what failed.
   testing::MakeResearchDatabase("ASTRO.db");
   WriteJob({Subject{}, Subject{}, Subject{}});
   ResearchRun run(state);
   ASSERT_EQ(run.Start(), std::nullopt);
   ASSERT_TRUE(run.Step());
-  fs::remove("dati.sys");
+  testing::ExecuteSql("ASTRO.db", "CREATE TRIGGER COPIA AFTER INSERT ON ASTRO BEGIN INSERT INTO MANCA VALUES (1); END");
   EXPECT_TRUE(run.Step());
-  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the element file went missing";
-  EXPECT_EQ(run.Report(), "Manca il file \"dati.sys\": non posso calcolare il tema.\n"
+  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the database failed";
+  EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
+                          "nella tabella \"ASTRO\"): la tabella \"ASTRO\" o un trigger su di essa non accetta "
+                          "l'istruzione SQL della ricerca.\n"
                           "La ricerca si \xe8 fermata al tema n. 2 di 3.");
   EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+}
+
+// A run opened no "grafo" when it was missing; each subject opens it for appending and
+// writes nothing, so a run leaves it there, and leaves one that was there as it was.
+TEST_F(ResearchRunTest, GrafoIsCreatedWhenMissingAndLeftAsItWas) {
+  WriteJob({Subject{}, Subject{}});
+  ASSERT_EQ(Run(), "");
+  ASSERT_TRUE(fs::exists("grafo"));
+  EXPECT_EQ(fs::file_size("grafo"), 0u);
+  testing::WriteBytes("grafo", "blocco di un altro programma\r\n");
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(testing::ReadBytes("grafo"), "blocco di un altro programma\r\n");
 }
 
 // Every column of every row a run stores, exact to the last bit of its reals, with the
