@@ -11,6 +11,8 @@
 #include "common/number_text.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
+#include "research/dbf_import.h"
+#include "research/raw_import.h"
 #include "research/research_subject.h"
 #include "database_fixture.h"
 #include "golden_file.h"
@@ -264,6 +266,25 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
                           "l'istruzione SQL della ricerca.\n"
                           "La ricerca si \xe8 fermata al tema n. 2 di 3.");
   EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+}
+
+// The example files of docs/examples import cleanly, and every subject gets its row.
+TEST_F(ResearchRunTest, TheExampleFilesImportAndRun) {
+  const std::string examples = ZEPHON_EXAMPLES_DIR;
+  ASSERT_EQ(ImportDbfBirthFile(state, examples + "/nati.dbf"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 6);
+  EXPECT_EQ(Run(), "");
+  ASSERT_EQ(ImportRawBirthFile(state, examples + "/famiglie.raw"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 7);
+  EXPECT_EQ(Run(), "");
+  const auto rows = Rows("SOGGETTO, NATO_A, LATITUDINE, LONGITUDIN, ID_RIFERIMENTO");
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Mario Rossi", "Roma", "0041.54", "-0000.50", "0"}))
+      << "12E29 is 49 minutes 56 seconds of time east, stored to the minute";
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"Lucia Souza", "Rio de Janeiro", "-0022.54", "0002.53", "0"}));
+  std::string groups;
+  for (std::size_t n = 6; n < rows.size(); ++n) groups += rows[n][4];
+  EXPECT_EQ(groups, "1111222") << "two families";
 }
 
 // A run opened no "grafo" when it was missing; each subject opens it for appending and
