@@ -341,9 +341,11 @@ TEST(ForecastSlotMaps, EveryHeadingNamesItsKeysBodyAspectAndPoint) {
               EXPECT_NE(text.find(std::string(words.printed)), std::string::npos) << where;
             }
           }
-          for (int house = 1; house <= 12; ++house)
-            if (part == HouseKey(house))
+          for (int house = 1; house <= 12; ++house) {
+            if (part == HouseKey(house)) {
               EXPECT_NE(text.find(UpperCase1252(ItalianOrdinal(house)) + " CASA"), std::string::npos) << where;
+            }
+          }
           const auto kind = kHeadingKindWords.find(part);
           if (kind == kHeadingKindWords.end()) continue;
           EXPECT_TRUE(std::any_of(kind->second.begin(), kind->second.end(), [&](const std::string& words) {
@@ -352,11 +354,14 @@ TEST(ForecastSlotMaps, EveryHeadingNamesItsKeysBodyAspectAndPoint) {
           for (const std::string& words : kind->second)
             for (const std::string& word : WordsOf(words)) allowed.insert(word);
         }
-        for (const std::string& word : WordsOf(text))
-          if (std::find(kAspectWords.begin(), kAspectWords.end(), word) != kAspectWords.end())
+        for (const std::string& word : WordsOf(text)) {
+          if (std::find(kAspectWords.begin(), kAspectWords.end(), word) != kAspectWords.end()) {
             EXPECT_TRUE(allowed.contains(word)) << where << ": " << word;
-        if (body != nullptr && parts.front() != "rivoluzione")
+          }
+        }
+        if (body != nullptr && parts.front() != "rivoluzione") {
           EXPECT_TRUE(text.starts_with(std::string(body->printed) + " ")) << where;
+        }
       }
     }
   }
