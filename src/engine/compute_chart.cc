@@ -281,15 +281,10 @@ PositionsResult ComputeChartPositions(SystemState& state, std::string_view recor
   if (!prepared) return PositionsResult::Failure(prepared.error);
   ChartPositions positions;
   std::vector<std::string> notices;  // Chiron, the only source of notices, is left out
-  try {
-    const ChartOutput output{listing, OutputChannel(state.files, kGrafoChannel, false)};
-    if (const std::optional<std::string> failure =
-            ChartComputation(state, prepared->job, elements, prepared->mode, output, notices, &positions).Run())
-      return PositionsResult::Failure(*failure);
-  } catch (const platform::FileError& error) {
-    return PositionsResult::Failure(std::string(error.what()) + ": il tema " + RecordName(record_number) +
-                                    " non \xE8 completo.");
-  }
+  const ChartOutput output{listing, OutputChannel(state.files, kGrafoChannel, false)};
+  if (const std::optional<std::string> failure =
+          ChartComputation(state, prepared->job, elements, prepared->mode, output, notices, &positions).Run())
+    return PositionsResult::Failure(*failure);
   return {positions};
 }
 

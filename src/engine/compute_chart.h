@@ -35,8 +35,8 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
 // What the research run takes of a chart: the same computation step for step, without
 // Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
 // holds stage 1 (listing order). The run reads "dati.sys" once for all its subjects
-// (`elements`); the listing's head (and a return's line) goes to `listing`, nothing to
-// "grafo".
+// (`elements`); the listing's head (and a return's line) goes to `listing` (which throws
+// FileError only if it is a file that cannot be written), nothing to "grafo".
 struct ChartPositions {
   bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
   IntermediateCusps cusps;         // unrounded, as the cusp listing receives them
