@@ -2,7 +2,7 @@
 // folder holding "fileci" and the data files: computes every record as the dispatcher
 // would (program code from columns 1-3, currentRecord set to it, listing on) without
 // emptying "LIST" and "grafo" between records, so the folder ends with one "LIST" of
-// every listing and one "grafo" of every block. Prints "N charts, X charts/s".
+// every listing and one "grafo" of every block. Prints "N charts in T s, X charts/s".
 #include <chrono>
 #include <cstdio>
 
@@ -56,6 +56,6 @@ int main() {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.files.CloseAll();
-  std::printf("%d charts, %.0f charts/s\n", computed, seconds > 0 ? computed / seconds : 0.0);
+  std::printf("%d charts in %.3f s, %.0f charts/s\n", computed, seconds, seconds > 0 ? computed / seconds : 0.0);
   return 0;
 }

@@ -5,7 +5,8 @@
 //   research_harness FILE     first imports FILE (".dbf" or ".raw", any case) as E&LABORA
 //                             does with that option, then runs
 //
-// Every message goes to stderr (UTF-8); stdout gets "N soggetti, M righe, X soggetti/s".
+// Every message goes to stderr (UTF-8); stdout gets "N soggetti, M righe in T s, X soggetti/s",
+// the time that of the run alone, from its start to its last row.
 // Exits with 1 when the run cannot start (an import's refusal included), else 0.
 #include <chrono>
 #include <cstdio>
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (const std::optional<std::string> report = run.Report()) Tell(*report);
   state.files.CloseAll();
-  std::printf("%d soggetti, %d righe, %.0f soggetti/s\n", run.subjectsRun(), run.rowsStored(),
+  std::printf("%d soggetti, %d righe in %.3f s, %.0f soggetti/s\n", run.subjectsRun(), run.rowsStored(), seconds,
               seconds > 0 ? run.subjectsRun() / seconds : 0.0);
   return 0;
 }

@@ -26,12 +26,17 @@ inline void ComputeAndCheck(SystemState& state, int program_byte, std::string_vi
   Require(chart || !chart.error.empty(), "un tema rifiutato senza messaggio");
   if (chart)
     for (const double value : state.chart.chartPoints) Require(std::isfinite(value), "una posizione non finita");
-  const PositionsResult positions = ComputeChartPositions(state, record, 1);
-  Require(positions || !positions.error.empty(), "posizioni rifiutate senza messaggio");
-  if (positions)
-    for (const double cusp : {positions->cusps.eleventh_deg, positions->cusps.twelfth_deg,
-                              positions->cusps.second_deg, positions->cusps.third_deg})
-      Require(std::isfinite(cusp), "una cuspide non finita");
+  // The research run's positions, over the element table the chart read when there is one.
+  if (state.elementFile.table) {
+    std::string listing;
+    const PositionsResult positions =
+        ComputeChartPositions(state, record, 1, *state.elementFile.table, OutputChannel(listing, true));
+    Require(positions || !positions.error.empty(), "posizioni rifiutate senza messaggio");
+    if (positions)
+      for (const double cusp : {positions->cusps.eleventh_deg, positions->cusps.twelfth_deg,
+                                positions->cusps.second_deg, positions->cusps.third_deg})
+        Require(std::isfinite(cusp), "una cuspide non finita");
+  }
   state.files.CloseAll();
 }
 

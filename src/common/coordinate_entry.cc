@@ -45,9 +45,9 @@ double ArcDegMinToTimeHms(double arc_deg_min) {
   return whole_hours + whole_minutes / 100 + seconds / 10000;
 }
 
-CoordinateEntry ParseLongitudeEntry(std::string_view typed) {
+ArcEntry ParseLongitudeArc(std::string_view typed) {
   std::string s = Normalised(typed);
-  if (Holds(s, 'N') || Holds(s, 'S')) return Refused(kLatitudeInLongitudeBox);
+  if (Holds(s, 'N') || Holds(s, 'S')) return {CoordinateParse::Refused, 0, kLatitudeInLongitudeBox};
   if (Holds(s, 'W') && LetterBeforeTwoCharacters(s, 'W')) {
     s = ReplacedAll(s, 'W', '.');
     if (s.back() != 'G') s += 'G';
@@ -58,8 +58,18 @@ CoordinateEntry ParseLongitudeEntry(std::string_view typed) {
   }
   if (s.empty() || s.back() != 'G') return {};
   const std::optional<double> arc = ReadFiniteNumber(std::string_view(s).substr(0, s.size() - 1));
-  if (!arc || std::fabs(*arc) > kLargestArcDegrees) return Refused(kArcOutOfRange);
-  return Converted(NumberText(ArcDegMinToTimeHms(*arc)));
+  if (!arc || std::fabs(*arc) > kLargestArcDegrees) return {CoordinateParse::Refused, 0, kArcOutOfRange};
+  return {CoordinateParse::Converted, *arc, {}};
+}
+
+CoordinateEntry ParseLongitudeEntry(std::string_view typed) {
+  const ArcEntry arc = ParseLongitudeArc(typed);
+  switch (arc.outcome) {
+    case CoordinateParse::Unchanged: return {};
+    case CoordinateParse::Refused: return Refused(arc.message);
+    case CoordinateParse::Converted: break;
+  }
+  return Converted(NumberText(ArcDegMinToTimeHms(arc.arc_deg_min)));
 }
 
 CoordinateEntry ParseLatitudeEntry(std::string_view typed) {

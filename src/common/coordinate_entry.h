@@ -43,6 +43,16 @@ struct CoordinateEntry {
 CoordinateEntry ParseLongitudeEntry(std::string_view typed);
 CoordinateEntry ParseLatitudeEntry(std::string_view typed);
 
+// The atlas forms of the longitude box as signed degrees.minutes of arc, east negative,
+// before ParseLongitudeEntry turns them into time: "12E30" -> -12.30, "12W30" -> 12.30,
+// "-12.30G" -> -12.30. Unchanged and Refused as ParseLongitudeEntry.
+struct ArcEntry {
+  CoordinateParse outcome = CoordinateParse::Unchanged;
+  double arc_deg_min = 0;
+  std::string_view message;
+};
+ArcEntry ParseLongitudeArc(std::string_view typed);
+
 // Signed degrees.minutes of arc as hours.minutes.seconds of time (H + M/100 + S/10000),
 // seconds cut after a nudge of a tenth away from zero.
 double ArcDegMinToTimeHms(double arc_deg_min);

@@ -217,8 +217,9 @@ inline constexpr std::array<ProgramTraits, kMenuProgramCount> kProgramTable = []
        .exchangeBlock = E::Always, .returnFields = F::Ignored, .title = "Agenda"},
       {.program = P::ProgVita, .countRows = C::NatalOnly, .dispatch = D::Forecast, .routine = R::WholeLife,
        .returnFields = F::Ignored, .title = "Oroscopo della Vita"},
-      // The research window's keyboard entry asks the three counts.
-      {.program = P::ProgRicerca, .menu = M::ResearchWindow, .countRows = C::AllThree, .dispatch = D::ChartOnly},
+      // The research window's keyboard entry asks the three counts; the charts typed are
+      // computed by the research run, not by the dispatcher.
+      {.program = P::ProgRicerca, .menu = M::ResearchWindow, .countRows = C::AllThree},
       {.program = P::Prog144, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::OneDayReport,
        .returnFields = F::Ignored},
       {.program = P::ProgPreferenze, .menu = M::OwnWindow, .routine = R::GeneralPreferences},

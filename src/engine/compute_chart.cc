@@ -230,8 +230,9 @@ struct PreparedJob {
   const OrbitalElementsTable* table = nullptr;
 };
 
-// The record read and checked, its mode chosen and the element file read; or why not.
-EngineResult<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number) {
+// The record read and checked and its mode chosen; or why not. The element table is
+// left for the caller.
+EngineResult<PreparedJob> PrepareRecord(SystemState& state, std::string_view record, int record_number) {
   using Result = EngineResult<PreparedJob>;
   FillMonthNamesAndOrbLabels(state.chart, state.preferences);
   std::optional<ChartJob> job = ParseChartJob(record);
@@ -241,9 +242,17 @@ EngineResult<PreparedJob> PrepareJob(SystemState& state, std::string_view record
   if (mode == ChartModeLunarReturn && !IsMonthNumber(job->secondMonth))
     return Result::Failure("Mese della rivoluzione non valido nel tema " + RecordName(record_number) +
                            ": non posso calcolarlo.");
+  return {PreparedJob{std::move(*job), mode, nullptr}};
+}
+
+// The same with the element file read.
+EngineResult<PreparedJob> PrepareJob(SystemState& state, std::string_view record, int record_number) {
+  EngineResult<PreparedJob> prepared = PrepareRecord(state, record, record_number);
+  if (!prepared) return prepared;
   const ElementTableResult table = ReadElementFile(state.elementFile);
-  if (!table) return Result::Failure(table.error);
-  return {PreparedJob{std::move(*job), mode, *table}};
+  if (!table) return EngineResult<PreparedJob>::Failure(table.error);
+  prepared.value->table = *table;
+  return prepared;
 }
 
 }  // namespace
@@ -277,24 +286,16 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
   return result;
 }
 
-PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number) {
-  const EngineResult<PreparedJob> prepared = PrepareJob(state, record, record_number);
+PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number,
+                                      const OrbitalElementsTable& elements, const OutputChannel& listing) {
+  const EngineResult<PreparedJob> prepared = PrepareRecord(state, record, record_number);
   if (!prepared) return PositionsResult::Failure(prepared.error);
-  platform::FileChannels& files = state.files;
   ChartPositions positions;
   std::vector<std::string> notices;  // Chiron, the only source of notices, is left out
-  try {
-    const bool listing_on = state.job.suppressListing == 0;
-    if (listing_on && !files.IsOpen(kReportChannel))
-      files.Open(kReportChannel, kReportFileName, platform::OpenMode::Append);
-    const ChartOutput output{OutputChannel(files, kReportChannel, listing_on), OutputChannel(files, kGrafoChannel, false)};
-    if (const std::optional<std::string> failure =
-            ChartComputation(state, prepared->job, *prepared->table, prepared->mode, output, notices, &positions).Run())
-      return PositionsResult::Failure(*failure);
-  } catch (const platform::FileError& error) {
-    return PositionsResult::Failure(std::string(error.what()) + ": il tema " + RecordName(record_number) +
-                                    " non \xE8 completo.");
-  }
+  const ChartOutput output{listing, OutputChannel(state.files, kGrafoChannel, false)};
+  if (const std::optional<std::string> failure =
+          ChartComputation(state, prepared->job, elements, prepared->mode, output, notices, &positions).Run())
+    return PositionsResult::Failure(*failure);
   return {positions};
 }
 

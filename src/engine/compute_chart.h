@@ -20,7 +20,9 @@
 #include <functional>
 #include <string_view>
 
+#include "common/orbital_elements_table.h"
 #include "common/system_state.h"
+#include "engine/chart_output.h"
 #include "engine/engine_result.h"
 #include "engine/placidus.h"
 
@@ -37,14 +39,16 @@ ChartResult ComputeChartForRecord(SystemState& state, std::string_view record, i
 
 // What the research run takes of a chart: the same computation step for step, without
 // Lilith, Chiron and the Vertex, stopped after the positions. state.chart.chartPoints then
-// holds stage 1 (listing order). With the listing on, the listing's head (and a return's
-// line) is printed on the report channel; nothing is written to "grafo".
+// holds stage 1 (listing order). The run reads "dati.sys" once for all its subjects
+// (`elements`); the listing's head (and a return's line) goes to `listing` (which throws
+// FileError only if it is a file that cannot be written), nothing to "grafo".
 struct ChartPositions {
   bool latitudesWithheld = false;  // dates read from the century files (not the 1800s), or from 2000
   IntermediateCusps cusps;         // unrounded, as the cusp listing receives them
 };
 using PositionsResult = EngineResult<ChartPositions>;
-PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number);
+PositionsResult ComputeChartPositions(SystemState& state, std::string_view record, int record_number,
+                                      const OrbitalElementsTable& elements, const OutputChannel& listing);
 
 // The days the return search looks at before it gives up.
 inline constexpr int kReturnSearchDayLimit = 400;

@@ -14,6 +14,7 @@ class DialogsOfBackend final : public DialogBackend {
     return backend_->AskInput(prompt, title, default_text);
   }
   void ProgramEnding() override { backend_->ProgramEnding(); }
+  void Beep() override { backend_->Beep(); }
 
  private:
   std::shared_ptr<Backend> backend_;

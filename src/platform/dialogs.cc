@@ -66,6 +66,8 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
   return DialogSlot()->AskInput(prompt, title, default_text);
 }
 
+void Beep() { DialogSlot()->Beep(); }
+
 int AddEndHook(std::function<void()> hook) {
   EndHooks& end = Hooks();
   end.hooks.emplace(end.next_id, std::move(hook));

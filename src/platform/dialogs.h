@@ -35,6 +35,8 @@ class DialogBackend {
   // Called by EndProgram after the end hooks, before the process exits; a back end may
   // leave its own way instead (the headless one throws ProgramEnded for the test).
   virtual void ProgramEnding() {}
+  // The system's warning sound.
+  virtual void Beep() {}
 };
 
 // The answer of a box's first button: OK, Yes or Retry.
@@ -48,6 +50,8 @@ MessageAnswer MsgBox(std::string_view text, MessageButtons buttons = MessageButt
                      int default_button = 1);
 std::string InputBox(std::string_view prompt, std::string_view title = {},
                      std::string_view default_text = {});
+// The warning sound with which a window refuses what it was given.
+void Beep();
 
 // Runs `hook` when the program ends through EndProgram (files are closed this way).
 // Returns an id for RemoveEndHook.

@@ -11,20 +11,12 @@
 
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/folder_index.h"
 
 namespace zephon::platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -53,6 +45,10 @@ int OpenPathForReading(const std::string& path) { return ::open(path.c_str(), O_
 // A name of the program's text as the file system holds it.
 std::string NameOnDisk(std::string_view name) { return Utf8FromWindows1252(name); }
 
+// The folder's entry for a name that is not there as written: the same name in other
+// letter case, or else the name as written.
+std::string InAnyCase(const std::string& written) { return FindNameInAnyCase(written).value_or(written); }
+
 // `name` opened for reading as written, else the folder's file of that name in another
 // case; -1 when there is none.
 int OpenForReading(std::string_view name) {
@@ -60,7 +56,7 @@ int OpenForReading(std::string_view name) {
   const std::string written = NameOnDisk(name);
   const int fd = OpenPathForReading(written);
   if (fd >= 0 || errno != ENOENT) return fd;
-  const std::string resolved = ResolveFileName(name);
+  const std::string resolved = InAnyCase(written);
   return resolved == written ? -1 : OpenPathForReading(resolved);
 }
 
@@ -80,11 +76,7 @@ std::string ResolveFileName(std::string_view name) {
   const std::string written = NameOnDisk(name);
   std::error_code error;
   if (fs::exists(fs::path(written), error)) return written;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path(), error)) {
-    const std::string candidate = entry.path().filename().string();
-    if (EqualIgnoringCase(candidate, written)) return candidate;
-  }
-  return written;
+  return InAnyCase(written);
 }
 
 std::string FolderText(const std::filesystem::path& folder) {
@@ -97,11 +89,12 @@ std::string FolderText(const std::filesystem::path& folder) {
 bool FileExists(std::string_view name) {
   if (!IsAcceptableFileName(name)) return false;
   std::error_code error;
-  // The name as written is the usual case: one look, and the folder is searched only
-  // when it is not there.
-  const fs::file_status status = fs::status(fs::path(NameOnDisk(name)), error);
+  // The name as written is the usual case: one look, and the folder's index only when
+  // it is not there.
+  const std::string written = NameOnDisk(name);
+  const fs::file_status status = fs::status(fs::path(written), error);
   if (fs::exists(status)) return fs::is_regular_file(status);
-  return fs::is_regular_file(ResolveFileName(name), error);
+  return fs::is_regular_file(InAnyCase(written), error);
 }
 
 void DeleteFile(std::string_view name) {

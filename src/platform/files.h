@@ -3,7 +3,8 @@
 //
 // - Every name is a bare file name in the current folder, looked up without regard
 //   to case ("PREMESS1.730" and "premess1.730" are one file); a new file takes the
-//   name as written. A name holding "/", "\" or ".." is refused. Names are program
+//   name as written. A name not there as written is looked up in the folder's index
+//   (folder_index.h), not by reading the folder. A name holding "/", "\" or ".." is refused. Names are program
 //   text (Windows-1252) and go to the file system in UTF-8: "Forl\xEC.txt" is the file
 //   "Forlì.txt" on disk.
 // - Text is single-byte Windows-1252 and kept as bytes: a record of n characters is

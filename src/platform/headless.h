@@ -69,6 +69,8 @@ class HeadlessBackend : public Backend {
   const std::vector<MessageRequest>& ShownRequests() const { return shown_requests_; }
   // Throws UnexpectedDialog when scripted boxes were never shown.
   void CheckAllAnswered() const;
+  // How many times the warning sound was asked for.
+  int BeepCount() const { return beeps_; }
 
   // Handler for window `name` shown modally; it replaces any earlier one.
   void OnModal(std::string name, std::function<void(Form&)> handler);
@@ -99,6 +101,7 @@ class HeadlessBackend : public Backend {
   std::string AskInput(std::string_view prompt, std::string_view title,
                        std::string_view default_text) override;
   void ProgramEnding() override;
+  void Beep() override { ++beeps_; }
   std::unique_ptr<FormPeer> CreateFormPeer(Form& form) override;
   void RunModal(Form& form) override;
   void DoEvents() override;
@@ -128,6 +131,7 @@ class HeadlessBackend : public Backend {
   std::map<std::string, std::function<void(Form&)>> modal_handlers_;
   std::vector<std::string> modal_log_;
   std::vector<Form*> modal_stack_;
+  int beeps_ = 0;
   std::set<Timer*> running_timers_;
   double screen_width_tw_ = 1024 * kTwipsPerScreenPixel;
   double screen_height_tw_ = 768 * kTwipsPerScreenPixel;

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
-#include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/text_case.h"
 
@@ -46,7 +46,8 @@ int AspectColumn(int i, int j) {
 }
 
 std::string SeparationText(double separation_deg) {
-  const std::string digits = PlainNumberText(separation_deg);
+  // Whole degrees from 0 to 360: the digits PlainNumberText writes, at a fraction of its cost.
+  const std::string digits = std::to_string(static_cast<long long>(separation_deg));
   return digits.size() < 2 ? "0" + digits : digits;
 }
 

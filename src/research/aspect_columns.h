@@ -21,8 +21,9 @@ namespace zephon {
 // pair with the node.
 int AspectColumn(int i, int j);
 
-// "05", "47", "123": two digits at least. Cutting to two characters lost the hundreds
-// of half the pairs, so a separation of 100 or more keeps its three.
+// "05", "47", "123" for a separation in whole degrees: two digits at least. Cutting to two
+// characters lost the hundreds of half the pairs, so a separation of 100 or more keeps
+// its three.
 std::string SeparationText(double separation_deg);
 
 void ListAspectsToResearchRow(const ChartState& chart, const OutputChannel& listing, ResearchRow& row);

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "research/dbf_reader.h"
 #include "research/dbf_record_conversion.h"
 #include "research/research_import.h"
@@ -15,6 +16,8 @@ std::optional<std::string> ImportDbfBirthFile(SystemState& state, std::istream& 
   std::variant<DbfLayout, DbfFault> read = ReadDbfLayout(bytes, size);
   std::optional<std::string> fault;
   if (const DbfFault* damage = std::get_if<DbfFault>(&read)) {
+    // A file that is no table, or a damaged one, is refused with the warning sound too.
+    platform::Beep();
     fault = damage->reason;
   } else if (std::get<DbfLayout>(read).header.dbfRecordCount == 0) {
     fault = " non contiene record";
@@ -37,7 +40,12 @@ std::optional<std::string> ImportDbfBirthFile(SystemState& state, std::istream& 
       return ImportRefusal(path, " non si pu\xf2 leggere fino in fondo");
     }
     ReadDbfRecord(record, layout.fields, values);
-    job_file.Append(ConvertDbfRecord(values, layout.fields));
+    const std::variant<std::string, UnreadCoordinate> converted = ConvertDbfRecord(values, layout.fields);
+    if (const UnreadCoordinate* unread = std::get_if<UnreadCoordinate>(&converted)) {
+      job_file.Discard();
+      return ImportRefusal(path, UnreadCoordinateFault(n + 1, *unread, layout.fields));
+    }
+    job_file.Append(std::get<std::string>(converted));
   }
   state.counts.totalCharts = header.dbfRecordCount;
   return std::nullopt;

@@ -17,7 +17,9 @@ namespace zephon {
 // record per record of the table and state.counts.totalCharts their number, and nothing is
 // returned. A file that is missing, damaged, foreign or empty is refused before anything
 // is read from its records: the message is returned ("Il file PATH non contiene record"),
-// "fileci" is left empty and totalCharts 0.
+// "fileci" is left empty and totalCharts 0; a file that is no table, or a damaged one,
+// sounds the warning too. A record whose coordinates no notation reads refuses the whole
+// file alike, the message naming the record and the field.
 std::optional<std::string> ImportDbfBirthFile(SystemState& state, std::string_view path);
 
 // The same over the bytes of a file of `size` bytes (tests, fuzzing); `path` only names

@@ -1,7 +1,11 @@
 #include "research/dbf_record_conversion.h"
 
+#include <cmath>
+
 #include "common/chart_record.h"
+#include "common/coordinate_entry.h"
 #include "common/number_text.h"
+#include "common/numeric.h"
 #include "common/text_case.h"
 #include "research/longitude_time.h"
 #include "research/research_import.h"
@@ -17,6 +21,59 @@ std::string_view Chars(std::string_view text, std::size_t first, std::size_t cou
 
 double NumberAt(std::string_view text, std::size_t first, std::size_t count) {
   return ReadImportNumber(Chars(text, first, count));
+}
+
+constexpr int kLatitudePosition = 6, kLongitudePosition = 7;
+constexpr double kLargestLatitude_deg = 90, kLargestLongitude_deg = 180;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Degrees.minutes written plainly, as the boxes hold them: an optional sign, the degrees,
+// and after the point the minutes in one or two figures below 60 ("-12.29", ".07", "41");
+// nothing for any other text, decimal degrees ("12.4964", "9.75") among them.
+std::optional<double> ReadDegreesMinutes(const std::string& text) {
+  std::size_t at = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  const std::size_t degrees_from = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  std::size_t figures = at - degrees_from;
+  int minutes = 0;
+  if (at < text.size() && text[at] == '.') {
+    const std::size_t minutes_from = ++at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    const std::size_t minute_figures = at - minutes_from;
+    if (minute_figures == 0 || minute_figures > 2) return std::nullopt;
+    minutes = (text[minutes_from] - '0') * 10 + (minute_figures == 2 ? text[minutes_from + 1] - '0' : 0);
+    figures += minute_figures;
+  }
+  if (at != text.size() || figures == 0 || minutes >= 60) return std::nullopt;
+  return ReadNumber(text);
+}
+
+std::optional<double> ReadLatitude(std::string_view field_text) {
+  const CoordinateEntry atlas = ParseLatitudeEntry(field_text);
+  if (atlas.outcome == CoordinateParse::Refused) return std::nullopt;
+  const std::string text = atlas.outcome == CoordinateParse::Converted
+                               ? atlas.text
+                               : TrimBlanks(ReplaceCommaWithDot(field_text));
+  const std::optional<double> latitude = ReadDegreesMinutes(text);
+  if (!latitude || std::fabs(*latitude) > kLargestLatitude_deg) return std::nullopt;
+  return latitude;
+}
+
+std::optional<double> ReadLongitude(std::string_view field_text) {
+  const ArcEntry atlas = ParseLongitudeArc(field_text);
+  if (atlas.outcome == CoordinateParse::Refused) return std::nullopt;
+  std::string text = UpperCase1252(TrimBlanks(ReplaceCommaWithDot(field_text)));
+  if (atlas.outcome == CoordinateParse::Converted) {
+    // The figures of an atlas form are degrees and minutes too: "12E29", "-12.29G", not "1.2E30".
+    if (text.ends_with('G')) text.pop_back();
+    for (char& c : text)
+      if (c == 'E' || c == 'W') c = '.';
+  }
+  std::optional<double> longitude = ReadDegreesMinutes(text);
+  if (!longitude || std::fabs(*longitude) > kLargestLongitude_deg) return std::nullopt;
+  if (atlas.outcome == CoordinateParse::Converted) longitude = atlas.arc_deg_min;
+  return longitude;
 }
 
 }  // namespace
@@ -97,7 +154,8 @@ std::optional<std::string> ResearchFieldsFault(const std::vector<DbfField>& fiel
   return std::nullopt;
 }
 
-std::string ConvertDbfRecord(const std::vector<std::string>& values, const std::vector<DbfField>& fields) {
+std::variant<std::string, UnreadCoordinate> ConvertDbfRecord(const std::vector<std::string>& values,
+                                                              const std::vector<DbfField>& fields) {
   namespace column = chart_record;
   const auto value = [&values](int position) -> std::string_view { return values[static_cast<std::size_t>(position)]; };
   std::string record(kChartRecordLength, ' ');
@@ -120,12 +178,26 @@ std::string ConvertDbfRecord(const std::vector<std::string>& values, const std::
   SetField(record, column::kSeconds, PlainNumberText(NumberAt(time, 7, 2)));
   SetField(record, column::kZone, PlainNumberText(ZoneOfAbbreviation(value(4))));
 
-  // Both coordinates are degrees.minutes as the record and the time conversion want them.
-  const double latitude_dm = ReadImportNumber(value(6));
-  const double longitude_dm = ReadImportNumber(value(7));
-  SetField(record, column::kLongitude, TimeColumnText(ConvertLongitudeToTime(longitude_dm)));
-  SetField(record, column::kLatitude, PlainNumberText(latitude_dm));
+  // Both coordinates as degrees.minutes, as the record and the time conversion want them.
+  const std::optional<double> latitude_dm = ReadLatitude(value(kLatitudePosition));
+  if (!latitude_dm) return UnreadCoordinate{kLatitudePosition, std::string(value(kLatitudePosition))};
+  const std::optional<double> longitude_dm = ReadLongitude(value(kLongitudePosition));
+  if (!longitude_dm) return UnreadCoordinate{kLongitudePosition, std::string(value(kLongitudePosition))};
+  SetField(record, column::kLongitude, TimeColumnText(ConvertLongitudeToTime(*longitude_dm)));
+  SetField(record, column::kLatitude, PlainNumberText(*latitude_dm));
   return record;
+}
+
+std::string UnreadCoordinateFault(int record_number, const UnreadCoordinate& coordinate,
+                                  const std::vector<DbfField>& fields) {
+  const std::string& stored_name = fields[static_cast<std::size_t>(coordinate.position - 1)].name;
+  const std::string field_name = TrimBlanks(stored_name.substr(0, stored_name.find('\0')));
+  const bool latitude = coordinate.position == kLatitudePosition;
+  return " ha nel record " + std::to_string(record_number) + ", campo " + std::to_string(coordinate.position) + " (" +
+         field_name + "), \"" + TrimBlanks(coordinate.text) + "\": non \xe8 una " +
+         (latitude ? "latitudine" : "longitudine") + " che la ricerca sappia leggere. Si scrive " +
+         (latitude ? "41N54, 33S52 o in gradi.primi con il nord positivo (41.54)"
+                   : "12E29, 12W29, -12.29G o in gradi.primi con l'est negativo (-12.29)");
 }
 
 }  // namespace zephon

@@ -8,17 +8,26 @@
 //   3  local time   hour 1-2, minutes 4-5, seconds 7-8 ("14:30:00")
 //   4  time zone    an abbreviation of ZoneAbbreviationTable ("ROMA", "CET")
 //   5  birthplace                            text
-//   6  latitude     degrees.minutes, north positive ("45.28")
-//   7  longitude    degrees.minutes, east negative ("-9.11")
+//   6  latitude     as an atlas writes it ("41N54", "33S52") or degrees.minutes, north
+//                   positive ("45.28", "-33.52")
+//   7  longitude    as an atlas writes it ("12E29", "0W07"), degrees.minutes of arc with
+//                   "G" ("-12.29G") or without it ("-9.11"), east negative
 //   8 and after     not read
 //
-// Numbers are read with ReadImportNumber. Texts are cut to their columns, not trimmed.
+// The coordinates take the notations of the input window's boxes (coordinate_entry.h):
+// letters in either case, a decimal comma for the point, the minutes below 60 in one or
+// two figures, at most 90 degrees of latitude and 180 of longitude. A coordinate in no
+// notation (decimal degrees such as "12.4964", a letter of the other coordinate, an empty
+// field) refuses the record: the program cannot tell where the subject was born.
+// Date and time are read with ReadImportNumber. Texts are cut to their columns, not
+// trimmed.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "research/dbf_reader.h"
@@ -44,8 +53,21 @@ double ZoneOfAbbreviation(std::string_view field_text);
 // begins with the file's name, or nothing when the fields fit.
 std::optional<std::string> ResearchFieldsFault(const std::vector<DbfField>& fields);
 
-// The job record of one dBASE record: `values` as ReadDbfRecord leaves them, `fields`
-// the file's fields, which ResearchFieldsFault accepted. Always 175 characters.
-std::string ConvertDbfRecord(const std::vector<std::string>& values, const std::vector<DbfField>& fields);
+// A coordinate field that no notation reads: its position (6 or 7) and its text.
+struct UnreadCoordinate {
+  int position = 0;
+  std::string text;
+};
+
+// The job record of one dBASE record, always 175 characters: `values` as ReadDbfRecord
+// leaves them, `fields` the file's fields, which ResearchFieldsFault accepted. Or the
+// coordinate that refuses it.
+std::variant<std::string, UnreadCoordinate> ConvertDbfRecord(const std::vector<std::string>& values,
+                                                              const std::vector<DbfField>& fields);
+
+// Why a record is refused, the end of a sentence that begins with the file's name: the
+// record's number (from 1), the field's position, name and text, and the notations.
+std::string UnreadCoordinateFault(int record_number, const UnreadCoordinate& coordinate,
+                                  const std::vector<DbfField>& fields);
 
 }  // namespace zephon

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,9 +22,11 @@ std::string Shown(const std::string& path) { return "\"" + platform::Windows1252
 
 std::string DatabaseNamed(const std::string& path) { return "database della ricerca " + Shown(path); }
 
-// Why SQLite failed, in Italian.
+// Why SQLite failed, in Italian: the operator never sees SQLite's English.
 std::string Reason(int code) {
   switch (code & 0xFF) {
+    case SQLITE_ERROR:
+      return "la tabella \"ASTRO\" o un trigger su di essa non accetta l'istruzione SQL della ricerca";
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return "\xe8 occupato da un altro programma";
     case SQLITE_READONLY: return "\xe8 in sola lettura";
@@ -35,9 +39,22 @@ std::string Reason(int code) {
     case SQLITE_AUTH: return "accesso negato";
     case SQLITE_CONSTRAINT: return "un vincolo della tabella rifiuta i valori";
     case SQLITE_TOOBIG: return "un valore \xe8 troppo grande";
-    default: return "errore SQLite " + std::to_string(code) + " (" + sqlite3_errstr(code) + ")";
+    case SQLITE_MISMATCH: return "un valore non \xe8 del tipo della sua colonna";
+    case SQLITE_NOMEM: return "memoria insufficiente";
+    case SQLITE_ABORT:
+    case SQLITE_INTERRUPT: return "l'operazione \xe8 stata interrotta";
+    case SQLITE_SCHEMA: return "la struttura del database \xe8 cambiata mentre la ricerca lo usava";
+    case SQLITE_PROTOCOL: return "il blocco del file non \xe8 riuscito";
+    case SQLITE_NOLFS: return "il file \xe8 troppo grande per questo sistema";
+    default: return "errore interno del database (codice " + std::to_string(code) + ")";
   }
 }
+
+// What was being done when the database failed, for the messages.
+constexpr std::string_view kPreparingInsert = "preparazione dell'inserimento nella tabella \"ASTRO\"";
+constexpr std::string_view kBeginning = "inizio di una transazione";
+constexpr std::string_view kInserting = "inserimento di una riga nella tabella \"ASTRO\"";
+constexpr std::string_view kCommitting = "registrazione delle righe inserite";
 
 // A failure that refuses this row only; any other stops the run.
 bool RefusesTheRowOnly(int code) {
@@ -55,6 +72,13 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Windows-1252 and UTF-8 agree on such a text.
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // A relative name beginning "file:" would be read as a URI.
 std::string PlainFileName(const std::string& path) {
   return path.starts_with("file:") ? "./" + path : path;
@@ -67,12 +91,16 @@ struct ResearchDatabase::Connection {
   sqlite3* db = nullptr;
   // One INSERT per set of columns: natal charts and returns, with and without houses.
   std::unordered_map<std::bitset<kResearchColumnCount>, sqlite3_stmt*> inserts;
+  // The UTF-8 of the texts beyond ASCII of the row being stored, by column.
+  std::array<std::string, kResearchColumnCount> utf8_texts;
 
   ~Connection() {
     for (auto& [columns, statement] : inserts) sqlite3_finalize(statement);
     sqlite3_close_v2(db);
   }
-  std::string Failure(int code) const { return "Non posso scrivere nel " + DatabaseNamed(path) + ": " + Reason(code) + "."; }
+  std::string Failure(int code, std::string_view what) const {
+    return "Non posso scrivere nel " + DatabaseNamed(path) + " (" + std::string(what) + "): " + Reason(code) + ".";
+  }
   int Execute(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
   bool InTransaction() const { return sqlite3_get_autocommit(db) == 0; }
   // The column names of table "ASTRO", or the SQLite code that stopped the reading.
@@ -121,6 +149,8 @@ std::variant<std::unique_ptr<ResearchDatabase>, std::string> ResearchDatabase::O
   const int opened = sqlite3_open_v2(PlainFileName(path).c_str(), &connection->db, SQLITE_OPEN_READWRITE, nullptr);
   if (opened != SQLITE_OK) return "Il " + DatabaseNamed(path) + " non si pu\xf2 aprire: " + Reason(opened) + ".";
   sqlite3_busy_timeout(connection->db, kBusyTimeout_ms);
+  // Room for the pages of the rows between two commits: none is written out before it.
+  sqlite3_exec(connection->db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 
   std::variant<std::vector<std::string>, int> read = connection->TableColumns();
   if (const int* code = std::get_if<int>(&read))
@@ -158,17 +188,22 @@ StoreOutcome ResearchDatabase::Store(const ResearchRow& row) {
   Connection& c = *connection_;
   int code = SQLITE_OK;
   sqlite3_stmt* insert = c.InsertFor(row.SetColumns(), code);
-  if (!insert) return {StoreOutcome::Kind::DatabaseFailed, c.Failure(code)};
+  if (!insert) return {StoreOutcome::Kind::DatabaseFailed, c.Failure(code, kPreparingInsert)};
   if (!c.InTransaction() && (code = c.Execute("BEGIN")) != SQLITE_OK)
-    return {StoreOutcome::Kind::DatabaseFailed, c.Failure(code)};
+    return {StoreOutcome::Kind::DatabaseFailed, c.Failure(code, kBeginning)};
   int place = 0;
   for (int column = 0; column < kResearchColumnCount && code == SQLITE_OK; ++column) {
     if (!row.IsSet(column)) continue;
     ++place;
     const ResearchValue& value = row.Value(column);
     if (const std::string* text = std::get_if<std::string>(&value)) {
-      const std::string utf8 = platform::Utf8FromWindows1252(*text);
-      code = sqlite3_bind_text(insert, place, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      // Bound in place, not copied: the row and the converted texts outlive the step.
+      const std::string* utf8 = text;
+      if (!IsAscii(*text)) {
+        c.utf8_texts[static_cast<std::size_t>(column)] = platform::Utf8FromWindows1252(*text);
+        utf8 = &c.utf8_texts[static_cast<std::size_t>(column)];
+      }
+      code = sqlite3_bind_text(insert, place, utf8->data(), static_cast<int>(utf8->size()), SQLITE_STATIC);
     } else if (const long long* whole = std::get_if<long long>(&value)) {
       code = sqlite3_bind_int64(insert, place, *whole);
     } else {
@@ -180,8 +215,8 @@ StoreOutcome ResearchDatabase::Store(const ResearchRow& row) {
   sqlite3_clear_bindings(insert);
   if (code != SQLITE_DONE) {
     if (RefusesTheRowOnly(code))
-      return {StoreOutcome::Kind::RowRefused, "il database rifiuta la riga: " + Reason(code)};
-    const std::string failure = c.Failure(code);
+      return {StoreOutcome::Kind::RowRefused, "il " + DatabaseNamed(c.path) + " rifiuta la riga: " + Reason(code)};
+    const std::string failure = c.Failure(code, kInserting);
     Commit();
     return {StoreOutcome::Kind::DatabaseFailed, failure};
   }
@@ -204,7 +239,7 @@ std::optional<std::string> ResearchDatabase::Commit() {
   c.Execute("ROLLBACK");
   rows_stored_ -= rows_pending_;
   rows_pending_ = 0;
-  return c.Failure(code);
+  return c.Failure(code, kCommitting);
 }
 
 }  // namespace zephon

@@ -8,11 +8,13 @@
 // - Each row goes in with one INSERT whose statement names only the columns that were
 //   set, taken from kResearchColumns, with every value bound; texts become UTF-8. A row
 //   goes in whole or not at all.
-// - Rows are committed after the first row, then every 500 rows and at the end, so a
+// - Rows are committed after the first row, then every 5,000 rows and at the end, so a
 //   file that cannot be written is found at once; a run that stops keeps what was
-//   committed, and the program's end (Escape in a window) commits what is pending.
+//   committed, and the program's end (Escape in a window) commits what is pending. Each
+//   commit waits for the disk several times: on a busy disk, one every 500 rows made the
+//   run's pace the disk's.
 //
-// Messages are Italian, in the program's Windows-1252, and name the file.
+// Messages are Italian, in the program's Windows-1252, and name the file and what failed.
 #pragma once
 
 #include <memory>
@@ -24,7 +26,7 @@
 
 namespace zephon {
 
-inline constexpr int kResearchRowsPerCommit = 500;
+inline constexpr int kResearchRowsPerCommit = 5000;
 
 // What became of a row: stored; refused by the table (a constraint): the subject is not
 // stored and the run goes on, `message` saying why; or the database failed, and the run

@@ -3,11 +3,14 @@
 //
 // - The run covers min(totalCharts, the whole records of "fileci"): an input window
 //   closed early leaves fewer records than were counted.
-// - It cannot start without "dati.sys" or without a research database that opens and
-//   holds every column (ricerca.ini names it); the message says which file.
-// - A subject whose record cannot be read or whose chart cannot be computed gets no row
-//   and the run goes on. A database that cannot be written, or a missing "dati.sys",
-//   stops it where it happens; the rows committed stay.
+// - It cannot start without a readable "dati.sys" or without a research database that
+//   opens and holds every column (ricerca.ini names it); the message says which file.
+// - What every subject would open is opened once: "fileci" and "dati.sys" are read at
+//   the start, "grafo" is created there when it is missing (the subjects write nothing
+//   into it), and "tmp" is written at the end with the listing of the last subject run,
+//   the report channel left open on it, as each subject writing it anew would leave it.
+// - A subject whose chart cannot be computed gets no row and the run goes on. A database
+//   that cannot be written stops it where it happens; the rows committed stay.
 // - Each run starts its family groups afresh: its first parent row opens group 1.
 #pragma once
 
@@ -27,6 +30,9 @@ inline constexpr int kFailuresListed = 10;
 class ResearchRun {
  public:
   explicit ResearchRun(SystemState& state);
+  ~ResearchRun();
+  ResearchRun(const ResearchRun&) = delete;
+  ResearchRun& operator=(const ResearchRun&) = delete;
 
   // Readies the run; the message when it cannot start. A run without subjects starts
   // and ends at once, without opening the database.
@@ -49,8 +55,13 @@ class ResearchRun {
     std::string reason;
   };
   void Finish();
+  // "tmp" with the last subject's listing, left open on the report channel.
+  void WriteListing();
 
   SystemState& state_;
+  std::string job_records_;  // "fileci"
+  std::optional<OrbitalElementsTable> elements_;  // "dati.sys"
+  std::string listing_;      // the listing of the subject run last
   std::unique_ptr<ResearchDatabase> database_;
   int subject_count_ = 0;
   int next_ = 1;
@@ -58,6 +69,7 @@ class ResearchRun {
   std::vector<Failure> failures_;
   int failure_count_ = 0;
   std::optional<std::string> stop_;
+  int end_hook_ = 0;
 };
 
 }  // namespace zephon

@@ -1,16 +1,12 @@
 #include "research/research_subject.h"
 
-#include <optional>
-
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/text_case.h"
 #include "engine/chart_job.h"
 #include "engine/compute_chart.h"
-#include "engine/orbital_elements.h"
 #include "engine/positions_listing.h"
-#include "platform/files.h"
 #include "research/aspect_columns.h"
 #include "research/house_columns.h"
 #include "research/point_columns.h"
@@ -64,46 +60,30 @@ int FamilyGroupOfNextRow(ResearchState& research, std::string_view name) {
   return research.familyGroup;
 }
 
-SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase& database) {
+SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, const ResearchRunInputs& inputs, std::string& listing,
+                                            ResearchDatabase& database) {
   using Kind = SubjectOutcome::Kind;
-  platform::FileChannels& files = state.files;
   const int number = state.job.currentRecord;
-  try {
-    // Each subject's listing goes to a new "tmp" rather than the old one emptied: the
-    // file system writes an emptied file out to disk at once, a wait on every subject.
-    files.Close(kReportChannel);
-    platform::DeleteFile(kResearchListingName);
-    OpenReportFile(files, kResearchListingName);
-  } catch (const platform::FileError& error) {
-    return Outcome(Kind::RunStopped, "", error.what());
-  }
+  listing.clear();
   state.job.suppressListing = 0;
-  const std::optional<std::string> record = ReadChartRecord(files, number);
-  if (!record) return Outcome(Kind::NotStored, "", "manca nel file \"fileci\"");
-  std::string name = TrimBlanks(FieldText(*record, chart_record::kName));
+  const std::string_view record =
+      inputs.jobRecords.substr(static_cast<std::size_t>(number - 1) * kChartRecordLength, kChartRecordLength);
+  std::string name = TrimBlanks(FieldText(record, chart_record::kName));
 
   ResearchRow row;
   row.SetInteger(ResearchColumnIndex("ID_RIFERIMENTO"), FamilyGroupOfNextRow(state.research, name));
-  const PositionsResult positions = ComputeChartPositions(state, *record, number);
-  if (!positions) {
-    // Without the element file no later subject can be computed either.
-    const Kind kind = platform::FileExists(kElementFileName) ? Kind::NotStored : Kind::RunStopped;
-    return Outcome(kind, std::move(name), positions.error);
-  }
-  const ChartJob job = *ParseChartJob(*record);
+  const ChartOutput output{OutputChannel(listing, true), OutputChannel(state.files, kGrafoChannel, false)};
+  const PositionsResult positions = ComputeChartPositions(state, record, number, inputs.elements, output.listing);
+  if (!positions) return Outcome(Kind::NotStored, std::move(name), positions.error);
+  const ChartJob job = *ParseChartJob(record);
   SetBirthColumns(job, row);
   SetReturnLabel(job, ChooseChartMode(job, state.job), row);
 
-  const ChartOutput output{OutputChannel(files, kReportChannel, true), OutputChannel(files, kGrafoChannel, false)};
-  try {
-    ListPointsToResearchRow(state.chart, positions->latitudesWithheld, output.listing, row);
-    ReorderChartPoints(state.chart);
-    ListAspectsToResearchRow(state.chart, output.listing, row);
-    ListHouseCuspsToResearchRow(output, state.chart, positions->cusps, row);
-    ListBodiesInHousesToResearchRow(output.listing, state.chart, state.preferences, row);
-  } catch (const platform::FileError& error) {
-    return Outcome(Kind::RunStopped, std::move(name), error.what());
-  }
+  ListPointsToResearchRow(state.chart, positions->latitudesWithheld, output.listing, row);
+  ReorderChartPoints(state.chart);
+  ListAspectsToResearchRow(state.chart, output.listing, row);
+  ListHouseCuspsToResearchRow(output, state.chart, positions->cusps, row);
+  ListBodiesInHousesToResearchRow(output.listing, state.chart, state.preferences, row);
 
   const StoreOutcome stored = database.Store(row);
   switch (stored.kind) {

@@ -2,8 +2,8 @@
 // one row of table "ASTRO".
 //
 // The chart is the chart engine's, without Lilith, Chiron and the Vertex; its listing
-// (head, point lines, the empty lines of the separations, the house section) goes to
-// "tmp" on the report channel, which is left open there. The row: the birth data, the
+// (head, point lines, the empty lines of the separations, the house section) is kept for
+// "tmp", which the run writes once, with the last subject's. The row: the birth data, the
 // family group, for a return its label, then the point, separation and house columns.
 //
 //   SOGGETTO, NATO_A  the name and the birthplace, blanks at both ends taken off
@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/orbital_elements_table.h"
 #include "common/system_state.h"
 #include "research/research_database.h"
 
@@ -35,7 +36,16 @@ struct SubjectOutcome {
   std::string reason;  // Italian, Windows-1252
 };
 
-SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, ResearchDatabase& database);
+// What a run reads once for all its subjects.
+struct ResearchRunInputs {
+  std::string_view jobRecords;            // the whole of "fileci"
+  const OrbitalElementsTable& elements;   // "dati.sys"
+};
+
+// The subject of record job.currentRecord, which `inputs.jobRecords` holds whole; its
+// listing replaces what `listing` held.
+SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, const ResearchRunInputs& inputs, std::string& listing,
+                                            ResearchDatabase& database);
 
 // The family group of the row about to be started for `name`: a row named exactly "UOMO"
 // or "DONNA" (blanks at both ends aside, capitals only) opens the next group unless it

@@ -11,6 +11,7 @@
 #include "common/chart_record.h"
 #include "common/system_state.h"
 #include "engine/compute_chart.h"
+#include "engine/orbital_elements.h"
 #include "expect_near.h"
 #include "reference_positions.h"
 #include "temp_folder.h"
@@ -95,6 +96,13 @@ class EngineReferenceTest : public testing::TempFolderTest {
     LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat",
                                        "1500.dat", "1600.dat", "1700.dat", "1800.dat"});
   }
+  // The chart's positions as the research run computes them, over the shipped elements.
+  static PositionsResult Positions(SystemState& state, const std::string& record) {
+    const ElementTableResult elements = ReadElementFile(state.elementFile);
+    if (!elements) return PositionsResult::Failure(elements.error);
+    std::string listing;
+    return ComputeChartPositions(state, record, 1, **elements, OutputChannel(listing, false));
+  }
 };
 
 // The intermediate cusps take a fixed obliquity of 23.45 degrees and the sidereal time
@@ -106,7 +114,7 @@ TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
   double largest_cusp_arcsec = 0;
   for (const ReferenceMoment& m : testing::LoadReferencePositions()) {
     SystemState state;
-    const auto positions = ComputeChartPositions(state, JobRecord(m), 1);
+    const auto positions = Positions(state, JobRecord(m));
     ASSERT_TRUE(positions) << m.day << "/" << m.month << "/" << m.year;
     const double cusps_deg[4] = {positions->cusps.eleventh_deg, positions->cusps.twelfth_deg,
                                  positions->cusps.second_deg, positions->cusps.third_deg};
@@ -193,7 +201,7 @@ TEST_F(EngineReferenceTest, PolarAscendantIsTheEasternHorizonPoint) {
   double largest_arcsec = 0;
   for (const ReferenceMoment& m : testing::LoadReferencePositions(testing::kPolarReferencePositionsFile)) {
     SystemState state;
-    ASSERT_TRUE(ComputeChartPositions(state, JobRecord(m), 1)) << m.hour << " UT at " << m.latitude_deg;
+    ASSERT_TRUE(Positions(state, JobRecord(m))) << m.hour << " UT at " << m.latitude_deg;
     const double expected = m[testing::ReferencePoint::Ascendant];
     const double actual = state.chart.chartPoints[chart_points::LongitudeSlot(ListingPoint::Ascendant)];
     const double error_arcsec = AngleDifferenceDeg(actual, expected) * 3600;

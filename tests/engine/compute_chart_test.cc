@@ -185,7 +185,9 @@ TEST_F(ComputeChartTest, ResearchPositionsAreTheChartsStageOne) {
   ASSERT_TRUE(Compute(1));
   const ChartState full = state.chart;
   state.chart.vertexLongitude = -1;
-  const auto positions = ComputeChartPositions(state, testing::MakeRecord(RecordFields{}), 1);
+  std::string listing;
+  const auto positions = ComputeChartPositions(state, testing::MakeRecord(RecordFields{}), 1,
+                                               *state.elementFile.table, OutputChannel(listing, true));
   ASSERT_TRUE(positions);
   const int aspect_slot_of_listing_point[14] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 11, 7, 6};
   for (int k = 1; k <= 13; ++k)
@@ -200,17 +202,13 @@ TEST_F(ComputeChartTest, ResearchPositionsPrintTheListingHead) {
   WriteJob({lunar});
   ASSERT_TRUE(Compute(23));
   const std::vector<std::string> full = ListingLines();
-  state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-  ASSERT_TRUE(ComputeChartPositions(state, testing::MakeRecord(lunar), 1));
+  std::string listing;
+  ASSERT_TRUE(ComputeChartPositions(state, testing::MakeRecord(lunar), 1, *state.elementFile.table,
+                                    OutputChannel(listing, true)));
   const auto first_point =
       std::find_if(full.begin(), full.end(), [](const std::string& line) { return line.starts_with("Sole "); });
-  EXPECT_EQ(ListingLines(), std::vector<std::string>(full.begin(), first_point))
+  EXPECT_EQ(SplitCrLfLines(listing), std::vector<std::string>(full.begin(), first_point))
       << "the head and the return's line, as the chart listing prints them";
-
-  state.job.suppressListing = 1;
-  state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
-  ASSERT_TRUE(ComputeChartPositions(state, testing::MakeRecord(lunar), 1));
-  EXPECT_EQ(Listing(), "") << "nothing with the listing off";
 }
 
 TEST(ChartMode, ChoiceByRecordAndProgram) {

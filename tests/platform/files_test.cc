@@ -1,7 +1,15 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "platform/folder_index.h"
 #include "temp_folder.h"
 
 namespace zephon::platform {
@@ -105,6 +113,65 @@ TEST_F(FilesTest, NamesAreFoundWhateverTheirCase) {
   DeleteFile("premess1.730");
   EXPECT_FALSE(FileExists("PREMESS1.730"));
   DeleteFile("PREMESS1.730");  // already gone: not an error
+}
+
+// What another program does to the folder: a file created or deleted by a process of its own.
+void InAnotherProcess(const std::function<void()>& change) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    change();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
+
+// The lookup in any case follows every change to the folder, the program's own and
+// another process's, without reading the folder again after the first miss.
+TEST_F(FilesTest, LookupInAnyCaseFollowsTheFolderWithoutReadingItAgain) {
+  WriteBytes("PREMESS1.730", "x");
+  WriteBytes("LEGALI.ITA", "x");
+  WriteBytes("Vecchio.crt", "x");
+  EXPECT_EQ(ResolveFileName("indice"), "indice") << "the first miss makes the index";
+  const long reads = FolderReadCount();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* looked_up;
+    const char* found;  // nullptr: the name is not there, and is taken as written
+  } rows[] = {
+      {"as written", {}, "PREMESS1.730", "PREMESS1.730"},
+      {"in another case", {}, "Premess1.730", "PREMESS1.730"},
+      {"created by the program",
+       [this] {
+         files.Open(1, "Nuovo.TXT", OpenMode::Output);
+         files.Close(1);
+       },
+       "nuovo.txt", "Nuovo.TXT"},
+      {"deleted by the program", [] { DeleteFile("legali.ita"); }, "Legali.ita", nullptr},
+      {"renamed by the program", [] { std::filesystem::rename("Vecchio.crt", "NUOVO.CRT"); }, "nuovo.crt",
+       "NUOVO.CRT"},
+      {"renamed away", {}, "vecchio.crt", nullptr},
+      {"created by another process after the index",
+       [] { InAnotherProcess([] { ::close(::open("Altro.DAT", O_CREAT | O_WRONLY, 0644)); }); }, "altro.dat",
+       "Altro.DAT"},
+      {"deleted by another process", [] { InAnotherProcess([] { ::unlink("Altro.DAT"); }); }, "ALTRO.DAT", nullptr},
+      {"not there", {}, "mancante.txt", nullptr},
+  };
+  for (const auto& row : rows) {
+    if (row.change) row.change();
+    EXPECT_EQ(ResolveFileName(row.looked_up), row.found ? row.found : row.looked_up) << row.what;
+    EXPECT_EQ(FileExists(row.looked_up), row.found != nullptr) << row.what;
+  }
+  EXPECT_EQ(FolderReadCount(), reads) << "no lookup read the folder again";
+
+  std::filesystem::create_directory("sotto");
+  WriteBytes("sotto/Dentro.txt", "x");
+  std::filesystem::current_path("sotto");
+  EXPECT_EQ(ResolveFileName("DENTRO.TXT"), "Dentro.txt") << "another current folder has its own index";
+  EXPECT_EQ(ResolveFileName("premess1.730"), "premess1.730");
+  std::filesystem::current_path("..");
+  EXPECT_EQ(ResolveFileName("premess1.730"), "PREMESS1.730");
 }
 
 // The program's text is Windows-1252; the file system's names are UTF-8.

@@ -11,6 +11,10 @@ namespace zephon::testing {
 
 void MakeDatabase(const std::string& path, const std::string& sql) {
   std::filesystem::remove(path);
+  ExecuteSql(path, sql);
+}
+
+void ExecuteSql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   const int done = opened == SQLITE_OK ? sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) : opened;

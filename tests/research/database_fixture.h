@@ -10,6 +10,9 @@ namespace zephon::testing {
 // Creates (or replaces) the SQLite file `path` and runs `sql` in it.
 void MakeDatabase(const std::string& path, const std::string& sql);
 
+// Runs `sql` in the SQLite file `path` as it stands, as another program would.
+void ExecuteSql(const std::string& path, const std::string& sql);
+
 // The research database as the program ships it: table "ASTRO" with every column.
 void MakeResearchDatabase(const std::string& path);
 

@@ -7,6 +7,7 @@
 
 #include "common/chart_record.h"
 #include "common/text_case.h"
+#include "platform/headless.h"
 #include "research/dbf_reader.h"
 #include "dbf_builder.h"
 #include "temp_folder.h"
@@ -28,10 +29,13 @@ class DbfImportTest : public testing::TempFolderTest {
   }
   std::string JobFile() const { return testing::ReadBytes("fileci"); }
 
+  platform::HeadlessSession session;
   SystemState state;
 };
 
-// Every refusal leaves "fileci" empty, totalCharts 0 and no other file in the folder.
+// Every refusal leaves "fileci" empty, totalCharts 0 and no other file in the folder. A
+// file that is no dBASE table, or a damaged one, sounds the warning as well (it was
+// refused in silence); one the research cannot use, or without records, does not.
 TEST_F(DbfImportTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsStored) {
   const auto file = [](auto change) {
     DbfFile f = ResearchFile({kRoma, kRoma});
@@ -42,6 +46,7 @@ TEST_F(DbfImportTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsStored) {
     const char* what;
     std::string bytes;
     const char* reason;
+    bool beeps = true;
   } rows[] = {
       {"shorter than the 32 header bytes", std::string(20, '\x03'), " \xe8 pi\xf9 corto della sua intestazione"},
       {"shorter than its header length", file([](DbfFile& f) { f.headerLength = 32 * 40 + 33; }),
@@ -65,17 +70,19 @@ TEST_F(DbfImportTest, DamagedOrForeignFilesAreRefusedBeforeAnythingIsStored) {
       {"no terminator after the descriptors", file([](DbfFile& f) { f.afterDescriptors = " "; }),
        " ha l'intestazione danneggiata: manca il byte 0Dh dopo la descrizione dei campi"},
       {"six fields", file([](DbfFile& f) { f.fields.pop_back(); f.records = {kRoma.substr(0, 95)}; }),
-       " ha 6 campi: la ricerca ne legge sette (nome, data, ora, fuso, luogo, latitudine, longitudine)"},
+       " ha 6 campi: la ricerca ne legge sette (nome, data, ora, fuso, luogo, latitudine, longitudine)", false},
       {"a number among the first seven", file([](DbfFile& f) { f.fields[5].type = 'N'; }),
-       " ha il campo 6 di tipo N: i primi sette campi della ricerca sono di testo o di data"},
+       " ha il campo 6 di tipo N: i primi sette campi della ricerca sono di testo o di data", false},
       {"a memo among the first seven", file([](DbfFile& f) { f.fields[0].type = 'M'; }),
-       " ha il campo 1 di tipo M: i primi sette campi della ricerca sono di testo o di data"},
-      {"no record", file([](DbfFile& f) { f.records.clear(); }), " non contiene record"},
+       " ha il campo 1 di tipo M: i primi sette campi della ricerca sono di testo o di data", false},
+      {"no record", file([](DbfFile& f) { f.records.clear(); }), " non contiene record", false},
   };
   for (const Row& row : rows) {
     testing::WriteBytes("fileci", std::string(175, 'x'));
     state.counts.totalCharts = 9;
+    const int beeps_before = session->BeepCount();
     EXPECT_EQ(Import(row.bytes), std::string("Il file /dati/nati.dbf") + row.reason) << row.what;
+    EXPECT_EQ(session->BeepCount() - beeps_before, row.beeps ? 1 : 0) << row.what;
     EXPECT_EQ(JobFile(), "") << row.what;
     EXPECT_EQ(state.counts.totalCharts, 0) << row.what;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << row.what << ": only \"fileci\"";
@@ -92,7 +99,8 @@ TEST_F(DbfImportTest, AMissingFileIsRefusedAndNotCreated) {
 }
 
 TEST_F(DbfImportTest, RecordsStartAtTheHeaderLengthAndFollowTheCount) {
-  DbfFile file = ResearchFile({kRoma, ResearchRecord("Anna", "1/1/1900", "", "", "", "", "", '*'), kRoma});
+  DbfFile file =
+      ResearchFile({kRoma, ResearchRecord("Anna", "1/1/1900", "", "", "", "45N28", "9E11", '*'), kRoma});
   file.afterDescriptors = std::string("\x0D\x00", 2);  // 32 n + 34: the padding byte is not part of a record
   file.trailer = "\x1A" + kRoma;       // whatever follows the announced records is not read
   ASSERT_EQ(Import(file.Bytes()), std::nullopt);
@@ -102,6 +110,33 @@ TEST_F(DbfImportTest, RecordsStartAtTheHeaderLengthAndFollowTheCount) {
   EXPECT_EQ(FieldText(job.substr(0, 175), chart_record::kName), PadOrCut("Mario Rossi", 32));
   EXPECT_EQ(FieldText(job.substr(175, 175), chart_record::kName), PadOrCut("Anna", 32));
   EXPECT_EQ(job.substr(350), job.substr(0, 175));
+}
+
+// Coordinates were read as plain numbers: "12E29" as 1.2e30, "12W29" as 12, decimal
+// degrees as degrees and minutes. A record whose coordinate no notation reads refuses the
+// file, naming the record and the field, and nothing of the file is kept.
+TEST_F(DbfImportTest, ARecordWithACoordinateInNoNotationRefusesTheFile) {
+  const std::string milano = ResearchRecord("Anna Bianchi", "12/04/1950", "14:30:00", "MET", "Milano", "45N28", "9E11");
+  const struct {
+    std::string latitude, longitude;
+    const char* reason;
+  } rows[] = {
+      {"45.4642", "9E11",
+       " ha nel record 2, campo 6 (LATITUDINE), \"45.4642\": non \xe8 una latitudine che la ricerca sappia "
+       "leggere. Si scrive 41N54, 33S52 o in gradi.primi con il nord positivo (41.54)"},
+      {"45N28", "9.1895",
+       " ha nel record 2, campo 7 (LONGITUDIN), \"9.1895\": non \xe8 una longitudine che la ricerca sappia "
+       "leggere. Si scrive 12E29, 12W29, -12.29G o in gradi.primi con l'est negativo (-12.29)"},
+  };
+  for (const auto& row : rows) {
+    testing::WriteBytes("fileci", std::string(175, 'x'));
+    const std::string bad =
+        ResearchRecord("Luca Verdi", "01/01/1960", "12:00:00", "MET", "Milano", row.latitude, row.longitude);
+    EXPECT_EQ(Import(ResearchFile({milano, bad, milano}).Bytes()), std::string("Il file /dati/nati.dbf") + row.reason);
+    EXPECT_EQ(JobFile(), "");
+    EXPECT_EQ(state.counts.totalCharts, 0);
+  }
+  EXPECT_EQ(session->BeepCount(), 0) << "the file is a sound table";
 }
 
 TEST_F(DbfImportTest, MemoVersionBytesPass) {

@@ -30,7 +30,10 @@ std::string Convert(const std::string& record_bytes, std::vector<DbfField> field
       fields.push_back({spec.name, spec.type, spec.length, 0});
   std::vector<std::string> values;
   ReadDbfRecord(record_bytes, fields, values);
-  return ConvertDbfRecord(values, fields);
+  const auto converted = ConvertDbfRecord(values, fields);
+  if (const auto* unread = std::get_if<UnreadCoordinate>(&converted))
+    return "field " + std::to_string(unread->position) + " unread: " + unread->text;
+  return std::get<std::string>(converted);
 }
 
 TEST(LongitudeTimeTest, WorkedValuesAndTheTwoMends) {
@@ -77,6 +80,49 @@ TEST(DbfConversionTest, ARecordFillsTheWholeJobRecord) {
   EXPECT_EQ(record.size(), 175u);
 }
 
+// The coordinate fields take the notations of the input window's boxes; what none of
+// them reads is refused rather than stored as some other place.
+TEST(DbfConversionTest, CoordinatesInTheInputWindowsNotations) {
+  const auto convert = [](const char* latitude, const char* longitude) {
+    return Convert(ResearchRecord("A", "1/1/1950", "12:00", "MET", "B", latitude, longitude));
+  };
+  const struct {
+    const char* latitude;
+    const char* longitude;
+    const char* latitude_column;
+    const char* longitude_column;
+  } read[] = {
+      {"41N54", "12E29", "41.54   ", "-.49998 "},  {"41n54", "12e29", "41.54   ", "-.49998 "},
+      {"41.54", "-12.29", "41.54   ", "-.49998 "},  {"41,54", "-12,29G", "41.54   ", "-.49998 "},
+      {"33S52", "151E13", "-33.52  ", "-10.05  "}, {"-33.52", "-151.13G", "-33.52  ", "-10.05  "},
+      {"40N43", "74W00", "40.43   ", "4.56    "},   {"40.43", "74", "40.43   ", "4.56    "},
+      {"51N30", "0w07", "51.3    ", "0       "},    {"0", ".07", "0       ", "0       "},
+      {"90.00", "-180.00", "90      ", "-12     "},
+  };
+  for (const auto& row : read) {
+    const std::string record = convert(row.latitude, row.longitude);
+    EXPECT_EQ(Field(record, column::kLatitude), row.latitude_column) << row.latitude;
+    EXPECT_EQ(Field(record, column::kLongitude), row.longitude_column) << row.longitude;
+  }
+  // Decimal degrees, minutes of 60 and more, beyond the range, empty, exponents, the
+  // other coordinate's letters.
+  const struct {
+    const char* latitude;
+    const char* longitude;
+    int refused_position;
+  } refused[] = {
+      {"45.4642", "9E11", 6}, {"45.75", "9E11", 6},   {"91", "9E11", 6},       {"", "9E11", 6},
+      {"9E11", "9E11", 6},    {"45N28", "9.1895", 7}, {"45N28", "9E75", 7},    {"45N28", "181", 7},
+      {"45N28", "12E5", 7},   {"45N28", "1.2e30", 7}, {"45N28", "45N28", 7},   {"45N28", "", 7},
+  };
+  for (const auto& row : refused) {
+    const char* field_text = row.refused_position == 6 ? row.latitude : row.longitude;
+    EXPECT_EQ(convert(row.latitude, row.longitude),
+              "field " + std::to_string(row.refused_position) + " unread: " + PadOrCut(field_text, 8))
+        << row.latitude << " " << row.longitude;
+  }
+}
+
 TEST(DbfConversionTest, ZoneAbbreviations) {
   const struct {
     const char* key;
@@ -108,7 +154,7 @@ TEST(DbfConversionTest, ADateFieldIsReadAsTheDateItHoldsAndLaterFieldsChangeNoth
 
 TEST(DbfConversionTest, TextFieldsAreCutNotTrimmed) {
   const std::string record =
-      Convert(ResearchRecord("  Luigi", "1/1/1950", "12", "GMT", std::string(30, 'p'), "", ""));
+      Convert(ResearchRecord("  Luigi", "1/1/1950", "12", "GMT", std::string(30, 'p'), "45.28", "-9.11"));
   EXPECT_EQ(Field(record, column::kName), PadOrCut("  Luigi", 32));
   EXPECT_EQ(Field(record, column::kBirthplace), std::string(30, 'p'));
   EXPECT_EQ(Field(record, column::kTimeFlag), " ");

@@ -100,12 +100,12 @@ TEST_F(ResearchDatabaseTest, RowsHoldTheColumnsSetAndAreCommittedAfterTheFirstTh
   natal.SetText(ResearchColumnIndex("SOGGETTO"), "Anna");
   natal.SetText(ResearchColumnIndex("INDICATIVO"), "RS 2005 per Roma");
   for (int n = 2; n < kResearchRowsPerCommit + 1; ++n) database->Store(natal);
-  EXPECT_EQ(Count(), "1") << "then every 500 rows";
+  EXPECT_EQ(Count(), "1") << "then every 5,000 rows";
   database->Store(natal);
-  EXPECT_EQ(Count(), "501");
+  EXPECT_EQ(Count(), std::to_string(kResearchRowsPerCommit + 1));
   database->Store(natal);
   database.reset();
-  EXPECT_EQ(Count(), "502") << "and at the end";
+  EXPECT_EQ(Count(), std::to_string(kResearchRowsPerCommit + 2)) << "and at the end";
 
   const auto stored = QueryRows("ASTRO.db", "SELECT SOGGETTO, CASA04, typeof(CASA04), SOLE_POS, INDICATIVO, ORA "
                                             "FROM ASTRO WHERE rowid = 1");
@@ -124,10 +124,26 @@ TEST_F(ResearchDatabaseTest, ARowTheTableRefusesIsPassedOver) {
   EXPECT_EQ(database->Store(ann).kind, StoreOutcome::Kind::Stored);
   const StoreOutcome refused = database->Store(bob);
   EXPECT_EQ(refused.kind, StoreOutcome::Kind::RowRefused);
-  EXPECT_EQ(refused.message, "il database rifiuta la riga: un vincolo della tabella rifiuta i valori");
+  EXPECT_EQ(refused.message,
+            "il database della ricerca \"ASTRO.db\" rifiuta la riga: un vincolo della tabella rifiuta i valori");
   EXPECT_EQ(database->Store(ann).kind, StoreOutcome::Kind::Stored);
   database.reset();
   EXPECT_EQ(Count(), "2");
+}
+
+// SQLite's own English ("SQL logic error") reached the operator: a failure of the
+// database is told in Italian, naming the file and what was being done.
+TEST_F(ResearchDatabaseTest, AFailureIsToldInItalianNamingTheFileAndTheStep) {
+  MakeDatabase("ASTRO.db", CreateResearchTableStatement() + ";" +
+                               "CREATE TRIGGER COPIA AFTER INSERT ON ASTRO BEGIN INSERT INTO MANCA VALUES (1); END");
+  auto database = OpenDatabase();
+  ResearchRow row;
+  row.SetText(ResearchColumnIndex("SOGGETTO"), "Anna");
+  const StoreOutcome failed = database->Store(row);
+  EXPECT_EQ(failed.kind, StoreOutcome::Kind::DatabaseFailed);
+  EXPECT_EQ(failed.message, "Non posso scrivere nel database della ricerca \"ASTRO.db\" (preparazione "
+                            "dell'inserimento nella tabella \"ASTRO\"): la tabella \"ASTRO\" o un trigger su di "
+                            "essa non accetta l'istruzione SQL della ricerca.");
 }
 
 TEST_F(ResearchDatabaseTest, TheProgramsEndCommitsThePendingRows) {

@@ -11,8 +11,11 @@
 #include "common/number_text.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
+#include "research/dbf_import.h"
+#include "research/raw_import.h"
 #include "research/research_subject.h"
 #include "database_fixture.h"
+#include "golden_file.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -212,7 +215,7 @@ TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
 }
 
 // An element file whose numbers would give positions that are no numbers (the Earth's
-// semi-major axis 0): no row of NaN, and the run tells it.
+// semi-major axis 0): no row of NaN; the run, which reads the file once, does not start.
 TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
   std::string elements = testing::ReadBytes("dati.sys");
   fs::remove("dati.sys");
@@ -221,8 +224,7 @@ TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
   elements.replace(line_42, elements.find("\r\n", line_42) - line_42, "0");
   testing::WriteBytes("dati.sys", elements);
   WriteJob({Subject{}});
-  EXPECT_EQ(Run(), "Soggetti non registrati nel database: 1 su 1.\n"
-                   "tema n. 1 (Mario Rossi): Il file \"dati.sys\" \xE8 danneggiato (riga 42): non posso calcolare il tema.");
+  EXPECT_EQ(Run(), "rifiutata: Il file \"dati.sys\" \xE8 danneggiato (riga 42): non posso calcolare il tema.");
   EXPECT_TRUE(Rows("SOGGETTO").empty());
 }
 
@@ -249,17 +251,99 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
                    "e altre 108.");
   fs::remove("ricerca.ini");
 
+  // SQLite's own words reached the operator ("SQL logic error"): every failure of the
+  // database is told in Italian, naming the file and what failed.
   testing::MakeResearchDatabase("ASTRO.db");
   WriteJob({Subject{}, Subject{}, Subject{}});
   ResearchRun run(state);
   ASSERT_EQ(run.Start(), std::nullopt);
   ASSERT_TRUE(run.Step());
-  fs::remove("dati.sys");
+  testing::ExecuteSql("ASTRO.db", "CREATE TRIGGER COPIA AFTER INSERT ON ASTRO BEGIN INSERT INTO MANCA VALUES (1); END");
   EXPECT_TRUE(run.Step());
-  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the element file went missing";
-  EXPECT_EQ(run.Report(), "Manca il file \"dati.sys\": non posso calcolare il tema.\n"
+  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the database failed";
+  EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
+                          "nella tabella \"ASTRO\"): la tabella \"ASTRO\" o un trigger su di essa non accetta "
+                          "l'istruzione SQL della ricerca.\n"
                           "La ricerca si \xe8 fermata al tema n. 2 di 3.");
   EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+}
+
+// The example files of docs/examples import cleanly, and every subject gets its row.
+TEST_F(ResearchRunTest, TheExampleFilesImportAndRun) {
+  const std::string examples = ZEPHON_EXAMPLES_DIR;
+  ASSERT_EQ(ImportDbfBirthFile(state, examples + "/nati.dbf"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 6);
+  EXPECT_EQ(Run(), "");
+  ASSERT_EQ(ImportRawBirthFile(state, examples + "/famiglie.raw"), std::nullopt);
+  EXPECT_EQ(state.counts.totalCharts, 7);
+  EXPECT_EQ(Run(), "");
+  const auto rows = Rows("SOGGETTO, NATO_A, LATITUDINE, LONGITUDIN, ID_RIFERIMENTO");
+  ASSERT_EQ(rows.size(), 13u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"Mario Rossi", "Roma", "0041.54", "-0000.50", "0"}))
+      << "12E29 is 49 minutes 56 seconds of time east, stored to the minute";
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"Lucia Souza", "Rio de Janeiro", "-0022.54", "0002.53", "0"}));
+  std::string groups;
+  for (std::size_t n = 6; n < rows.size(); ++n) groups += rows[n][4];
+  EXPECT_EQ(groups, "1111222") << "two families";
+}
+
+// A run opened no "grafo" when it was missing; each subject opens it for appending and
+// writes nothing, so a run leaves it there, and leaves one that was there as it was.
+TEST_F(ResearchRunTest, GrafoIsCreatedWhenMissingAndLeftAsItWas) {
+  WriteJob({Subject{}, Subject{}});
+  ASSERT_EQ(Run(), "");
+  ASSERT_TRUE(fs::exists("grafo"));
+  EXPECT_EQ(fs::file_size("grafo"), 0u);
+  testing::WriteBytes("grafo", "blocco di un altro programma\r\n");
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(testing::ReadBytes("grafo"), "blocco di un altro programma\r\n");
+}
+
+// Every column of every row a run stores, exact to the last bit of its reals, with the
+// listing the run leaves in "tmp" and what it leaves of "grafo": a mix of centuries,
+// returns, an unknown birth time, a family and a subject without a chart.
+TEST_F(ResearchRunTest, RowsAndFilesMatchTheGoldenFile) {
+  std::vector<Subject> subjects;
+  for (const char* year : {"1450", "1750", "1850", "1950", "2005"}) {
+    Subject s;
+    s.year = year;
+    subjects.push_back(s);
+  }
+  subjects.push_back(Solar(Subject{}, "1990"));
+  subjects.push_back(Lunar(Subject{}, "10", "6", "1990"));
+  Subject unknown_time;
+  unknown_time.timeFlag = "N";
+  unknown_time.latitude = "-33.52";
+  unknown_time.longitude = "10.04";
+  subjects.push_back(unknown_time);
+  Subject bad;
+  bad.month = "13";
+  subjects.push_back(bad);
+  for (const char* name : {"UOMO", "DONNA", "FIGLIA"}) {
+    Subject s;
+    s.name = name;
+    subjects.push_back(s);
+  }
+  WriteJob(subjects);
+  Run();
+  state.files.CloseAll();
+
+  std::string columns;
+  for (const ResearchColumn& column : kResearchColumns) {
+    const std::string name = "\"" + std::string(column.name) + "\"";
+    columns += std::string(columns.empty() ? "" : ", ") + "'" + std::string(column.name) + " ' || typeof(" + name +
+               ") || ' ' || CASE typeof(" + name + ") WHEN 'real' THEN printf('%.17g', " + name + ") ELSE quote(" +
+               name + ") END";
+  }
+  std::string dump;
+  int number = 0;
+  for (const auto& row : Rows(columns)) {
+    dump += "riga " + std::to_string(++number) + "\n";
+    for (const std::string& value : row) dump += value + "\n";
+  }
+  dump += "grafo: " + (fs::exists("grafo") ? std::to_string(fs::file_size("grafo")) + " byte" : "assente") + "\n";
+  dump += "tmp:\n" + testing::ReadBytes("tmp");
+  testing::CompareWithGoldenFile(std::string(ZEPHON_RESEARCH_GOLDEN_DIR) + "/research_run.txt", "research_run", dump);
 }
 
 }  // namespace

@@ -235,7 +235,9 @@ TEST_F(ProgramStepsTest, EveryProgramTakesItsSteps) {
       {P::Prog730Giorni, 3, {"chart 1", "chart 2", "chart 3", "chart 3 silent", "year forecast", "viewer"}},
       {P::ProgAgenda, 1, {"chart 1", "agenda", "viewer"}},
       {P::ProgVita, 1, {"chart 1", "whole life", "viewer"}},
-      {P::ProgRicerca, 1, {"chart 1"}},
+      // Subjects typed for a research run were computed twice, here and by the run: the
+      // run alone computes them.
+      {P::ProgRicerca, 1, none},
       {P::Prog144, 1, {"chart 1", "one day", "viewer"}},
       {P::ProgPreferenze, 1, none},
       {P::ProgPrefetra, 1, none},

@@ -117,6 +117,8 @@ MessageAnswer QtBackend::ShowMessage(const MessageRequest& request) {
   return EscapeAnswer(choices);
 }
 
+void QtBackend::Beep() { QApplication::beep(); }
+
 std::string QtBackend::AskInput(std::string_view prompt, std::string_view title, std::string_view default_text) {
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(TitleOf(title));

@@ -32,6 +32,7 @@ class QtBackend : public Backend {
   // A document still open is printed; the process leaves without running the
   // destructors of windows Qt still shows.
   void ProgramEnding() override;
+  void Beep() override;
 
   // Called by a window's peer when the window is hidden or unloaded: its modal loop,
   // if any, returns.
