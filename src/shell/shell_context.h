@@ -14,7 +14,7 @@
 #include "archives/subject_line.h"
 #include "common/program_table.h"
 #include "common/system_state.h"
-#include "research/form20.h"
+#include "research/research_window.h"
 #include "shell/long_job.h"
 
 namespace zephon {

@@ -1,7 +1,7 @@
 // The research window headless, opened from the menu as the operator opens it, with the
 // shell's count dialog, input window and progress window, over real charts and a real
 // research database.
-#include "research/form20.h"
+#include "research/research_window.h"
 
 #include <filesystem>
 
@@ -10,7 +10,7 @@
 #include "common/file_channels.h"
 #include "input/input_window.h"
 #include "platform/headless.h"
-#include "research/form21.h"
+#include "research/research_file_picker.h"
 #include "shell/default_services.h"
 #include "shell/menu_window.h"
 #include "shell/chart_count_dialog.h"

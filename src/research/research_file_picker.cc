@@ -1,4 +1,4 @@
-#include "research/form21.h"
+#include "research/research_file_picker.h"
 
 namespace zephon {
 

@@ -1,4 +1,4 @@
-#include "research/form20.h"
+#include "research/research_window.h"
 
 #include <chrono>
 
@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "research/dbf_import.h"
-#include "research/form21.h"
+#include "research/research_file_picker.h"
 #include "research/raw_import.h"
 #include "research/research_run.h"
 #include "common/file_picker.h"
