@@ -1,8 +1,9 @@
 // The checker of the libraries shipped in data/: each equals what the generator makes of
 // its source in texts/, holds its slots as the reports number them, keeps the line form
 // and its family's special lines, and writes no paragraph twice in its family (nor, in
-// the forecast families, a run of eight words in four paragraphs). A family whose texts
-// are not written yet is reported skipped.
+// the forecast families, a run of eight words in four paragraphs), and keeps its
+// family's rules (family_rules.h). A family whose texts are not written yet is reported
+// skipped.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "family_rules.h"
 #include "library_check.h"
 #include "library_maker.h"
 #include "slot_map.h"
@@ -64,6 +66,7 @@ TEST_P(ShippedFamily, MatchesItsSourcesAndPassesEveryCheck) {
   }
   EXPECT_EQ(RepeatedParagraphs(shipped), std::vector<std::string>{});
   EXPECT_EQ(SharedRuns(shipped, family().shared_runs), std::vector<std::string>{});
+  EXPECT_EQ(FamilyRuleFaults(family(), shipped), std::vector<std::string>{});
   if (shipped.empty() && sources.libraries.empty()) GTEST_SKIP() << family().folder << ": no texts written yet";
 }
 

@@ -13,7 +13,9 @@ struct KeptWords {
   std::string_view family;
   std::string_view words;
 };
-constexpr std::array<KeptWords, 0> kKeptWords{};
+constexpr std::array<KeptWords, 1> kKeptWords{{
+    {"natal/esoteric", "lei diventa medicina"},  // a noun: the wound that heals others
+}};
 
 constexpr std::string_view kOneSexWords[] = {
     "rossetto", "rossetti", "gonna",    "gonne",     "minigonna", "pizzo",    "pizzi",    "collant",
