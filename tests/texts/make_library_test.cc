@@ -187,7 +187,7 @@ TEST(MakeLibrary, WritesTheForecastHeadingsAndFramesAsTheReportsPrintThem) {
       {"vita1.txt", 8, {"PLUTONE IN QUADRATURA O OPPOSIZIONE ALLA LUNA"}, false},
       {"vita2.txt",
        8,
-       {"", "PLUTONE IN QUADRATURA O OPPOSIZIONE ALLA LUNA E AL SOLE",
+       {"", "PLUTONE IN QUADRATURA O OPPOSIZIONE ALLA LUNA", "E IN SESTILE O TRIGONO AL SOLE",
         "SOLE E LUNA IN SESTILE O TRIGONO NEL TEMA NATALE"},
        false},
       {"vita3.txt", 1, {""}, false},

@@ -6,6 +6,7 @@
 // Transiting bodies t: 10 Pluto, 9 Neptune, 8 Uranus, 7 Saturn, 6 Jupiter, in this order;
 // natal points n, m 1-12 in the forecast order (forecast_vocabulary.h), only 1-9 ever
 // compared; kinds k and a 1 conjunction, 2 sextile or trine, 3 square or opposition.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -130,15 +131,38 @@ std::string WideOrbNote(int n, int m, AspectKind natal) {
          "admit";
 }
 
+// The transit's kind to the pair's first point, as far as the windows and the natal kind
+// settle it: a body on the second point stands to the first as the natal aspect does; a
+// body opposite one end of a natal sextile or trine is in trine or sextile to the other,
+// and a body in sextile or trine to one end of a natal opposition (a square cannot be
+// met so) likewise; otherwise only "in aspetto" holds. Heading words and the worksheet's.
+struct FirstPointKind {
+  std::string_view heading;
+  std::string_view english;
+};
+FirstPointKind KindToFirstPoint(const KindWords& transit, const KindWords& natal) {
+  const auto transit_kind = [](AspectKind kind) {
+    const KindWords& words = *std::find_if(kTransitKinds.begin(), kTransitKinds.end(),
+                                           [&](const KindWords& row) { return row.kind == kind; });
+    return FirstPointKind{words.heading, words.english};
+  };
+  if (natal.kind == AspectKind::kConjunction) return transit_kind(transit.kind);
+  if (transit.kind == AspectKind::kConjunction) return transit_kind(natal.kind);
+  if (transit.kind != natal.kind) return transit_kind(AspectKind::kHarmonious);
+  return {"IN ASPETTO", "in some aspect (conjunction, sextile, trine, square or opposition) to"};
+}
+
 void AddPairSlot(SlotList& slots, int body, int n, int m, const KindWords& transit, const KindWords& natal) {
   const ForecastPoint& first = ForecastPointOf(n);
   const ForecastPoint& second = ForecastPointOf(m);
   const std::string key = std::string(ForecastPointOf(body).key) + "." + std::string(KindKey(transit.kind)) + "." +
                           std::string(first.key) + "-" + std::string(second.key) + "." +
                           std::string(KindKey(natal.kind));
+  const FirstPointKind to_first = KindToFirstPoint(transit, natal);
   const std::string meaning = std::string(ForecastPointOf(body).english) + " (transiting) " +
                               std::string(transit.english) + " the natal " + std::string(second.english) +
-                              " and in any kind to the natal " + std::string(first.english) + ", while " +
+                              " and " + std::string(to_first.english) + " the natal " +
+                              std::string(first.english) + ", while " +
                               std::string(first.english) + " and " + std::string(second.english) + " are " +
                               std::string(natal.english) + " in the birth chart (the operator's orbs)";
   if (m > kComparedPoints) {
@@ -150,7 +174,8 @@ void AddPairSlot(SlotList& slots, int body, int n, int m, const KindWords& trans
       "said; printed after an empty line, right after the pair's periods 'DAL ... AL ...'";
   slots.Add(key, WithNote(WithNote(meaning, WideOrbNote(n, m, natal.kind)), where))
       .Heading({Fitted(std::string(ForecastPointOf(body).printed) + " " + std::string(transit.heading) + " " +
-                       std::string(second.to) + " E " + std::string(first.to)),
+                       std::string(second.to)),
+                "E " + std::string(to_first.heading) + " " + std::string(first.to),
                 Fitted(std::string(first.printed) + " E " + std::string(second.printed) + " " +
                        std::string(natal.heading) + " NEL TEMA NATALE")})
       .Names({PointTerm(body), PointTerm(n), PointTerm(m)});
