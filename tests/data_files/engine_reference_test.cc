@@ -180,7 +180,7 @@ TEST_F(EngineReferenceTest, SunAndMoonOfFourChartsAgainstAPublishedEphemeris) {
     m.minute = c.minute;
     m.latitude_deg = 45;
     SystemState state;
-    ASSERT_TRUE(ComputeChartPositions(state, JobRecord(m), 1)) << c.year;
+    ASSERT_TRUE(Positions(state, JobRecord(m))) << c.year;
     const std::string when = std::to_string(c.day) + "/" + std::to_string(c.month) + "/" + std::to_string(c.year);
     testing::ExpectNearAngle("Sun on " + when, DegreesOf(c.sun), state.chart.chartPoints[1],
                              kPublishedSunToleranceArcsec / 3600);
