@@ -3,6 +3,7 @@
 #include "common/chart_record.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "platform/backend.h"
 #include "wheel/chart_window.h"
 #include "wheel/glyph_pen.h"
@@ -53,7 +54,7 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
   window.Move(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips() - kScreenHeightLeftFree_tw);
   TileWheelBackground(window);
   window.SetDrawWidth(1);
-  window.LayOutSingleWheel(state.job.programCode);
+  window.LayOutSingleWheel(TraitsOf(state.job.programCode).chartMoves);
 
   const double scaled_height = window.AreaHeightTwips() * kDrawingWidth / window.AreaWidthTwips();
   window.Scale(0, 0, kDrawingWidth, scaled_height);
