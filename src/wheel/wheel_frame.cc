@@ -48,7 +48,7 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
   if (!window.IsLoaded()) window.Load();
   const std::string record =
       ReadChartRecord(state.files, state.job.dispatchIndex).value_or(std::string(kChartRecordLength, ' '));
-  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
+  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(kNoProgram);
 
   window.Cls();
   window.Move(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips() - kScreenHeightLeftFree_tw);
