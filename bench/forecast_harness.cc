@@ -122,11 +122,10 @@ std::optional<std::vector<CalendarDate>> LunarReturnDays(SystemState& state, std
   return std::vector<CalendarDate>{table.hits[3], table.hits[2], table.hits[1]};
 }
 
-// The charts per subject of the program; for the twelve/twenty-four-month forecast the
-// natal record's second day holds them.
+// The charts per subject of the program; where the count dialog asks them, the natal
+// record's second day holds them.
 int ChartsPerSubject(int code, std::string_view natal) {
-  if (IsProgram(code, MenuProgram::Prog730Giorni))
-    return FixToInt(FieldNumber(natal, chart_record::kSecondDay)).value_or(0);
+  if (AsksGroupSize(TraitsOf(code))) return FixToInt(FieldNumber(natal, chart_record::kSecondDay)).value_or(0);
   return TraitsOf(code).chartsPerSubject;
 }
 
@@ -142,18 +141,18 @@ std::optional<std::vector<std::string>> GroupRecords(SystemState& state, int cod
   };
   const double birth_day = FieldNumber(natal, f::kDay), birth_month = FieldNumber(natal, f::kMonth);
   const int period_year = FixToInt(FieldNumber(natal, f::kSecondYear)).value_or(0);
-  if (IsProgram(code, MenuProgram::ProgScanner)) {
-    // The score leaves the start day and month empty.
-    int year = FirstGroupReturnYear(birth_day, birth_month, 0, 0, period_year);
-    for (int ordinal = 2; ordinal <= charts; ++ordinal, ++year) add_return(SolarReturnPlaceCaption(year));
-  } else if (IsProgram(code, MenuProgram::Prog730Giorni)) {
-    // The returns of a group are entered with the start day 1.
-    int year = FirstGroupReturnYear(birth_day, birth_month, 1, FieldNumber(natal, f::kSecondMonth), period_year);
-    for (int ordinal = 2; ordinal <= charts; ++ordinal, ++year) add_return(SolarReturnPlaceCaption(year));
-  } else if (IsProgram(code, MenuProgram::Prog30Giorni)) {
+  const ProgramTraits& program = TraitsOf(code);
+  if (TakesLunarReturnGroups(program)) {
     const std::optional<std::vector<CalendarDate>> days = LunarReturnDays(state, natal);
     if (!days) return std::nullopt;
     for (const CalendarDate& day : *days) add_return(LunarReturnPlaceCaption(day.day, day.month, day.year));
+  } else if (TakesChartGroups(program)) {
+    // The returns of a group are entered with the start day 1 and the month asked; a
+    // program that asks only the year leaves both empty.
+    const bool month_asked = program.period.month;
+    int year = FirstGroupReturnYear(birth_day, birth_month, month_asked ? 1 : 0,
+                                    month_asked ? FieldNumber(natal, f::kSecondMonth) : 0, period_year);
+    for (int ordinal = 2; ordinal <= charts; ++ordinal, ++year) add_return(SolarReturnPlaceCaption(year));
   }
   return group;
 }
@@ -180,7 +179,8 @@ int main(int argc, char** argv) {
   using namespace zephon;
   const int code = argc == 2 ? static_cast<int>(ReadNumber(argv[1])) : 0;
   const ProgramTraits& program = TraitsOf(code);
-  const bool one_day = program.routine == ProgramRoutine::OneDayReport;
+  // The one-day forecast is dispatched as a report.
+  const bool one_day = program.dispatch == DispatchKind::Report && AsksPeriod(program);
   if (program.dispatch != DispatchKind::Forecast && !one_day) {
     std::fprintf(stderr, "uso: forecast_harness CODICE   (19, 20, 21, 22, 24, 31)\n");
     return 1;
@@ -251,7 +251,6 @@ int main(int argc, char** argv) {
         CopyFile(kChartExchangeFileName, "grafo." + std::to_string(current_subject));
       timings.Time([&] { services.forecasts[program.routine](shown); });
     };
-    const bool year_forecast = IsProgram(code, MenuProgram::Prog730Giorni);
     for (const Group& group : groups) {
       current_subject = subject_of_record[group.first];
       state.job = JobState{code, group.first, group.first, 0, group.charts, 0};
@@ -259,7 +258,8 @@ int main(int argc, char** argv) {
       DiscardChartExchangeFile(state.files);
       platform::DeleteFile(kTransitTableFileName);
       RunLongJob(ForecastJob(state, routines), display);
-      if (year_forecast && platform::FileExists(kTransitTableFileName))
+      // Only the twelve/twenty-four-month forecast writes the day table.
+      if (platform::FileExists(kTransitTableFileName))
         CopyFile(kTransitTableFileName, "transiti." + std::to_string(current_subject));
     }
   }

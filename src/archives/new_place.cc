@@ -21,12 +21,12 @@ std::string ReadJobRecord(SystemState& state, int number) {
   return PadOrCut(ReadChartRecord(state.files, number).value_or(""), kChartRecordLength);
 }
 
-// The record the window stands on: the current one, or for the two-chart program the
+// The record the window stands on: the current one, or for a program of chart pairs the
 // pair's first chart where the current record does not hold what the mode changes.
 std::string ReadShownRecord(SystemState& state, PlaceMode mode) {
   const int current = state.job.currentRecord;
   std::string record = ReadJobRecord(state, current);
-  if (state.job.programCode != static_cast<int>(MenuProgram::ProgDoubvis)) return record;
+  if (!ShowsChartPairs(TraitsOf(state.job.programCode))) return record;
   const bool first_chart = mode == PlaceMode::OwnPlace ||
                            (mode == PlaceMode::SolarReturns && ChartKindOfRecord(record) == ChartKind::Natal);
   return first_chart ? ReadJobRecord(state, current - 1) : record;

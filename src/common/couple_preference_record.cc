@@ -1,7 +1,6 @@
 #include "common/couple_preference_record.h"
 
 #include "common/file_channels.h"
-#include "common/settings_record.h"
 #include "platform/files.h"
 
 namespace zephon {
@@ -26,16 +25,19 @@ std::optional<CouplePreferenceRecord> ReadCouplePreferenceRecord(int number) {
 }
 
 void WriteCouplePreferenceRecord(platform::FileChannels& files, int number, const CouplePreferenceRecord& record) {
-  files.Close(kCouplePreferenceChannel);
-  files.Open(kCouplePreferenceChannel, kCouplePreferenceFileName, platform::OpenMode::Random,
-             kCouplePreferenceRecordLength);
-  files.Put(kCouplePreferenceChannel, number, EncodeCouplePreferenceRecord(record));
-  files.Close(kCouplePreferenceChannel);
+  WriteSettingsBytes(files, {kCouplePreferenceChannel, kCouplePreferenceFileName, kCouplePreferenceRecordLength},
+                     number, EncodeCouplePreferenceRecord(record));
+}
+
+void WriteOperatorCouplePreferences(platform::FileChannels& files, const CouplePreferenceRecord& record) {
+  const auto write = [&files](int n, const CouplePreferenceRecord& written) {
+    WriteCouplePreferenceRecord(files, n, written);
+  };
+  WriteOperatorSettings(ReadCouplePreferenceRecord, write, record, CouplePreferenceRecord{});
 }
 
 std::optional<CouplePreferenceRecord> LoadCouplePreferences() {
-  if (auto record = ReadCouplePreferenceRecord(kOperatorCouplePreferenceRecord)) return record;
-  return ReadCouplePreferenceRecord(kShippedCouplePreferenceRecord);
+  return ReadSettingsOrFactory(ReadCouplePreferenceRecord, kOperatorCouplePreferenceRecord);
 }
 
 std::string MissingCouplePreferencesMessage() {

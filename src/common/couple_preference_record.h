@@ -1,5 +1,5 @@
 // "PREFEREN.cop": the orbs and the score weights of the couple programs, records of 139
-// bytes opened for random access, in the shape of common/settings_record.h:
+// bytes opened for random access, a settings file of common/settings_record.h:
 //
 //   byte  1                a blank
 //   bytes 8i-6 .. 8i+1     value i (i = 1..16) as a packed double:
@@ -11,13 +11,17 @@
 //
 // -1 means "not used" and is shown and typed as "N": an orb of -1 switches its aspect
 // off, a weight of -1 is added to the score as it stands. Record 1 holds the shipped
-// values, record 2 the operator's; the couple report reads record 2.
+// values, record 2 the operator's; the couple report reads record 2. Unlike the other
+// settings files it is read without being opened, so that looking for it never
+// creates it, and every value is taken as it stands.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/settings_record.h"
 
 namespace zephon::platform {
 class FileChannels;
@@ -28,8 +32,8 @@ namespace zephon {
 inline constexpr int kCouplePreferenceRecordLength = 139;
 inline constexpr int kCouplePreferenceValueCount = 16;
 inline constexpr int kCoupleOrbCount = 9;
-inline constexpr int kShippedCouplePreferenceRecord = 1;
-inline constexpr int kOperatorCouplePreferenceRecord = 2;
+inline constexpr int kShippedCouplePreferenceRecord = kFactorySettingsRecord;
+inline constexpr int kOperatorCouplePreferenceRecord = kOperatorSettingsRecord;
 
 // The weights, numbered as values 10 to 16 of the record.
 enum class CoupleWeight {
@@ -61,6 +65,8 @@ std::optional<CouplePreferenceRecord> DecodeCouplePreferenceRecord(std::string_v
 // file is missing or the record is absent or cut short.
 std::optional<CouplePreferenceRecord> ReadCouplePreferenceRecord(int number);
 void WriteCouplePreferenceRecord(platform::FileChannels& files, int number, const CouplePreferenceRecord& record);
+// Writes record 2; a file without record 1 gets the built-in values there first.
+void WriteOperatorCouplePreferences(platform::FileChannels& files, const CouplePreferenceRecord& record);
 
 // What the couple report works with: record 2, or record 1 when record 2 is missing or
 // cut short; nothing when neither can be read.

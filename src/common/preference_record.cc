@@ -2,13 +2,18 @@
 
 #include <cmath>
 
-#include "common/settings_record.h"
 #include "common/text_case.h"
 #include "platform/files.h"
 
 namespace zephon {
 
 static_assert(SettingsRecordLength(kPreferenceValueCount) == kPreferenceRecordLength);
+
+namespace {
+
+SettingsFile PreferenceFile(std::string_view name) { return {kPreferenceChannel, name, kPreferenceRecordLength}; }
+
+}  // namespace
 
 bool IsColourFlag(char flag) {
   const char upper = UpperCase1252(flag);
@@ -30,27 +35,24 @@ std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
 
 std::optional<PreferenceRecord> ReadPreferenceRecord(platform::FileChannels& files, int number,
                                                      std::string_view file_name) {
-  files.Open(kPreferenceChannel, file_name, platform::OpenMode::Random, kPreferenceRecordLength);
-  const std::optional<std::string> bytes = files.Get(kPreferenceChannel, number);
-  files.Close(kPreferenceChannel);
+  const std::optional<std::string> bytes = ReadSettingsBytes(files, PreferenceFile(file_name), number);
   if (!bytes) return std::nullopt;
   return DecodePreferenceRecord(*bytes);
 }
 
 PreferenceRecord ReadPreferenceRecordOr(platform::FileChannels& files, int number, const PreferenceRecord& otherwise,
                                         std::string_view file_name) {
-  std::optional<PreferenceRecord> record = ReadPreferenceRecord(files, number, file_name);
-  if (!record) record = ReadPreferenceRecord(files, kFactoryPreferenceRecord, file_name);
-  return record.value_or(otherwise);
+  const auto read = [&](int n) { return ReadPreferenceRecord(files, n, file_name); };
+  return ReadSettingsOrFactory(read, number).value_or(otherwise);
 }
 
 void WriteOperatorPreferences(platform::FileChannels& files, const PreferenceRecord& record,
                               std::string_view file_name, const PreferenceRecord& factory) {
-  const bool lacks_factory = !ReadPreferenceRecord(files, kFactoryPreferenceRecord, file_name);
-  files.Open(kPreferenceChannel, file_name, platform::OpenMode::Random, kPreferenceRecordLength);
-  if (lacks_factory) files.Put(kPreferenceChannel, kFactoryPreferenceRecord, EncodePreferenceRecord(factory));
-  files.Put(kPreferenceChannel, kOperatorPreferenceRecord, EncodePreferenceRecord(record));
-  files.Close(kPreferenceChannel);
+  const auto read = [&](int n) { return ReadPreferenceRecord(files, n, file_name); };
+  const auto write = [&](int n, const PreferenceRecord& written) {
+    WriteSettingsBytes(files, PreferenceFile(file_name), n, EncodePreferenceRecord(written));
+  };
+  WriteOperatorSettings(read, write, record, factory);
 }
 
 Preferences PreferencesFromRecord(const PreferenceRecord& record, Preferences base) {
@@ -60,8 +62,8 @@ Preferences PreferencesFromRecord(const PreferenceRecord& record, Preferences ba
 }
 
 void LoadPreferences(platform::FileChannels& files, Preferences& preferences) {
-  std::optional<PreferenceRecord> record = ReadPreferenceRecord(files, kOperatorPreferenceRecord);
-  if (!record) record = ReadPreferenceRecord(files, kFactoryPreferenceRecord);
+  const std::optional<PreferenceRecord> record =
+      ReadSettingsOrFactory([&](int n) { return ReadPreferenceRecord(files, n); }, kOperatorSettingsRecord);
   if (record) preferences = PreferencesFromRecord(*record, preferences);
 }
 

@@ -1,6 +1,6 @@
 // "PREFEREN.INI", the general preferences, and "prefetr2.ini", the condition search's
-// orbs: records of 99 bytes opened for random access, one layout for both, in the shape
-// of common/settings_record.h.
+// orbs: records of 99 bytes opened for random access, one layout for both, a settings
+// file of common/settings_record.h.
 //
 //   byte  1      colour flag: "A" colour, "B" black and white (read as colour when
 //                "A" or "C" in either case)
@@ -11,9 +11,8 @@
 //                correction in degrees, then the left print spacing; -1 = not used
 //   bytes 90-99  ten blanks
 //
-// Record 1 holds the factory values and comes with the program; record 2 holds the
-// operator's values. Both are read here; record 1 is written only into a file that
-// lacks it, so that record 2 never follows a gap.
+// Record 1 holds the factory values, record 2 the operator's. A value that is not a
+// number, or lies beyond a turn, makes its record read as missing.
 #pragma once
 
 #include <array>
@@ -23,6 +22,7 @@
 
 #include "common/file_channels.h"
 #include "common/preferences.h"
+#include "common/settings_record.h"
 
 namespace zephon::platform {
 class FileChannels;
@@ -32,8 +32,6 @@ namespace zephon {
 
 inline constexpr int kPreferenceRecordLength = 99;
 inline constexpr int kPreferenceValueCount = 11;
-inline constexpr int kFactoryPreferenceRecord = 1;
-inline constexpr int kOperatorPreferenceRecord = 2;
 // Every value is an angle in degrees or a spacing well below a turn; anything beyond a
 // turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
 inline constexpr double kLargestPreferenceValue = 360;

@@ -3,10 +3,11 @@
 // report and the chart engine. A program's code is its menu button's index + 1; it is
 // kept in JobState::programCode and, as text, in columns 1-3 of every chart record.
 //
-// Readers look a program up with TraitsOf and branch on its kinds (how the menu starts
-// it, how the dispatcher runs it), never on its code. A program that runs a report, a
-// forecast or a window of another part names it as its `routine`; the shell binds each
-// routine to the part that provides it (shell/shell_context.h).
+// Readers look a program up with TraitsOf and branch on its traits (how the menu starts
+// it, what the input window asks, how the dispatcher runs it, what its title page and
+// its chart window show), never on its code or its routine. A program that runs a
+// report, a forecast or a window of another part names it as its `routine`; the shell
+// binds each routine to the part that provides it (shell/shell_context.h).
 #pragma once
 
 #include <array>
@@ -54,9 +55,10 @@ enum class MenuProgram {
 };
 
 inline constexpr int kMenuProgramCount = 36;
+// The code of no program: what a blank or unreadable program field reads as.
+inline constexpr int kNoProgram = 0;
 
 constexpr int ProgramCode(MenuProgram program) { return static_cast<int>(program); }
-constexpr bool IsProgram(int code, MenuProgram program) { return code == ProgramCode(program); }
 
 // What the menu button does.
 enum class MenuAction {
@@ -121,6 +123,15 @@ enum class ProgramRoutine {
   SubjectList,
 };
 
+// The period that the input window asks with a natal chart, and which boxes ask it.
+struct PeriodPrompt {
+  std::string_view caption{};  // empty: no period is asked
+  bool day = false;
+  bool month = false;
+  bool year = false;
+  bool period_list = false;  // the whole-life period list instead of the boxes
+};
+
 // When the chart engine appends a chart's block to the chart exchange file "grafo".
 enum class ExchangeBlockRule {
   Never,
@@ -136,6 +147,26 @@ enum class ReturnFields {
   GroupSolarReturns,    // a group: its first chart natal, the others solar returns
 };
 
+// What the chart window offers beside the wheel to move the chart and draw it again.
+enum class ChartMoves {
+  None,
+  ReturnPlaces,       // "&MOLRIV" and "&RIV. L.": another place or period for the return
+  OwnPlaceAndTime,    // "&PLAN." and the time shifts: the shifted moment is written back
+                      // into the chart's record
+  PairPlacesAndTime,  // the three place buttons and the time shifts of the two-chart wheels,
+                      // over both charts of the pair
+};
+
+// The period lines of a forecast's title page, under its subject.
+enum class TitlePeriod {
+  None,
+  WholeMonth,      // "Previsioni da" the month and year, then "per tutto il mese"
+  FromMonth,       // "Previsioni da" the month and year
+  YearFromDay,     // "Previsioni dal" the day, month and year, then "per un anno"
+  WholeLifeYears,  // "Previsioni dal 1 / 1 /" the year, "al 31 / 12 /" the last year covered
+  Year,            // "Previsioni per l'anno" and the year
+};
+
 // The group size of a program whose charts per subject the count dialog's years answer
 // decides (the answer + 2).
 inline constexpr int kChartsPerSubjectAsked = 0;
@@ -146,21 +177,42 @@ struct ProgramTraits {
   CountRows countRows = CountRows::None;
   // Natal charts entered in pairs: the count dialog doubles the natal count.
   bool natalChartsInPairs = false;
+  // Each return entered as a pair of records, its natal sky first: the count dialog
+  // doubles the return counts, and a return's title in the input window names both.
+  bool returnsInPairs = false;
   // Charts per subject of a group forecast (its natal chart, then its returns); 1 for
   // every other program, kChartsPerSubjectAsked for the one that asks.
   int chartsPerSubject = 1;
+  // The period asked with a natal chart: with the first chart of the job and, when it
+  // is typed in the boxes, again with every subject.
+  PeriodPrompt period{};
   DispatchKind dispatch = DispatchKind::None;
   ProgramRoutine routine = ProgramRoutine::None;
+  // The short form of the routine's report: the portrait stops after its opening, the
+  // couple report prints the cross-aspect table without its interpretation.
+  bool shortForm = false;
   ExchangeBlockRule exchangeBlock = ExchangeBlockRule::Never;
   ReturnFields returnFields = ReturnFields::Read;
+  // The passes of the forecast over a subject's group whatever its size, so that "grafo"
+  // always holds as many blocks: a group one chart short has its last chart computed
+  // again, silently. 0: one pass a chart.
+  int fixedGroupPasses = 0;
   // The chart is the program's output (a wheel or a plot): its printout is the chart
   // listing alone, titled by the chart's kind, and an "N" in the birth hour alone
   // already marks the birth time unknown.
   bool chartProgram = false;
+  ChartMoves chartMoves = ChartMoves::None;
   // The engine computes Lilith and Chiron with the chart.
   bool lilithAndChiron = false;
   // The title page's title of the program's printed report; empty for none.
   std::string_view title{};
+  // The title instead when a subject's group holds more than three charts.
+  std::string_view longGroupTitle{};
+  // The title page finds the forecast's subject by searching back for the record that
+  // starts its group, whose size only the job knows: the nearest of the four records
+  // before whose second place is empty.
+  bool titleSearchesGroupStart = false;
+  TitlePeriod titlePeriod = TitlePeriod::None;
 };
 
 namespace program_table_detail {
@@ -171,6 +223,8 @@ using D = DispatchKind;
 using R = ProgramRoutine;
 using E = ExchangeBlockRule;
 using F = ReturnFields;
+using W = ChartMoves;
+using T = TitlePeriod;
 }  // namespace program_table_detail
 
 // Row k - 1 is the program of code k.
@@ -178,26 +232,29 @@ inline constexpr std::array<ProgramTraits, kMenuProgramCount> kProgramTable = []
   using namespace program_table_detail;
   return std::array<ProgramTraits, kMenuProgramCount>{{
       {.program = P::ProgVideo, .countRows = C::AllThree, .dispatch = D::SingleWheel, .chartProgram = true},
-      {.program = P::ProgMolriv, .countRows = C::ReturnsOnly, .dispatch = D::RedrawnWheel, .chartProgram = true},
+      {.program = P::ProgMolriv, .countRows = C::ReturnsOnly, .dispatch = D::RedrawnWheel, .chartProgram = true,
+       .chartMoves = W::ReturnPlaces},
       {.program = P::ProgPlotter, .countRows = C::AllThree, .dispatch = D::PlotterChart, .chartProgram = true},
-      {.program = P::ProgPlanis, .countRows = C::NatalOnly, .dispatch = D::RedrawnWheel, .chartProgram = true},
+      {.program = P::ProgPlanis, .countRows = C::NatalOnly, .dispatch = D::RedrawnWheel, .chartProgram = true,
+       .chartMoves = W::OwnPlaceAndTime},
       {.program = P::ProgGeolinea, .menu = M::OneNatalChart, .dispatch = D::WorldMap},
       {.program = P::ProgTransiti, .countRows = C::NatalOnly, .dispatch = D::TransitWindow},
       {.program = P::ProgCoppia, .countRows = C::Couples, .natalChartsInPairs = true, .dispatch = D::CoupleReport,
        .routine = R::CoupleReport, .exchangeBlock = E::Always, .title = "Oroscopo di Coppia"},
       {.program = P::ProgSinastria, .countRows = C::Couples, .natalChartsInPairs = true,
-       .dispatch = D::CoupleReport, .routine = R::CoupleReport, .exchangeBlock = E::Always,
+       .dispatch = D::CoupleReport, .routine = R::CoupleReport, .shortForm = true, .exchangeBlock = E::Always,
        .title = "Oroscopo di Sinastria"},
       {.program = P::ProgComposito, .countRows = C::Couples, .natalChartsInPairs = true, .dispatch = D::ChartOnly},
-      {.program = P::ProgDoubvis, .countRows = C::Comparison, .natalChartsInPairs = true, .dispatch = D::PairWheels,
-       .exchangeBlock = E::OddRecords, .chartProgram = true},
+      {.program = P::ProgDoubvis, .countRows = C::Comparison, .natalChartsInPairs = true, .returnsInPairs = true,
+       .dispatch = D::PairWheels, .exchangeBlock = E::OddRecords, .chartProgram = true,
+       .chartMoves = W::PairPlacesAndTime},
       {.program = P::ProgB, .countRows = C::AllThree, .natalChartsInPairs = true},
       {.program = P::ProgEsoterico, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::EsotericReport,
        .lilithAndChiron = true, .title = "Oroscopo esoterico"},
       {.program = P::ProgChisei, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::PortraitReport,
        .title = "Tema Natale"},
       {.program = P::ProgChisei2, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::PortraitReport,
-       .title = "Tema Natale"},
+       .shortForm = true, .title = "Tema Natale"},
       {.program = P::ProgLavoro, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::WorkReport,
        .title = "Oroscopo del lavoro"},
       {.program = P::ProgEstetica, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::AestheticReport,
@@ -206,31 +263,41 @@ inline constexpr std::array<ProgramTraits, kMenuProgramCount> kProgramTable = []
        .title = "Oroscopo Medico"},
       {.program = P::ProgBambino, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::ChildReport,
        .title = "Il Bambino"},
-      {.program = P::Prog30Giorni, .countRows = C::NatalOnly, .chartsPerSubject = 4, .dispatch = D::Forecast,
-       .routine = R::MonthForecast, .exchangeBlock = E::Always, .returnFields = F::GroupLunarReturns,
-       .title = "Oroscopo del Mese"},
-      // The title of a two-year forecast (four charts a subject) is "Oroscopo di due anni".
+      {.program = P::Prog30Giorni, .countRows = C::NatalOnly, .chartsPerSubject = 4,
+       .period = {.caption = "Per quale mese vuoi l'analisi (MM AAAA)", .month = true, .year = true},
+       .dispatch = D::Forecast, .routine = R::MonthForecast, .exchangeBlock = E::Always,
+       .returnFields = F::GroupLunarReturns, .title = "Oroscopo del Mese", .titlePeriod = T::WholeMonth},
       {.program = P::Prog730Giorni, .countRows = C::NatalAndYears, .chartsPerSubject = kChartsPerSubjectAsked,
+       .period = {.caption = "Da quando devono cominciare le previsioni (MM AAAA)", .month = true, .year = true},
        .dispatch = D::Forecast, .routine = R::YearForecast, .exchangeBlock = E::Always,
-       .returnFields = F::GroupSolarReturns, .title = "Oroscopo di un anno"},
-      {.program = P::ProgAgenda, .countRows = C::NatalOnly, .dispatch = D::Forecast, .routine = R::Agenda,
-       .exchangeBlock = E::Always, .returnFields = F::Ignored, .title = "Agenda"},
-      {.program = P::ProgVita, .countRows = C::NatalOnly, .dispatch = D::Forecast, .routine = R::WholeLife,
-       .returnFields = F::Ignored, .title = "Oroscopo della Vita"},
+       .returnFields = F::GroupSolarReturns, .fixedGroupPasses = 4, .title = "Oroscopo di un anno",
+       .longGroupTitle = "Oroscopo di due anni", .titleSearchesGroupStart = true, .titlePeriod = T::FromMonth},
+      {.program = P::ProgAgenda, .countRows = C::NatalOnly,
+       .period = {.caption = "Da quando devono cominciare le previsioni (GG MM AAAA)",
+                  .day = true, .month = true, .year = true},
+       .dispatch = D::Forecast, .routine = R::Agenda, .exchangeBlock = E::Always, .returnFields = F::Ignored,
+       .title = "Agenda", .titlePeriod = T::YearFromDay},
+      {.program = P::ProgVita, .countRows = C::NatalOnly,
+       .period = {.caption = "Per quale periodo vuoi le previsioni (AAAA-AAAA)", .period_list = true},
+       .dispatch = D::Forecast, .routine = R::WholeLife, .returnFields = F::Ignored, .title = "Oroscopo della Vita",
+       .titlePeriod = T::WholeLifeYears},
       // The research window's keyboard entry asks the three counts; the charts typed are
       // computed by the research run, not by the dispatcher.
       {.program = P::ProgRicerca, .menu = M::ResearchWindow, .countRows = C::AllThree},
-      {.program = P::Prog144, .countRows = C::NatalOnly, .dispatch = D::Report, .routine = R::OneDayReport,
-       .returnFields = F::Ignored},
+      {.program = P::Prog144, .countRows = C::NatalOnly,
+       .period = {.caption = "Per quale giorno vuoi le previsioni (GG MM AAAA)",
+                  .day = true, .month = true, .year = true},
+       .dispatch = D::Report, .routine = R::OneDayReport, .returnFields = F::Ignored},
       {.program = P::ProgPreferenze, .menu = M::OwnWindow, .routine = R::GeneralPreferences},
       {.program = P::ProgPrefetra, .menu = M::OwnWindow, .routine = R::TransitPreferences},
       {.program = P::ProgPrefetra2, .menu = M::OwnWindow, .routine = R::ConditionPreferences},
       {.program = P::ProgPrefecop, .menu = M::OwnWindow, .routine = R::CouplePreferences},
       {.program = P::ProgK, .countRows = C::AllThree},
       {.program = P::ProgL, .countRows = C::AllThree},
-      {.program = P::ProgScanner, .countRows = C::NatalOnly, .chartsPerSubject = 3, .dispatch = D::Forecast,
-       .routine = R::SolarReturnScore, .exchangeBlock = E::Always, .returnFields = F::GroupSolarReturns,
-       .title = "Scanner"},
+      {.program = P::ProgScanner, .countRows = C::NatalOnly, .chartsPerSubject = 3,
+       .period = {.caption = "PER QUALE ANNO VUOI LE PREVISIONI (AAAA)", .year = true},
+       .dispatch = D::Forecast, .routine = R::SolarReturnScore, .exchangeBlock = E::Always,
+       .returnFields = F::GroupSolarReturns, .title = "Scanner", .titlePeriod = T::Year},
       {.program = P::ProgConditio, .countRows = C::NatalOnly, .dispatch = D::ConditionWindow,
        .exchangeBlock = E::Always},
       {.program = P::ProgToglcit, .menu = M::OwnWindow, .routine = R::PlaceList},
@@ -247,8 +314,8 @@ constexpr bool RowsFollowTheCodes() {
 }
 static_assert(RowsFollowTheCodes());
 
-// The traits of a code that names no program (a blank program field reads 0): nothing
-// to start, nothing to dispatch.
+// The traits of kNoProgram and of any other code that names no program: nothing to
+// start, nothing to dispatch.
 inline constexpr ProgramTraits kNoProgramTraits{.program = MenuProgram{}, .menu = MenuAction::OwnWindow};
 
 constexpr const ProgramTraits& TraitsOf(int code) {
@@ -259,6 +326,20 @@ constexpr const ProgramTraits& TraitsOf(MenuProgram program) { return TraitsOf(P
 
 // A program whose subjects each take a group of charts (a natal chart and its returns).
 constexpr bool TakesChartGroups(const ProgramTraits& traits) { return traits.chartsPerSubject != 1; }
+// A group program whose group size the count dialog asks; the group's first record
+// carries it.
+constexpr bool AsksGroupSize(const ProgramTraits& traits) {
+  return traits.chartsPerSubject == kChartsPerSubjectAsked;
+}
+// A program whose groups are a natal chart and the lunar returns that follow it, found
+// by the input window's search.
+constexpr bool TakesLunarReturnGroups(const ProgramTraits& traits) {
+  return traits.returnFields == ReturnFields::GroupLunarReturns;
+}
+// A program that shows its charts two by two, side by side in the chart window.
+constexpr bool ShowsChartPairs(const ProgramTraits& traits) { return traits.dispatch == DispatchKind::PairWheels; }
+// A program that asks a period with its natal charts.
+constexpr bool AsksPeriod(const ProgramTraits& traits) { return !traits.period.caption.empty(); }
 
 // The calendar years the whole-life forecast (ProgVita) covers from the first year of
 // the period chosen: its report walks them, and the period list and the title page name

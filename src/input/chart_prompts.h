@@ -9,9 +9,9 @@
 
 #include "common/chart_kind.h"
 #include "common/job_state.h"
+#include "common/program_table.h"
 
 namespace zephon {
-
 
 inline constexpr std::string_view kSolarReturnYearPrompt = "ANNO DELLA RIVOLUZIONE SOLARE  (AAAA)";
 inline constexpr std::string_view kLunarReturnPeriodPrompt =
@@ -23,19 +23,10 @@ inline constexpr std::string_view kReturnPlacePrompt = "LOCALITA' DELLA RIVOLUZI
 std::optional<ChartKind> KindOfChart(const ChartCounts& counts, int chart_number);
 
 // "OROSCOPO N. 3 (OROSCOPO NATALE)" and the like, with the blanks that pad each kind;
-// a return of the two-chart program shows its two record numbers.
+// a return of a program that enters returns in pairs shows its two record numbers.
 std::string ChartTitle(ChartKind kind, int chart_number, int program_code);
 
-// The period asked with a natal chart, and which boxes ask it.
-struct PeriodPrompt {
-  std::string_view caption;
-  bool day = false;
-  bool month = false;
-  bool year = false;
-  bool period_list = false;  // the whole-life period list instead of the boxes
-};
-
-// Nothing for the programs that ask no period.
+// The period asked with a natal chart; nothing for the programs that ask none.
 std::optional<PeriodPrompt> NatalPeriodPrompt(int program_code);
 
 }  // namespace zephon

@@ -118,7 +118,7 @@ void Form4::Text1_Change() { ApplySubjectRule(); }
 
 void Form4::Text2_Change(int) {
   ApplySubjectRule();
-  if (IsProgram(state_.job.programCode, MenuProgram::ProgVita)) RebuildPeriodList();
+  if (TraitsOf(state_.job.programCode).period.period_list) RebuildPeriodList();
 }
 
 void Form4::RebuildPeriodList() {

@@ -18,10 +18,7 @@
 namespace zephon {
 namespace {
 
-using P = MenuProgram;
 using platform::TextBox;
-
-bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
 
 // Whether a box of the chart is shown and empty; a hidden box is never required.
 bool AVisibleFieldIsEmpty(Form4& w) {
@@ -59,9 +56,9 @@ bool DateRefused(Form4& w) {
   return true;
 }
 
-// The whole-life forecast needs its period: without one the record would carry none.
+// A period chosen from the list is needed: without one the record would carry none.
 bool PeriodMissing(Form4& w, int code) {
-  if (!Is(code, P::ProgVita) || !w.Combo1.Visible() || w.Combo1.ListIndex() >= 0) return false;
+  if (!TraitsOf(code).period.period_list || !w.Combo1.Visible() || w.Combo1.ListIndex() >= 0) return false;
   platform::MsgBox(kNoPeriodChosenRefusal);
   w.Combo1.SetFocus();
   return true;
@@ -160,8 +157,8 @@ void AcceptChart(ShellContext& shell, Form4& w) {
   shell.run.acceptedLongitude = ReplaceCommaWithDot(w.Text7.Text());
   shell.run.acceptedReturnLongitude = ReplaceCommaWithDot(w.Text16.Text());
   job.suppressListing = 0;
-  const int group = TraitsOf(job.programCode).chartsPerSubject;
-  job.chartsPerSubject = group == kChartsPerSubjectAsked ? shell.run.countDialogChartsPerSubject : group;
+  const ProgramTraits& program = TraitsOf(job.programCode);
+  job.chartsPerSubject = AsksGroupSize(program) ? shell.run.countDialogChartsPerSubject : program.chartsPerSubject;
 
   if (AVisibleFieldIsEmpty(w)) {
     platform::MsgBox(kEmptyFieldRefusal);
@@ -174,7 +171,7 @@ void AcceptChart(ShellContext& shell, Form4& w) {
   // Only a chart that passed the checks may become the last subject.
   WriteLastSubject(shell, w);
 
-  if (Is(job.programCode, P::ProgDoubvis) && w.Text8[2].Visible()) AppendChartRecord(shell, w, true);
+  if (TraitsOf(job.programCode).returnsInPairs && w.Text8[2].Visible()) AppendChartRecord(shell, w, true);
   AppendChartRecord(shell, w, false);
   if (job.currentRecord <= state.counts.totalCharts) {
     PrepareNextChart(shell, w);

@@ -94,7 +94,7 @@ std::optional<std::string> AcceptChartCounts(int code,
   if (sum > kMaxChartsBeforeDoubling) return std::string(kTooManyRefusal);
   if (sum == 0) return std::string(comparison ? kNoAnswerSRefusal : kNoChartRefusal);
   if (program.natalChartsInPairs) natal *= 2;
-  if (comparison) {
+  if (program.returnsInPairs) {
     solar *= 2;
     lunar *= 2;
   }

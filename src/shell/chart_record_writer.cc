@@ -25,19 +25,20 @@ std::string LastCharacters(std::string_view text, std::size_t count) {
 std::string ProgramCodeText(int code) { return NumberText(code); }
 
 SecondDate WorkOutSecondDate(const SecondDateSource& source) {
-  const int code = source.programCode;
+  const ProgramTraits& program = TraitsOf(source.programCode);
   const std::string_view caption = source.returnCaption;
-  if (IsProgram(code, MenuProgram::Prog30Giorni) && source.chartsPerSubject > 0 &&
+  if (TakesLunarReturnGroups(program) && source.chartsPerSubject > 0 &&
       (source.recordAfterRaise + 2) % source.chartsPerSubject != 0) {
     return {CaptionPart(caption, kLunarDayAt, 2) + " ", CaptionPart(caption, kLunarMonthAt, 2) + " ",
             CaptionPart(caption, kLunarYearAt, 4) + " "};
   }
   SecondDate second;
-  second.day = IsProgram(code, MenuProgram::Prog730Giorni) && !source.returnLongitudeShown
+  // The natal chart of a group whose size was asked carries that size.
+  second.day = AsksGroupSize(program) && !source.returnLongitudeShown
                    ? ProgramCodeText(source.chartsPerSubject)
                    : source.periodDay;
   second.month = source.periodMonth;
-  if (IsProgram(code, MenuProgram::ProgVita)) {
+  if (program.period.period_list) {
     second.year = source.chosenPeriod.substr(0, 5);
   } else if (ReadNumber(LastCharacters(caption, 5)) != 0) {
     second.year = LastCharacters(caption, 4);

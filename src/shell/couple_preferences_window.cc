@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "common/confirm_exit.h"
 #include "common/couple_preference_record.h"
 #include "common/preference_fields.h"
-#include "common/preference_window_look.h"
+#include "common/settings_record.h"
 
 namespace zephon {
 namespace {
@@ -27,20 +26,17 @@ constexpr std::array<std::string_view, kCouplePreferenceValueCount - kCoupleOrbC
 
 }  // namespace
 
-form14::form14(SystemState& state) : platform::Form("form14"), state_(state) {
-  SetCaption("PREFERENZE DEL PROGRAMMA COPPIA");
-  SetUpPreferenceControls(Image2, Text1, Command1, Command2);
-  Command1.OnClick([this] { Command1_Click(); });
-  Command2.OnClick([this] { Command2_Click(); });
-  Text1.OnKeyPress([this](int index, int& key) { Text1_KeyPress(index, key); });
-}
+form14::form14(SystemState& state)
+    : SettingsWindow(state, "form14", "PREFERENZE DEL PROGRAMMA COPPIA",
+                     {.captions = kCouplePreferenceValueCount,
+                      .boxes = kCouplePreferenceValueCount,
+                      .walked = kCouplePreferenceValueCount}) {}
 
 void form14::Form_Load() {
-  CaptionPreferenceLabels(Label1, kWeightCaptions);
-  ShowPreferenceWindowFrame(*this, Image2, Label5, Label2);
+  CaptionBoxes(kWeightCaptions);
+  ShowFrame();
   PlaceControls();
-  // What the next couple report would use; the built-in values when the file has none.
-  ShowValues(LoadCouplePreferences().value_or(CouplePreferenceRecord{}));
+  ShowRecord(kOperatorCouplePreferenceRecord);
 }
 
 void form14::PlaceControls() {
@@ -55,39 +51,16 @@ void form14::PlaceControls() {
   Command2.Move(w * 0.7, h * 0.7, w * 0.2);
 }
 
-void form14::ShowValues(const CouplePreferenceRecord& record) {
-  for (int i = 0; i < Text1.Count(); ++i) Text1[i].SetText(PreferenceValueText(record.values[static_cast<std::size_t>(i)]));
+// Record 2 is what the next couple report would use; without the file, the built-in
+// values.
+void form14::ShowRecord(int number) {
+  ShowValues(ReadSettingsOrFactory(ReadCouplePreferenceRecord, number).value_or(CouplePreferenceRecord{}).values);
 }
 
-void form14::Command1_Click() {
+void form14::SaveBoxes() {
   CouplePreferenceRecord record;
-  for (int i = 0; i < Text1.Count(); ++i) record.values[static_cast<std::size_t>(i)] = ReadPreferenceValue(Text1[i].Text());
-  // A file without its shipped record gets the built-in one, so that RECUPERO finds it.
-  if (!ReadCouplePreferenceRecord(kShippedCouplePreferenceRecord))
-    WriteCouplePreferenceRecord(state_.files, kShippedCouplePreferenceRecord, CouplePreferenceRecord{});
-  WriteCouplePreferenceRecord(state_.files, kOperatorCouplePreferenceRecord, record);
-  Hide();
-  Unload();
-}
-
-void form14::Command2_Click() {
-  ShowValues(ReadCouplePreferenceRecord(kShippedCouplePreferenceRecord).value_or(CouplePreferenceRecord{}));
-}
-
-void form14::Text1_KeyPress(int index, int& key) {
-  if (key != platform::kKeyEnter) return;
-  key = 0;
-  if (index + 1 < Text1.Count()) {
-    Text1[index + 1].SetFocus();
-  } else {
-    Command1.SetFocus();
-  }
-}
-
-void form14::Form_KeyPress(int& key) {
-  if (key != platform::kKeyEscape) return;
-  key = 0;
-  ConfirmExit();
+  ReadValues(record.values);
+  WriteOperatorCouplePreferences(state_.files, record);
 }
 
 }  // namespace zephon

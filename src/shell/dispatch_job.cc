@@ -154,8 +154,9 @@ void DispatchJob(ShellContext& shell) {
     job.currentRecord = job.dispatchIndex;
     DiscardChartExchangeFile(state.files);
     const std::optional<std::string> record = ReadChartRecord(state.files, job.dispatchIndex);
-    job.programCode = record ? static_cast<int>(FieldNumber(*record, chart_record::kProgramCode)) : 0;
-    if (job.programCode != 0) RunSequence(shell, plot_files);
+    job.programCode = record ? static_cast<int>(FieldNumber(*record, chart_record::kProgramCode)) : kNoProgram;
+    // A record of no program dispatches nothing (kNoProgramTraits).
+    RunSequence(shell, plot_files);
     OpenReportFile(state.files);
   }
   state.files.Close(kJobChannel);

@@ -9,8 +9,6 @@
 namespace zephon {
 namespace {
 
-constexpr int kYearForecastPasses = 4;
-
 // The steps share one copy of the routines, which may outlive the caller's.
 using Routines = std::shared_ptr<const ForecastRoutines>;
 
@@ -24,14 +22,14 @@ void AddGroupCharts(LongJob& job, SystemState& state, Routines routines) {
   }
 }
 
-// Four passes whatever the group's size: a three-chart group has its third chart
-// computed again, silently, so that "grafo" always holds four blocks.
-void AddYearForecastCharts(LongJob& job, SystemState& state, Routines routines) {
-  for (int ordinal = 1; ordinal <= kYearForecastPasses; ++ordinal) {
-    job.push_back([&state, routines, ordinal](ProgressDisplay&) {
+// `passes` passes whatever the group's size: a group one chart short has its last chart
+// computed again, silently, so that "grafo" always holds `passes` blocks.
+void AddFixedGroupPasses(LongJob& job, SystemState& state, Routines routines, int passes) {
+  for (int ordinal = 1; ordinal <= passes; ++ordinal) {
+    job.push_back([&state, routines, ordinal, passes](ProgressDisplay&) {
       JobState& j = state.job;
       j.chartOrdinal = ordinal;
-      const bool repeat = ordinal == kYearForecastPasses && j.chartsPerSubject == 3;
+      const bool repeat = ordinal == passes && j.chartsPerSubject == passes - 1;
       if (repeat) {
         j.suppressListing = 1;
         --j.currentRecord;
@@ -50,8 +48,8 @@ LongJob ForecastJob(SystemState& state, const ForecastRoutines& given) {
   const ProgramTraits& program = TraitsOf(state.job.programCode);
   LongJob job;
   if (program.dispatch != DispatchKind::Forecast) return job;
-  if (program.routine == ProgramRoutine::YearForecast) {
-    AddYearForecastCharts(job, state, routines);
+  if (program.fixedGroupPasses > 0) {
+    AddFixedGroupPasses(job, state, routines, program.fixedGroupPasses);
   } else if (TakesChartGroups(program)) {
     AddGroupCharts(job, state, routines);
   } else {

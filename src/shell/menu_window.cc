@@ -97,7 +97,7 @@ void form2::AskCountsThenEnterCharts(std::string_view title) {
   // The count dialog keeps only the product of subjects and charts per subject.
   const ProgramTraits& program = TraitsOf(shell_.state.job.programCode);
   shell_.run.countDialogChartsPerSubject =
-      program.chartsPerSubject == kChartsPerSubjectAsked
+      AsksGroupSize(program)
           ? static_cast<int>(ReadNumber(count_dialog.Text1[1].Text())) + 2
           : program.chartsPerSubject;
   EnterCharts();

@@ -21,10 +21,6 @@
 namespace zephon {
 namespace {
 
-using P = MenuProgram;
-
-bool Is(int code, MenuProgram program) { return IsProgram(code, program); }
-
 // A number without blanks, right-aligned in `width` characters.
 std::string NumberRightAligned(int value, std::size_t width) { return RightAligned(PlainNumberText(value), width); }
 
@@ -34,11 +30,11 @@ void HidePeriod(Form4& w) {
     control->SetVisible(false);
 }
 
-// The return of a group: its date (one-month forecast) or its year in Label7.
+// The return of a group: its date (a lunar return) or its year in Label7.
 void CaptionGroupReturn(ShellContext& shell, Form4& w) {
   auto& job = shell.state.job;
   ++job.chartOrdinal;
-  if (Is(job.programCode, P::Prog30Giorni)) {
+  if (TakesLunarReturnGroups(TraitsOf(job.programCode))) {
     const auto entry = static_cast<std::size_t>(w.lunarHitIndex);
     w.Label7.SetCaption(LunarReturnPlaceCaption(w.lunarHitDay[entry], w.lunarHitMonth[entry], w.lunarHitYear[entry]));
     return;
@@ -53,10 +49,9 @@ void CaptionGroupReturn(ShellContext& shell, Form4& w) {
 
 // Natal sequence of a group program, after the title.
 void ShowGroupChart(ShellContext& shell, Form4& w, bool group_start) {
-  const int code = shell.state.job.programCode;
   w.Label9.SetVisible(true);
   w.Text8[0].SetVisible(false);
-  if (Is(code, P::ProgScanner)) {
+  if (!TraitsOf(shell.state.job.programCode).period.month) {
     w.Text8[0].SetText("");
     w.Text8[1].SetText("");
     w.Text8[1].SetVisible(false);
@@ -85,7 +80,8 @@ void PrepareNatalChart(ShellContext& shell, Form4& w) {
   const int n = job.currentRecord;
   const int g = job.chartsPerSubject;
   const int code = job.programCode;
-  const bool group = TakesChartGroups(TraitsOf(code)) && g > 1;
+  const ProgramTraits& program = TraitsOf(code);
+  const bool group = TakesChartGroups(program) && g > 1;
   const bool group_start = !group || StartsGroup(n, g);
   if (!group) {
     w.ClearInputFields();
@@ -98,14 +94,15 @@ void PrepareNatalChart(ShellContext& shell, Form4& w) {
     w.Text8[0].SetText("1");
   }
   // The subject's lunar-return days were found when its natal chart was accepted.
-  if (Is(code, P::Prog30Giorni) && group) w.lunarHitIndex = (n + 2) % g == 0 ? 3 : w.lunarHitIndex - 1;
+  if (TakesLunarReturnGroups(program) && group) w.lunarHitIndex = (n + 2) % g == 0 ? 3 : w.lunarHitIndex - 1;
   const int title_number = group ? static_cast<int>(Fix((n + g - 2.0) / (g - 1.0))) : n;
   w.SetChartTitle(ChartTitle(ChartKind::Natal, title_number, code));
   HidePeriod(w);
   if (group) {
     ShowGroupChart(shell, w, group_start);
-  } else if (Is(code, P::ProgAgenda) || Is(code, P::Prog144)) {
-    // Every subject of these two programs needs its own period, not only the first.
+  } else if (!TakesChartGroups(program) && AsksPeriod(program) && !program.period.period_list) {
+    // Every subject needs its own period, not only the first; a period chosen from the
+    // list stays chosen for the next subject.
     w.ShowNatalPeriodPrompt();
   }
 }
@@ -176,7 +173,7 @@ double NatalMoonOfWindow(ShellContext& shell, const Form4& w) {
 
 bool FindLunarReturnsOfSubject(ShellContext& shell, Form4& w) {
   const auto& job = shell.state.job;
-  if (!Is(job.programCode, P::Prog30Giorni) || !StartsGroup(job.currentRecord, job.chartsPerSubject)) return true;
+  if (!TakesLunarReturnGroups(TraitsOf(job.programCode)) || !StartsGroup(job.currentRecord, job.chartsPerSubject)) return true;
   const double reference = NatalMoonOfWindow(shell, w);
   // The window keeps the table: entries a search does not reach keep their days.
   LunarHitTable table;

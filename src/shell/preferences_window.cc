@@ -3,18 +3,15 @@
 #include <array>
 #include <string_view>
 
-#include "common/confirm_exit.h"
+#include "common/preference_fields.h"
 #include "common/preference_record.h"
 #include "common/printer_choice.h"
-#include "common/preference_fields.h"
-#include "common/preference_window_look.h"
-#include "platform/dialogs.h"
+#include "common/settings_record.h"
 #include "platform/printer.h"
 
 namespace zephon {
 namespace {
 
-constexpr int kColourBox = kPreferenceValueCount;  // Text1(11)
 constexpr int kPrinterLists = 2;
 
 // The captions after the nine orbs'.
@@ -24,25 +21,28 @@ constexpr std::array<std::string_view, 5> kOtherCaptions = {
 
 }  // namespace
 
-Form7::Form7(SystemState& state) : platform::Form("Form7"), state_(state) {
-  SetCaption("PREFERENZE");
-  SetUpPreferenceControls(Image2, Text1, Command1, Command2);
-  Command1.OnClick([this] { Command1_Click(); });
-  Command2.OnClick([this] { Command2_Click(); });
-  Text1.OnKeyPress([this](int index, int& key) { Text1_KeyPress(index, key); });
+// The colour box holds "COL" or "B/N", no value: ESCI checks the values before it.
+Form7::Form7(SystemState& state)
+    : SettingsWindow(state, "Form7", "PREFERENZE",
+                     {.captions = kPreferenceBoxes + kPrinterLists,
+                      .boxes = kPreferenceBoxes,
+                      .walked = kPreferenceBoxes,
+                      .checked = kPreferenceValueCount,
+                      .escapeInBoxesOnly = true}) {
+  // The printer lists stand between ESCI and RECUPERO in the tab order.
+  for (int j = 0; j < kPrinterLists; ++j) Combo1[j].SetTabIndex(Command2.TabIndex());
 }
 
 void Form7::Form_Load() {
-  CaptionPreferenceLabels(Label1, kOtherCaptions);
-  ShowPreferenceWindowFrame(*this, Image2, Label5, Label2);
+  CaptionBoxes(kOtherCaptions);
+  ShowFrame();
   PlaceControls();
   const std::vector<std::string> printers = platform::PrinterNames();
   for (int j = 0; j < kPrinterLists; ++j) {
     Combo1[j].Clear();
     for (const std::string& name : printers) Combo1[j].AddItem(name);
   }
-  ShowRecord(kOperatorPreferenceRecord);
-  SelectStoredPrinters();
+  ShowRecord(kOperatorSettingsRecord);
 }
 
 void Form7::PlaceControls() {
@@ -61,10 +61,11 @@ void Form7::PlaceControls() {
   Command2.Move(w * 0.6, h * 0.75, w * 0.9 - w * 0.6);
 }
 
-// A record the file lacks shows the factory values, or the built-in ones.
+// A record the file lacks shows the factory values, or the built-in ones; the printer
+// lists show the stored printers again (there are no factory printers).
 void Form7::ShowRecord(int number) {
-  const PreferenceBoxTexts texts = BoxTextsFromRecord(ReadPreferenceRecordOr(state_.files, number, {}));
-  for (int i = 0; i < kPreferenceBoxes; ++i) Text1[i].SetText(texts[i]);
+  ShowTexts(BoxTextsFromRecord(ReadPreferenceRecordOr(state_.files, number, {})));
+  SelectStoredPrinters();
 }
 
 void Form7::SelectStoredPrinters() {
@@ -77,50 +78,15 @@ void Form7::SelectStoredPrinters() {
   }
 }
 
-// A value box holding neither a number, nor "N", nor nothing is refused before anything
-// is saved: it would be read as 0, which switches an aspect off.
-bool Form7::ValueRefused() {
-  for (int i = 0; i < kPreferenceValueCount; ++i) {
-    if (IsAcceptablePreferenceText(Text1[i].Text())) continue;
-    platform::MsgBox(PreferenceRefusal(Label1[i].Caption()));
-    Text1[i].SetFocus();
-    return true;
-  }
-  return false;
-}
-
-void Form7::Command1_Click() {
-  if (ValueRefused()) return;
+void Form7::SaveBoxes() {
   PreferenceBoxTexts texts;
-  for (int i = 0; i < kPreferenceBoxes; ++i) texts[i] = Text1[i].Text();
+  ReadTexts(texts);
   const PreferenceRecord record = RecordFromBoxTexts(texts);
   WriteOperatorPreferences(state_.files, record);
   state_.preferences = PreferencesFromRecord(record, state_.preferences);
   // A list without a choice (no printer installed) keeps the stored name.
   for (int j = 0; j < kPrinterLists; ++j) {
     if (Combo1[j].ListIndex() >= 0) WritePrinterChoice(state_.files, j + 1, Combo1[j].Text());
-  }
-  Hide();
-  Unload();
-}
-
-void Form7::Command2_Click() {
-  ShowRecord(kFactoryPreferenceRecord);
-  SelectStoredPrinters();
-}
-
-void Form7::Text1_KeyPress(int index, int& key) {
-  if (key == platform::kKeyEscape) {
-    key = 0;
-    ConfirmExit();
-    return;
-  }
-  if (key != platform::kKeyEnter) return;
-  key = 0;
-  if (index < kColourBox) {
-    Text1[index + 1].SetFocus();
-  } else {
-    Command1.SetFocus();
   }
 }
 

@@ -28,8 +28,8 @@ void TellMissing(std::string_view file, std::string_view consequence) {
 std::optional<PreferenceRecord> ReadStartupPreferences(platform::FileChannels& files) {
   constexpr std::string_view kProgramValues = "si usano le preferenze di fabbrica del programma.";
   try {
-    if (auto operator_record = ReadPreferenceRecord(files, kOperatorPreferenceRecord)) return operator_record;
-    auto factory = ReadPreferenceRecord(files, kFactoryPreferenceRecord);
+    if (auto operator_record = ReadPreferenceRecord(files, kOperatorSettingsRecord)) return operator_record;
+    auto factory = ReadPreferenceRecord(files, kFactorySettingsRecord);
     TellMissing(kPreferenceFileName, factory ? "si usano le preferenze di fabbrica del file." : kProgramValues);
     return factory;
   } catch (const platform::FileError&) {

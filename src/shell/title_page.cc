@@ -55,13 +55,13 @@ std::string ChartTitle(const std::optional<TitleSubject>& subject) {
 std::string ProgramTitle(const JobState& job, const std::optional<TitleSubject>& chart) {
   const ProgramTraits& program = TraitsOf(job.programCode);
   if (program.chartProgram) return ChartTitle(chart);
-  if (program.routine == ProgramRoutine::YearForecast && job.chartsPerSubject > 3) return "Oroscopo di due anni";
+  if (!program.longGroupTitle.empty() && job.chartsPerSubject > 3) return std::string(program.longGroupTitle);
   return std::string(program.title);
 }
 
-// The record that starts the subject's group of the year forecast: the nearest one before
-// the report whose second place is empty; the group's first record when none is.
-std::optional<TitleSubject> YearForecastSubject(const JobState& job, const TitleRecordReader& read) {
+// The record that starts the subject's group: the nearest one before the report whose
+// second place is empty; the group's first record when none is.
+std::optional<TitleSubject> SearchedGroupStart(const JobState& job, const TitleRecordReader& read) {
   for (int number = job.currentRecord - 1; number >= job.currentRecord - 4; --number) {
     std::optional<TitleSubject> subject = read(number);
     if (subject && TrimBlanks(subject->secondPlace).empty()) return subject;
@@ -69,26 +69,26 @@ std::optional<TitleSubject> YearForecastSubject(const JobState& job, const Title
   return read(job.currentRecord - job.chartsPerSubject);
 }
 
-void AddForecastPeriod(std::vector<std::string>& lines, ProgramRoutine forecast, const TitleSubject& s) {
-  switch (forecast) {
-    case ProgramRoutine::MonthForecast:
-    case ProgramRoutine::YearForecast:
+void AddForecastPeriod(std::vector<std::string>& lines, TitlePeriod period, const TitleSubject& s) {
+  switch (period) {
+    case TitlePeriod::WholeMonth:
+    case TitlePeriod::FromMonth:
       lines.push_back("Previsioni da " + std::string(MonthName(s.secondMonth)) + " " + Led(s.secondYear));
-      if (forecast == ProgramRoutine::MonthForecast) lines.emplace_back("per tutto il mese");
+      if (period == TitlePeriod::WholeMonth) lines.emplace_back("per tutto il mese");
       break;
-    case ProgramRoutine::Agenda:
+    case TitlePeriod::YearFromDay:
       lines.push_back("Previsioni dal " + Led(s.secondDay) + " /" + Led(s.secondMonth) + " /" +
                       Led(s.secondYear));
       lines.emplace_back("per un anno");
       break;
-    case ProgramRoutine::WholeLife:
+    case TitlePeriod::WholeLifeYears:
       lines.push_back("Previsioni dal 1 / 1 /" + Led(s.secondYear));
       lines.push_back("al 31 / 12 /" + Led(s.secondYear + kWholeLifeYears - 1));
       break;
-    case ProgramRoutine::SolarReturnScore:
+    case TitlePeriod::Year:
       lines.push_back("Previsioni per l'anno" + Led(s.secondYear));
       break;
-    default:
+    case TitlePeriod::None:
       break;
   }
 }
@@ -97,7 +97,7 @@ void AddForecastPeriod(std::vector<std::string>& lines, ProgramRoutine forecast,
 // walked past (job.currentRecord stands after the group), or the one record of the step.
 std::optional<TitleSubject> ForecastSubject(const JobState& job, const ProgramTraits& program,
                                             const TitleRecordReader& read) {
-  if (program.routine == ProgramRoutine::YearForecast) return YearForecastSubject(job, read);
+  if (program.titleSearchesGroupStart) return SearchedGroupStart(job, read);
   if (TakesChartGroups(program)) return read(job.currentRecord - program.chartsPerSubject);
   return read(job.currentRecord);
 }
@@ -159,7 +159,7 @@ TitlePage ComposeTitlePage(const JobState& job, int title_record, const TitleRec
   }
   if (!subject) return page;
   AddSubjectBlock(page.lines, *subject, "per");
-  if (forecast) AddForecastPeriod(page.lines, program.routine, *subject);
+  if (forecast) AddForecastPeriod(page.lines, program.titlePeriod, *subject);
   return page;
 }
 

@@ -21,23 +21,16 @@ form13::form13(SystemState& state)
                                    .heading = "Preferenze del Programma Conditio",
                                    .headingTop = 0.15,
                                    .rowsPerHeight = 14,
-                                   .esciLeft = 0.6,
-                                   .esciRight = 0.9,
-                                   .esciTop = 0.55,
-                                   .recuperoLeft = 0.6,
-                                   .recuperoRight = 0.9,
-                                   .recuperoTop = 0.75,
+                                   .esci = {.left = 0.6, .right = 0.9, .top = 0.55},
+                                   .recupero = {.left = 0.6, .right = 0.9, .top = 0.75},
                                    .visibleBoxes = kOrbBoxes,
                                    .secondColumnCaptions = kCarriedCaptions}) {}
 
-void form13::ShowRecord(int number) {
-  const PreferenceBoxTexts texts = BoxTextsFromRecord(ReadConditioPreferences(state_.files, number));
-  for (int i = 0; i < kPreferenceBoxes; ++i) Text1[i].SetText(texts[static_cast<std::size_t>(i)]);
-}
+void form13::ShowRecord(int number) { ShowTexts(BoxTextsFromRecord(ReadConditioPreferences(state_.files, number))); }
 
 void form13::SaveBoxes() {
   PreferenceBoxTexts texts;
-  for (int i = 0; i < kPreferenceBoxes; ++i) texts[static_cast<std::size_t>(i)] = Text1[i].Text();
+  ReadTexts(texts);
   WriteOperatorPreferences(state_.files, RecordFromBoxTexts(texts), kConditioPreferenceFileName,
                            kShippedConditioPreferences);
 }

@@ -92,7 +92,7 @@ Condition ConditionOfRow(const ConditioBoxes& boxes, int row) {
 
 ConditioResult RunConditioSearch(SystemState& state, const ConditioBoxes& boxes) {
   ConditioSearch search;
-  const PreferenceRecord orbs = ReadConditioPreferences(state.files, kOperatorPreferenceRecord);
+  const PreferenceRecord orbs = ReadConditioPreferences(state.files, kOperatorSettingsRecord);
   // A damaged record's infinite orb would hold on every day, its NaN never: both count
   // as "N", as on the transit graph.
   for (std::size_t k = 1; k <= kConditioAspectKinds; ++k)

@@ -5,16 +5,19 @@
 #include "common/file_channels.h"
 #include "common/packed_number.h"
 #include "common/preferences.h"
-#include "platform/files.h"
+#include "common/settings_record.h"
 
 namespace zephon {
+
+static_assert(kTransitPreferenceRecordLength == kPackedDoubleLength * kTransitPreferenceValues);
+
 namespace {
 
+constexpr SettingsFile kTransitPreferenceFile{kTransitPreferenceChannel, kTransitPreferenceFileName,
+                                              kTransitPreferenceRecordLength};
+
 std::optional<TransitPreferenceRecord> ReadRecord(platform::FileChannels& files, int number) {
-  files.Open(kTransitPreferenceChannel, kTransitPreferenceFileName, platform::OpenMode::Random,
-             kTransitPreferenceRecordLength);
-  const std::optional<std::string> bytes = files.Get(kTransitPreferenceChannel, number);
-  files.Close(kTransitPreferenceChannel);
+  const std::optional<std::string> bytes = ReadSettingsBytes(files, kTransitPreferenceFile, number);
   if (!bytes) return std::nullopt;
   return DecodeTransitPreferenceRecord(*bytes);
 }
@@ -27,35 +30,28 @@ constexpr std::array<EphemerisBody, 9> kBodiesWithOrbs = {
 }  // namespace
 
 std::string EncodeTransitPreferenceRecord(const TransitPreferenceRecord& record) {
-  std::string bytes;
-  for (double value : record.values) bytes += ConvertDoubleToBytes(value);
-  return bytes;
+  return EncodePackedValues(record.values);
 }
 
 std::optional<TransitPreferenceRecord> DecodeTransitPreferenceRecord(std::string_view bytes) {
-  if (bytes.size() != kTransitPreferenceRecordLength) return std::nullopt;
   TransitPreferenceRecord record;
-  for (std::size_t k = 0; k < record.values.size(); ++k) {
-    const double value = ConvertBytesToDouble(bytes.substr(k * kPackedDoubleLength, kPackedDoubleLength)).value_or(kNotUsed);
-    record.values[k] = std::isfinite(value) ? value : kNotUsed;
-  }
+  if (!DecodePackedValues(bytes, record.values)) return std::nullopt;
+  for (double& value : record.values)
+    if (!std::isfinite(value)) value = kNotUsed;
   return record;
 }
 
 TransitPreferenceRecord ReadTransitPreferences(platform::FileChannels& files, int number) {
-  std::optional<TransitPreferenceRecord> record = ReadRecord(files, number);
-  if (!record) record = ReadRecord(files, kFactoryTransitRecord);
-  return record.value_or(kShippedTransitPreferences);
+  const auto read = [&files](int n) { return ReadRecord(files, n); };
+  return ReadSettingsOrFactory(read, number).value_or(kShippedTransitPreferences);
 }
 
 void WriteOperatorTransitPreferences(platform::FileChannels& files, const TransitPreferenceRecord& record) {
-  const bool lacks_factory = !ReadRecord(files, kFactoryTransitRecord);
-  files.Open(kTransitPreferenceChannel, kTransitPreferenceFileName, platform::OpenMode::Random,
-             kTransitPreferenceRecordLength);
-  if (lacks_factory)
-    files.Put(kTransitPreferenceChannel, kFactoryTransitRecord, EncodeTransitPreferenceRecord(kShippedTransitPreferences));
-  files.Put(kTransitPreferenceChannel, kOperatorTransitRecord, EncodeTransitPreferenceRecord(record));
-  files.Close(kTransitPreferenceChannel);
+  const auto read = [&files](int n) { return ReadRecord(files, n); };
+  const auto write = [&files](int n, const TransitPreferenceRecord& written) {
+    WriteSettingsBytes(files, kTransitPreferenceFile, n, EncodeTransitPreferenceRecord(written));
+  };
+  WriteOperatorSettings(read, write, record, kShippedTransitPreferences);
 }
 
 TransitOrbs TransitOrbsFromRecord(const TransitPreferenceRecord& record) {
@@ -68,7 +64,7 @@ TransitOrbs TransitOrbsFromRecord(const TransitPreferenceRecord& record) {
 }
 
 TransitOrbs LoadTransitOrbs(platform::FileChannels& files) {
-  return TransitOrbsFromRecord(ReadTransitPreferences(files, kOperatorTransitRecord));
+  return TransitOrbsFromRecord(ReadTransitPreferences(files, kOperatorSettingsRecord));
 }
 
 }  // namespace zephon

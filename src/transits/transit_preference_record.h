@@ -1,5 +1,6 @@
 // "PREFETRA.INI": the orbs of the transit graph, records of 144 bytes opened for random
-// access.
+// access, a settings file of common/settings_record.h whose values stand alone,
+// without a leading byte or trailing blanks:
 //
 //   bytes 8k-7 .. 8k (k = 1..18)  value k as a packed double (8 bytes, IEEE
 //                                 little-endian), in degrees; -1 = not used ("N"):
@@ -8,10 +9,8 @@
 //     k = 10..18  the orbs of the transiting Sun, Mercury, Venus, Mars, Jupiter,
 //                 Saturn, Uranus, Neptune, Pluto
 //
-// Record 1 holds the factory values and comes with the program; record 2 holds the
-// operator's, written by the transit preferences window. Record 1 is written only into
-// a file that lacks it, so that record 2 never follows a gap. A value that is not a
-// number, or is infinite, reads as -1.
+// Record 1 holds the factory values, record 2 the operator's, written by the transit
+// preferences window. A value that is not a number, or is infinite, reads as -1.
 #pragma once
 
 #include <array>
@@ -29,8 +28,6 @@ namespace zephon {
 
 inline constexpr int kTransitPreferenceRecordLength = 144;
 inline constexpr int kTransitPreferenceValues = 18;
-inline constexpr int kFactoryTransitRecord = 1;
-inline constexpr int kOperatorTransitRecord = 2;
 
 struct TransitPreferenceRecord {
   std::array<double, kTransitPreferenceValues> values{};  // values[k - 1] is value k

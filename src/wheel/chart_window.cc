@@ -86,7 +86,7 @@ void Form3::SetUpControls() {
   Image1.Move(0, 0, Image1.GetPicture()->WidthTwips(), Image1.GetPicture()->HeightTwips());
 }
 
-bool Form3::Runs(MenuProgram program) const { return IsProgram(state_.job.programCode, program); }
+const ProgramTraits& Form3::Program() const { return TraitsOf(state_.job.programCode); }
 
 void Form3::Form_Load() {
   SetKeyPreview(true);
@@ -97,14 +97,14 @@ void Form3::Form_Load() {
   moment = MomentOfRecord(record);
   // The pair's second chart always comes from the record after the first: a return
   // place written into the first record must not leave its moment at 0/0/0.
-  if (Runs(MenuProgram::ProgDoubvis))
+  if (ShowsChartPairs(Program()))
     moment2 = MomentOfRecord(ReadChartRecord(state_.files, record_number + 1).value_or(std::string()));
   Command5[0].SetCaption("&PLAN.");
   Command5[1].SetCaption("&MOLRIV");
   Command5[2].SetCaption("&RIV. L.");
 }
 
-void Form3::LayOutSingleWheel(int program_code) {
+void Form3::LayOutSingleWheel(ChartMoves moves) {
   const double width = AreaWidthTwips(), height = AreaHeightTwips();
   const auto place = [&](platform::Control& control, double top, double left, double button_width) {
     control.Move(left * width, top * height, button_width * width, kButtonHeight * height);
@@ -116,13 +116,13 @@ void Form3::LayOutSingleWheel(int program_code) {
   place(Command2, 0.7, 0.9, kButtonWidth);
   place(Command3, 0.8, 0.9, kButtonWidth);
   place(Command4, 0.9, 0.9, kButtonWidth);
-  if (program_code == ProgramCode(MenuProgram::ProgMolriv)) {
+  if (moves == ChartMoves::ReturnPlaces) {
     place(Command5[2], 0.4, 0.9, kButtonWidth);
     place(Command5[1], 0.5, 0.9, kButtonWidth);
     Command5[1].SetVisible(true);
     Command5[2].SetVisible(true);
   }
-  if (program_code == ProgramCode(MenuProgram::ProgPlanis)) {
+  if (moves == ChartMoves::OwnPlaceAndTime) {
     place(Command5[0], 0.4, 0.9, kButtonWidth);
     Command5[0].SetVisible(true);
     const std::pair<CommandButton*, CommandButton*> rows[] = {
@@ -195,8 +195,9 @@ void Form3::Command2_Click() {
 
 void Form3::Command3_Click() {
   if (state_.chartWindow.redrawRequest == 1) {
-    if (Runs(MenuProgram::ProgPlanis)) WriteMomentBack(state_.job.currentRecord, moment);
-    if (Runs(MenuProgram::ProgDoubvis)) {
+    const ChartMoves moves = Program().chartMoves;
+    if (moves == ChartMoves::OwnPlaceAndTime) WriteMomentBack(state_.job.currentRecord, moment);
+    if (moves == ChartMoves::PairPlacesAndTime) {
       WriteMomentBack(state_.job.currentRecord, moment2);
       WriteMomentBack(state_.job.currentRecord - 1, moment);
     }
@@ -206,7 +207,7 @@ void Form3::Command3_Click() {
 
 void Form3::ShiftTime(TimeShift shift) {
   ShiftMoment(moment, shift);
-  if (Runs(MenuProgram::ProgDoubvis)) ShiftMoment(moment2, shift);
+  if (ShowsChartPairs(Program())) ShiftMoment(moment2, shift);
   state_.chartWindow.redrawRequest = 1;
   Command3_Click();
 }
@@ -222,7 +223,7 @@ void Form3::Command11_Click() { ShiftTime(TimeShift::DayForward); }
 
 void Form3::Command4_Click() {
   ChartWindowState& view = state_.chartWindow;
-  if (Runs(MenuProgram::ProgDoubvis)) {
+  if (ShowsChartPairs(Program())) {
     if (view.pairWheelStyle != 1 && view.pairWheelStyle != 2) return;
     view.pairWheelStyle = 3 - view.pairWheelStyle;
     view.redrawRequest = 1;
@@ -239,9 +240,10 @@ void Form3::Command4_Click() {
 }
 
 void Form3::Command5_Click(int index) {
-  if (Runs(MenuProgram::ProgMolriv) || Runs(MenuProgram::ProgDoubvis))
+  const ChartMoves moves = Program().chartMoves;
+  if (moves == ChartMoves::ReturnPlaces || moves == ChartMoves::PairPlacesAndTime)
     state_.chartWindow.placeMode = index + 1;
-  else if (Runs(MenuProgram::ProgPlanis))
+  else if (moves == ChartMoves::OwnPlaceAndTime)
     state_.chartWindow.placeMode = 1;
   Form10 new_place(state_, state_.chartWindow.placeMode, state_.chartWindow.redrawRequest);
   new_place.ShowModal();

@@ -70,9 +70,9 @@ class Form3 : public platform::Form {
   CivilMoment moment;
   CivilMoment moment2;
 
-  // Places the labels and buttons of the one-chart window and shows the buttons of
-  // `program_code`, at fractions of the drawing area.
-  void LayOutSingleWheel(int program_code);
+  // Places the labels and buttons of the one-chart window and shows those of the
+  // program's `moves`, at fractions of the drawing area.
+  void LayOutSingleWheel(ChartMoves moves);
   // Places the labels and buttons of the two-chart window and shows those of the
   // left wheel (pairSide 1) or of both (any other pairSide).
   void LayOutPairWheel(int pairSide);
@@ -101,7 +101,7 @@ class Form3 : public platform::Form {
   void SetUpControls();
   void ShiftTime(TimeShift shift);
   void WriteMomentBack(int record_number, const CivilMoment& shifted);
-  bool Runs(MenuProgram program) const;
+  const ProgramTraits& Program() const;
 
   SystemState& state_;
   ChartWindowHooks hooks_;

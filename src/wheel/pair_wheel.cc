@@ -6,6 +6,7 @@
 #include "common/chart_record.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "platform/backend.h"
 #include "wheel/aspect_lines.h"
 #include "wheel/glyph_pen.h"
@@ -62,7 +63,7 @@ PairWheel PreparePairWheel(SystemState& state, PairChartWindow& pair, int pairSi
 
   const std::string record =
       ReadChartRecord(state.files, state.job.currentRecord).value_or(std::string(kChartRecordLength, ' '));
-  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
+  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(kNoProgram);
   state.chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
 
   PairWheel wheel{window, ChartForWheel(state.chart, state.chart.timeUnknown == 1), left, drawing_width,

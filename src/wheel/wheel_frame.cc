@@ -3,6 +3,7 @@
 #include "common/chart_record.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "platform/backend.h"
 #include "wheel/chart_window.h"
 #include "wheel/glyph_pen.h"
@@ -47,13 +48,13 @@ SingleWheelChart PrepareSingleWheel(SystemState& state, Form3& window) {
   if (!window.IsLoaded()) window.Load();
   const std::string record =
       ReadChartRecord(state.files, state.job.dispatchIndex).value_or(std::string(kChartRecordLength, ' '));
-  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
+  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(kNoProgram);
 
   window.Cls();
   window.Move(0, 0, platform::ScreenWidthTwips(), platform::ScreenHeightTwips() - kScreenHeightLeftFree_tw);
   TileWheelBackground(window);
   window.SetDrawWidth(1);
-  window.LayOutSingleWheel(state.job.programCode);
+  window.LayOutSingleWheel(TraitsOf(state.job.programCode).chartMoves);
 
   const double scaled_height = window.AreaHeightTwips() * kDrawingWidth / window.AreaWidthTwips();
   window.Scale(0, 0, kDrawingWidth, scaled_height);

@@ -156,5 +156,17 @@ TEST_F(Form7Test, EnterMovesThroughTheBoxesToEsci) {
   session->CheckAllAnswered();
 }
 
+// The printer lists stand outside the Enter chain; Tab reaches them after ESCI.
+TEST_F(Form7Test, TabGoesFromEsciThroughThePrinterListsToRecupero) {
+  Form7& form = Open();
+  form.Text1[11].FocusByUser();
+  const platform::Control* const order[] = {&form.Command1, &form.Combo1[0], &form.Combo1[1], &form.Command2,
+                                            &form.Text1[0]};
+  for (const platform::Control* control : order) {
+    form.TabByUser();
+    EXPECT_EQ(form.ActiveControl(), control);
+  }
+}
+
 }  // namespace
 }  // namespace zephon

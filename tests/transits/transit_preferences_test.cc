@@ -33,6 +33,13 @@ TEST(ShippedTransitPreferenceFile, HoldsTheFactoryValuesInBothRecords) {
   EXPECT_EQ(DecodeTransitPreferenceRecord(factory)->values, expected.values);
 }
 
+TEST(TransitPreferenceLayout, ARecordOfTheWrongLengthIsNoRecord) {
+  const std::string bytes = Encoded(kShippedTransitPreferences);
+  ASSERT_EQ(bytes.size(), 144u);
+  EXPECT_FALSE(DecodeTransitPreferenceRecord(bytes.substr(0, 143)));
+  EXPECT_FALSE(DecodeTransitPreferenceRecord(bytes + " "));
+}
+
 using TransitPreferencesTest = testing::HeadlessWindowTest<Form12>;
 
 TEST_F(TransitPreferencesTest, TheGraphReadsRecordTwoTheMoonNeverTransits) {

@@ -256,7 +256,7 @@ void WriteCoupleReport(SystemState& state) {
                                 .paragraph_zero_finds_library = true});
   PrintCrossAspectTable(out, score, first, second);
   for (int k = 0; k < 3; ++k) out.PrintLine();
-  if (IsProgram(state.job.programCode, MenuProgram::ProgCoppia)) PrintInterpretation(out, score, first, second);
+  if (!TraitsOf(state.job.programCode).shortForm) PrintInterpretation(out, score, first, second);
   out.TellMissingLibraries();
 }
 

@@ -3,6 +3,7 @@
 #include "common/chart_record.h"
 #include "common/file_channels.h"
 #include "common/numeric.h"
+#include "common/program_table.h"
 #include "platform/dialogs.h"
 
 namespace zephon {
@@ -32,7 +33,7 @@ void NatalReportOutput::TellMissingLibraries() const {
 std::string ReadReportRecord(SystemState& state) {
   std::optional<std::string> record = ReadChartRecord(state.files, state.job.currentRecord);
   if (!record) return std::string(kChartRecordLength, ' ');
-  state.job.programCode = FixToInt(FieldNumber(*record, chart_record::kProgramCode)).value_or(0);
+  state.job.programCode = FixToInt(FieldNumber(*record, chart_record::kProgramCode)).value_or(kNoProgram);
   return *record;
 }
 

@@ -65,7 +65,7 @@ void ComposePortrait(SystemState& state, NatalReportOutput& out) {
   const NatalAnalysis a = AnalyseNatalChart(state.chart, state.preferences);
 
   PrintOpening(out, a, variants, FieldText(record, chart_record::kName));
-  if (IsProgram(state.job.programCode, MenuProgram::ProgChisei2)) return;
+  if (TraitsOf(state.job.programCode).shortForm) return;
 
   out.PrintLine();
   out.Print("intermez", variants.ChooseVariant(4));

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/printer_choice.h"
+#include "common/program_table.h"
 #include "wheel/wheel_header.h"
 
 namespace zephon {
@@ -89,7 +90,7 @@ void AbandonChartPage(platform::Printer& printer) {
 std::string ReadHeaderRecord(SystemState& state, int record_number) {
   const std::string record =
       ReadChartRecord(state.files, record_number).value_or(std::string(kChartRecordLength, ' '));
-  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(0);
+  state.job.programCode = FixToInt(FieldNumber(record, chart_record::kProgramCode)).value_or(kNoProgram);
   state.chart.timeUnknown = TimeFlagOf(record) == "N" ? 1 : 0;
   return record;
 }

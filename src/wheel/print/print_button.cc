@@ -37,7 +37,7 @@ bool PrintPair(SystemState& state, const ViewerTitles& viewerTitles) {
 
 void PrintChartWindowWheel(SystemState& state, const ViewerTitles& viewerTitles) {
   const int current_record = state.job.currentRecord;
-  const bool pair = state.job.programCode == static_cast<int>(MenuProgram::ProgDoubvis);
+  const bool pair = ShowsChartPairs(TraitsOf(state.job.programCode));
   const auto finish_pair = [&] {
     state.job.currentRecord = current_record;
     state.files.Close(kReportChannel);
