@@ -8,6 +8,7 @@
 
 #include "archives/archive_lists.h"
 #include "common/system_state.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace zephon {

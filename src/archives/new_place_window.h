@@ -6,6 +6,7 @@
 
 #include "archives/new_place.h"
 #include "common/system_state.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace zephon {

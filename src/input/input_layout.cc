@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace zephon {

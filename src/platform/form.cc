@@ -3,6 +3,9 @@
 #include <cmath>
 #include <algorithm>
 
+#include "platform/control.h"
+#include "platform/image_control.h"
+
 namespace zephon::platform {
 namespace {
 
@@ -70,7 +73,6 @@ void Form::Refresh() { Notify(Aspect::Repaint); }
 
 void Form::RegisterControl(Control& control) {
   controls_.push_back(&control);
-  control.tab_index_ = static_cast<int>(tab_order_.size());
   tab_order_.push_back(&control);
   if (peer_) {
     control.AttachPeer(peer_->CreateControlPeer(control));
@@ -81,7 +83,6 @@ void Form::RegisterControl(Control& control) {
 void Form::UnregisterControl(Control& control) {
   std::erase(controls_, &control);
   std::erase(tab_order_, &control);
-  for (std::size_t i = 0; i < tab_order_.size(); ++i) tab_order_[i]->tab_index_ = static_cast<int>(i);
   if (focused_ == &control) focused_ = nullptr;
   if (announced_ == &control) announced_ = nullptr;
 }
@@ -90,7 +91,10 @@ void Form::PlaceInTabOrder(Control& control, int tab_index) {
   std::erase(tab_order_, &control);
   tab_index = std::clamp(tab_index, 0, static_cast<int>(tab_order_.size()));
   tab_order_.insert(tab_order_.begin() + tab_index, &control);
-  for (std::size_t i = 0; i < tab_order_.size(); ++i) tab_order_[i]->tab_index_ = static_cast<int>(i);
+}
+
+int Form::TabIndexOf(const Control& control) const {
+  return static_cast<int>(std::find(tab_order_.begin(), tab_order_.end(), &control) - tab_order_.begin());
 }
 
 Control* Form::FindControl(std::string_view name, int index) const {
@@ -180,6 +184,8 @@ void Form::MoveFocus(Control* control) {
     control->FireGotFocus();
   }
 }
+
+void Form::PassFocusOn(const Control& from) { MoveFocus(NextFocusable(&from)); }
 
 Control* Form::FirstFocusable() const {
   const auto candidates = FocusCandidates(tab_order_);

@@ -1,5 +1,7 @@
 // A window. Window classes derive from Form, declare their controls as members (see
-// controls.h) and override the Form_ events they handle.
+// controls.h) and override the Form_ events they handle. The controls know the window
+// only as their ControlHost (control_host.h): the window keeps their tab order and the
+// focus, and routes the operator's keys to them.
 //
 // - Left, Top, Width and Height are the outer geometry in twips; the drawing area (the
 //   inside, where controls stand and drawing goes) is kFormBorderWidthTwips narrower and
@@ -18,17 +20,21 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/controls.h"
+#include "platform/control_host.h"
 #include "platform/drawing.h"
+#include "platform/placement.h"
 
 namespace zephon::platform {
+
+class Control;
+class Image;
 
 // Width of the two side borders, and height of the caption bar with the top and bottom
 // borders, in twips: the outer size minus these is the drawing area.
 inline constexpr double kFormBorderWidthTwips = 120;
 inline constexpr double kFormBorderHeightTwips = 450;
 
-class Form : public DrawingSurface, public Placement {
+class Form : public DrawingSurface, public Placement, public ControlHost {
  public:
   explicit Form(std::string name);
   ~Form() override;
@@ -37,9 +43,8 @@ class Form : public DrawingSurface, public Placement {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
 
-
-  bool Visible() const { return visible_; }
-  bool IsLoaded() const { return loaded_; }
+  bool Visible() const override { return visible_; }
+  bool IsLoaded() const override { return loaded_; }
   bool IsModal() const { return modal_depth_ > 0; }
   // With KeyPreview on, Form_KeyPress sees every key before the focused control.
   bool KeyPreview() const { return key_preview_; }
@@ -61,15 +66,15 @@ class Form : public DrawingSurface, public Placement {
   void TileBackground(const Image& tile);
 
   // The focused control, or null.
-  Control* ActiveControl() const { return focused_; }
-  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* ActiveControl() const override { return focused_; }
+  const std::vector<Control*>& Controls() const override { return controls_; }
   // The control named `name` (with `index` for an array element), or null.
   Control* FindControl(std::string_view name, int index = -1) const;
 
   // The operator's actions on the window.
   // A key typed: with KeyPreview, Form_KeyPress first; then the focused control's
   // KeyPress; what is left does the control's default action.
-  void PressKeyByUser(int key);
+  void PressKeyByUser(int key) override;
   void KeyDownByUser(int key_code, int shift = 0);
   // Tab (or Shift+Tab): the focus moves to the next usable control by TabIndex.
   void TabByUser(bool backwards = false);
@@ -77,11 +82,13 @@ class Form : public DrawingSurface, public Placement {
   void CloseByUser();
   void MouseMoveByUser(double x, double y, int button = 0, int shift = 0);
 
-  // For controls and back ends.
-  void RegisterControl(Control& control);
-  void UnregisterControl(Control& control);
-  // Moves the focus to `control` (null: nowhere), firing LostFocus and GotFocus.
-  void MoveFocus(Control* control);
+  // For controls and back ends (see ControlHost).
+  void RegisterControl(Control& control) override;
+  void UnregisterControl(Control& control) override;
+  int TabIndexOf(const Control& control) const override;
+  void PlaceInTabOrder(Control& control, int tab_index) override;
+  void MoveFocus(Control* control) override;
+  void PassFocusOn(const Control& from) override;
   // The key after KeyPreview and the control's KeyPress (0: swallowed).
   int FilterKeyPress(Control* target, int key);
   // The key code after KeyPreview and the control's KeyDown (0: swallowed).
@@ -90,12 +97,6 @@ class Form : public DrawingSurface, public Placement {
   double AreaWidthTwips() const override;
   double AreaHeightTwips() const override;
   double TwipsPerPixel() const override { return kTwipsPerScreenPixel; }
-  // The first control by TabIndex that can take the focus, or null.
-  Control* FirstFocusable() const;
-  // The next (or previous) control after `from` by TabIndex that can take the focus.
-  Control* NextFocusable(const Control* from, bool backwards = false) const;
-  // Gives `control` this TabIndex, moving the others up to make room.
-  void PlaceInTabOrder(Control& control, int tab_index);
 
  protected:
   void GeometryChanged() override;
@@ -116,6 +117,10 @@ class Form : public DrawingSurface, public Placement {
  private:
   void Notify(Aspect aspect);
   void Activate();
+  // The first control by TabIndex that can take the focus, or null.
+  Control* FirstFocusable() const;
+  // The next (or previous) control after `from` by TabIndex that can take the focus.
+  Control* NextFocusable(const Control* from, bool backwards = false) const;
 
   std::string name_;
   std::string caption_;

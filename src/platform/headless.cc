@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/timer.h"
+
 namespace zephon::platform {
 namespace {
 

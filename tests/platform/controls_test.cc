@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/controls.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
 

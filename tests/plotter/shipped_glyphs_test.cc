@@ -10,6 +10,7 @@
 
 #include "common/chart_window_state.h"
 #include "platform/files.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "plot_fixture.h"
 #include "plotter/plotter_glyphs.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace zephon::testing {

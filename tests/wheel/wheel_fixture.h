@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/system_state.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace zephon::testing {

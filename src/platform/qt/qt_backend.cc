@@ -15,13 +15,13 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_guard.h"
 #include "platform/qt/qt_printers.h"
 #include "platform/qt/qt_render.h"
+#include "platform/timer.h"
 
 namespace zephon::platform::qt {
 namespace {

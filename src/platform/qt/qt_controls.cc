@@ -17,6 +17,7 @@
 
 #include <utility>
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_guard.h"
@@ -24,7 +25,8 @@
 
 namespace zephon::platform::qt {
 
-QtControlPeer::QtControlPeer(Control& control, QWidget* widget) : model_(control), widget_(widget) {
+QtControlPeer::QtControlPeer(Control& control, Form& form, QWidget* widget)
+    : model_(control), form_(form), widget_(widget) {
   widget_->setObjectName(QString::fromStdString(control.Index() < 0 ? control.Name()
                                                                     : control.Name() + "(" +
                                                                           std::to_string(control.Index()) + ")"));
@@ -79,18 +81,17 @@ void QtControlPeer::Update(Aspect aspect) {
 // key preview); the widget acts on what is left, as the operator typed it.
 bool QtControlPeer::FilterKey(QKeyEvent& event) {
   QPointer<QtControlPeer> alive(this);
-  Form& form = model_.Parent();
   bool consumed = false;
   GuardedCall([&] {
     const int key_code = KeyCode(event);
-    if (key_code != 0 && form.FilterKeyDown(&model_, key_code, ShiftState(event)) == 0) {
+    if (key_code != 0 && form_.FilterKeyDown(&model_, key_code, ShiftState(event)) == 0) {
       consumed = true;
       return;
     }
     if (!alive) return;
     const int code = CharacterCode(event);
     if (code == 0) return;
-    const int left = form.FilterKeyPress(&model_, code);
+    const int left = form_.FilterKeyPress(&model_, code);
     if (!alive) return;
     consumed = left == 0 || HandleLeftoverKey(left, left != code);
   });
@@ -141,8 +142,8 @@ namespace {
 
 class ButtonPeer final : public QtControlPeer {
  public:
-  ButtonPeer(CommandButton& button, QWidget& parent)
-      : QtControlPeer(button, new QPushButton(&parent)), button_(button) {
+  ButtonPeer(CommandButton& button, Form& form, QWidget& parent)
+      : QtControlPeer(button, form, new QPushButton(&parent)), button_(button) {
     auto* widget = static_cast<QPushButton*>(Widget());
     widget->setAutoDefault(false);
     QObject::connect(widget, &QPushButton::clicked, this, [this] { GuardedCall([this] { button_.ClickByUser(); }); });
@@ -174,7 +175,8 @@ class ButtonPeer final : public QtControlPeer {
 
 class LabelPeer final : public QtControlPeer {
  public:
-  LabelPeer(Label& label, QWidget& parent) : QtControlPeer(label, new QLabel(&parent)), label_(label) {
+  LabelPeer(Label& label, Form& form, QWidget& parent)
+      : QtControlPeer(label, form, new QLabel(&parent)), label_(label) {
     static_cast<QLabel*>(Widget())->setTextFormat(Qt::PlainText);
     ForwardMouseClicks();
   }
@@ -207,7 +209,8 @@ class LabelPeer final : public QtControlPeer {
 
 class TextBoxPeer final : public QtControlPeer {
  public:
-  TextBoxPeer(TextBox& box, QWidget& parent) : QtControlPeer(box, new QLineEdit(&parent)), box_(box) {
+  TextBoxPeer(TextBox& box, Form& form, QWidget& parent)
+      : QtControlPeer(box, form, new QLineEdit(&parent)), box_(box) {
     ForwardMouseClicks();
     auto* widget = static_cast<QLineEdit*>(Widget());
     QObject::connect(widget, &QLineEdit::textEdited, this, [this, widget](const QString& text) {
@@ -257,7 +260,8 @@ class TextBoxPeer final : public QtControlPeer {
 // The list boxes, including the folder and file lists.
 class ListPeer final : public QtControlPeer {
  public:
-  ListPeer(ListControl& list, QWidget& parent) : QtControlPeer(list, new QListWidget(&parent)), list_(list) {
+  ListPeer(ListControl& list, Form& form, QWidget& parent)
+      : QtControlPeer(list, form, new QListWidget(&parent)), list_(list) {
     auto* widget = static_cast<QListWidget*>(Widget());
     widget->setUniformItemSizes(true);  // one line each: long archive lists scroll at once
     // The selection, not the current row: a list taking the focus makes its first line
@@ -326,7 +330,8 @@ class ListPeer final : public QtControlPeer {
 
 class ComboPeer final : public QtControlPeer {
  public:
-  ComboPeer(ComboBox& combo, QWidget& parent) : QtControlPeer(combo, new QComboBox(&parent)), combo_(combo) {
+  ComboPeer(ComboBox& combo, Form& form, QWidget& parent)
+      : QtControlPeer(combo, form, new QComboBox(&parent)), combo_(combo) {
     QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::activated, this,
                      [this](int index) { GuardedCall([&] { combo_.SelectByUser(index); }); });
     Update(Aspect::Items);
@@ -375,7 +380,8 @@ class ToggleButtonPeer final : public QtControlPeer {
   using ButtonWidget = WholeAreaButton<QtButton>;
 
  public:
-  ToggleButtonPeer(Model& model, QWidget& parent) : QtControlPeer(model, new ButtonWidget(&parent)), toggle_(model) {
+  ToggleButtonPeer(Model& model, Form& form, QWidget& parent)
+      : QtControlPeer(model, form, new ButtonWidget(&parent)), toggle_(model) {
     auto* widget = static_cast<ButtonWidget*>(this->Widget());
     widget->setAutoExclusive(false);
     QObject::connect(widget, &ButtonWidget::clicked, this, [this] {
@@ -398,7 +404,8 @@ class ToggleButtonPeer final : public QtControlPeer {
 
 class FramePeer final : public QtControlPeer {
  public:
-  FramePeer(Frame& frame, QWidget& parent) : QtControlPeer(frame, new QGroupBox(&parent)), frame_(frame) {
+  FramePeer(Frame& frame, Form& form, QWidget& parent)
+      : QtControlPeer(frame, form, new QGroupBox(&parent)), frame_(frame) {
     ForwardMouseClicks();
   }
 
@@ -413,8 +420,8 @@ class FramePeer final : public QtControlPeer {
 
 class ScrollBarPeer final : public QtControlPeer {
  public:
-  ScrollBarPeer(HScrollBar& bar, QWidget& parent)
-      : QtControlPeer(bar, new QScrollBar(Qt::Horizontal, &parent)), bar_(bar) {
+  ScrollBarPeer(HScrollBar& bar, Form& form, QWidget& parent)
+      : QtControlPeer(bar, form, new QScrollBar(Qt::Horizontal, &parent)), bar_(bar) {
     QObject::connect(static_cast<QScrollBar*>(Widget()), &QScrollBar::valueChanged, this, [this](int value) {
       if (!syncing_) GuardedCall([&] { bar_.ScrollByUser(value); });
     });
@@ -437,7 +444,8 @@ class ScrollBarPeer final : public QtControlPeer {
 
 class ProgressBarPeer final : public QtControlPeer {
  public:
-  ProgressBarPeer(ProgressBar& bar, QWidget& parent) : QtControlPeer(bar, new QProgressBar(&parent)), bar_(bar) {
+  ProgressBarPeer(ProgressBar& bar, Form& form, QWidget& parent)
+      : QtControlPeer(bar, form, new QProgressBar(&parent)), bar_(bar) {
     static_cast<QProgressBar*>(Widget())->setTextVisible(false);
     ForwardMouseClicks();
   }
@@ -456,7 +464,8 @@ class ProgressBarPeer final : public QtControlPeer {
 
 class ImagePeer final : public QtControlPeer {
  public:
-  ImagePeer(Image& image, QWidget& parent) : QtControlPeer(image, new QLabel(&parent)), image_(image) {
+  ImagePeer(Image& image, Form& form, QWidget& parent)
+      : QtControlPeer(image, form, new QLabel(&parent)), image_(image) {
     ForwardMouseClicks();
   }
 
@@ -474,30 +483,30 @@ class ImagePeer final : public QtControlPeer {
 };
 
 template <typename Peer, typename Model>
-std::unique_ptr<ControlPeer> Make(Control& control, QWidget& window) {
-  return std::make_unique<Peer>(static_cast<Model&>(control), window);
+std::unique_ptr<ControlPeer> Make(Control& control, Form& form, QWidget& window) {
+  return std::make_unique<Peer>(static_cast<Model&>(control), form, window);
 }
 
 }  // namespace
 
-std::unique_ptr<ControlPeer> CreateQtControlPeer(Control& control, QWidget& window) {
+std::unique_ptr<ControlPeer> CreateQtControlPeer(Control& control, Form& form, QWidget& window) {
   std::unique_ptr<ControlPeer> peer;
   switch (control.Kind()) {
-    case ControlKind::CommandButton: peer = Make<ButtonPeer, CommandButton>(control, window); break;
-    case ControlKind::Label: peer = Make<LabelPeer, Label>(control, window); break;
-    case ControlKind::TextBox: peer = Make<TextBoxPeer, TextBox>(control, window); break;
+    case ControlKind::CommandButton: peer = Make<ButtonPeer, CommandButton>(control, form, window); break;
+    case ControlKind::Label: peer = Make<LabelPeer, Label>(control, form, window); break;
+    case ControlKind::TextBox: peer = Make<TextBoxPeer, TextBox>(control, form, window); break;
     case ControlKind::ListBox:
     case ControlKind::DirListBox:
-    case ControlKind::FileListBox: peer = Make<ListPeer, ListControl>(control, window); break;
-    case ControlKind::ComboBox: peer = Make<ComboPeer, ComboBox>(control, window); break;
+    case ControlKind::FileListBox: peer = Make<ListPeer, ListControl>(control, form, window); break;
+    case ControlKind::ComboBox: peer = Make<ComboPeer, ComboBox>(control, form, window); break;
     case ControlKind::OptionButton:
-      peer = Make<ToggleButtonPeer<OptionButton, QRadioButton>, OptionButton>(control, window);
+      peer = Make<ToggleButtonPeer<OptionButton, QRadioButton>, OptionButton>(control, form, window);
       break;
-    case ControlKind::CheckBox: peer = Make<ToggleButtonPeer<CheckBox, QCheckBox>, CheckBox>(control, window); break;
-    case ControlKind::Frame: peer = Make<FramePeer, Frame>(control, window); break;
-    case ControlKind::HScrollBar: peer = Make<ScrollBarPeer, HScrollBar>(control, window); break;
-    case ControlKind::ProgressBar: peer = Make<ProgressBarPeer, ProgressBar>(control, window); break;
-    case ControlKind::Image: peer = Make<ImagePeer, Image>(control, window); break;
+    case ControlKind::CheckBox: peer = Make<ToggleButtonPeer<CheckBox, QCheckBox>, CheckBox>(control, form, window); break;
+    case ControlKind::Frame: peer = Make<FramePeer, Frame>(control, form, window); break;
+    case ControlKind::HScrollBar: peer = Make<ScrollBarPeer, HScrollBar>(control, form, window); break;
+    case ControlKind::ProgressBar: peer = Make<ProgressBarPeer, ProgressBar>(control, form, window); break;
+    case ControlKind::Image: peer = Make<ImagePeer, Image>(control, form, window); break;
     case ControlKind::Timer: return nullptr;
   }
   for (Aspect aspect : {Aspect::Font, Aspect::Colours, Aspect::Text, Aspect::Style, Aspect::Range, Aspect::Value,

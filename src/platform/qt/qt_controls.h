@@ -8,7 +8,11 @@
 #include <QWidget>
 
 #include "platform/backend.h"
-#include "platform/controls.h"
+#include "platform/control.h"
+
+namespace zephon::platform {
+class Form;
+}
 
 namespace zephon::platform::qt {
 
@@ -18,7 +22,8 @@ namespace zephon::platform::qt {
 // bars) pass the operator's mouse clicks to the model too.
 class QtControlPeer : public QObject, public ControlPeer {
  public:
-  QtControlPeer(Control& control, QWidget* widget);
+  // `form` is the control's window, which sees the operator's keys before the control.
+  QtControlPeer(Control& control, Form& form, QWidget* widget);
   ~QtControlPeer() override;
   QWidget* Widget() const { return widget_; }
   void Update(Aspect aspect) override;
@@ -34,6 +39,7 @@ class QtControlPeer : public QObject, public ControlPeer {
   // it is the model's Click, a double click its DblClick.
   void ForwardMouseClicks() { forwards_clicks_ = true; }
   Control& model_;
+  Form& form_;
   // True while the widget is set from the model, so its signals are not taken for the
   // operator's doing.
   bool syncing_ = false;
@@ -48,7 +54,7 @@ class QtControlPeer : public QObject, public ControlPeer {
   bool releasing_double_click_ = false;
 };
 
-// A peer for `control` on `window` (null for a timer, which has no widget).
-std::unique_ptr<ControlPeer> CreateQtControlPeer(Control& control, QWidget& window);
+// A peer for `control` of `form`, shown on `window` (null for a timer, which has no widget).
+std::unique_ptr<ControlPeer> CreateQtControlPeer(Control& control, Form& form, QWidget& window);
 
 }  // namespace zephon::platform::qt

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/control.h"
+#include "platform/keys.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_guard.h"
@@ -204,7 +206,7 @@ void QtFormPeer::ApplyTabOrder() {
 }
 
 std::unique_ptr<ControlPeer> QtFormPeer::CreateControlPeer(Control& control) {
-  return CreateQtControlPeer(control, *window_);
+  return CreateQtControlPeer(control, form_, *window_);
 }
 
 void QtFormPeer::Clear(Color background) { window_->ClearCanvas(ToQColor(background)); }
