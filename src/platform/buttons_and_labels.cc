@@ -9,13 +9,7 @@
 namespace zephon::platform {
 
 Label::Label(ControlHost& host, std::string name, int index)
-    : Control(host, std::move(name), ControlKind::Label, index) {}
-
-void Label::SetCaption(std::string_view caption) {
-  caption_ = std::string(caption);
-  Notify(Aspect::Text);
-  ContentChanged();
-}
+    : CaptionedControl(host, std::move(name), ControlKind::Label, index) {}
 
 void Label::SetAutoSize(bool auto_size) {
   auto_size_ = auto_size;
@@ -40,7 +34,7 @@ void Label::SetAlignment(Alignment alignment) {
 
 void Label::ContentChanged() {
   if (!auto_size_) return;
-  const TextExtent extent = CurrentBackend().MeasureText(GetFont(), CaptionWithoutAccelerator(caption_));
+  const TextExtent extent = CurrentBackend().MeasureText(GetFont(), CaptionWithoutAccelerator(Caption()));
   if (word_wrap_ && Width() > 0) {
     const double lines = std::max(1.0, std::ceil(extent.width_tw / Width()));
     SetHeight(lines * extent.height_tw);
@@ -50,24 +44,14 @@ void Label::ContentChanged() {
 }
 
 CommandButton::CommandButton(ControlHost& host, std::string name, int index)
-    : Control(host, std::move(name), ControlKind::CommandButton, index) {}
-
-void CommandButton::SetCaption(std::string_view caption) {
-  caption_ = std::string(caption);
-  Notify(Aspect::Text);
-}
+    : CaptionedControl(host, std::move(name), ControlKind::CommandButton, index) {}
 
 void CommandButton::DefaultKeyAction(int key) {
   if (key == kKeyEnter || key == kKeySpace) FireClick();
 }
 
 OptionButton::OptionButton(ControlHost& host, std::string name, int index)
-    : Control(host, std::move(name), ControlKind::OptionButton, index) {}
-
-void OptionButton::SetCaption(std::string_view caption) {
-  caption_ = std::string(caption);
-  Notify(Aspect::Text);
-}
+    : CaptionedControl(host, std::move(name), ControlKind::OptionButton, index) {}
 
 void OptionButton::SetValue(bool value) {
   if (value == value_) return;
@@ -82,12 +66,7 @@ void OptionButton::SetValue(bool value) {
 }
 
 CheckBox::CheckBox(ControlHost& host, std::string name, int index)
-    : Control(host, std::move(name), ControlKind::CheckBox, index) {}
-
-void CheckBox::SetCaption(std::string_view caption) {
-  caption_ = std::string(caption);
-  Notify(Aspect::Text);
-}
+    : CaptionedControl(host, std::move(name), ControlKind::CheckBox, index) {}
 
 void CheckBox::SetValue(bool value) {
   if (value == value_) return;

@@ -1,19 +1,16 @@
-// The controls that show a caption: labels, command buttons, option buttons and check
-// boxes. A "&" in a caption marks its accelerator letter (keys.h).
+// Labels, command buttons, option buttons and check boxes: the controls that show a
+// caption (CaptionedControl, in control.h) besides the frame.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/control.h"
 
 namespace zephon::platform {
 
-class Label : public Control {
+class Label : public CaptionedControl {
  public:
   Label(ControlHost& host, std::string name, int index = -1);
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption);
   // AutoSize: the label takes the size of its caption in its font (keeping its width
   // and growing downwards when WordWrap is on as well).
   bool AutoSize() const { return auto_size_; }
@@ -31,29 +28,21 @@ class Label : public Control {
   void ContentChanged() override;
 
  private:
-  std::string caption_;
   bool auto_size_ = false;
   bool word_wrap_ = false;
   bool transparent_ = false;
   Alignment alignment_ = Alignment::Left;
 };
 
-class CommandButton : public Control {
+class CommandButton : public CaptionedControl {
  public:
   CommandButton(ControlHost& host, std::string name, int index = -1);
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption);
   void DefaultKeyAction(int key) override;
-
- private:
-  std::string caption_;
 };
 
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
  public:
   OptionButton(ControlHost& host, std::string name, int index = -1);
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption);
   bool Value() const { return value_; }
   // True clears the other option buttons of the same container and fires Click.
   void SetValue(bool value);
@@ -62,15 +51,12 @@ class OptionButton : public Control {
   void ActByUser() override { SetValue(true); }
 
  private:
-  std::string caption_;
   bool value_ = false;
 };
 
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
  public:
   CheckBox(ControlHost& host, std::string name, int index = -1);
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string_view caption);
   bool Value() const { return value_; }
   // Another value fires Click.
   void SetValue(bool value);
@@ -79,7 +65,6 @@ class CheckBox : public Control {
   void ActByUser() override { SetValue(!value_); }
 
  private:
-  std::string caption_;
   bool value_ = false;
 };
 

@@ -3,6 +3,16 @@
 #include "platform/control_host.h"
 
 namespace zephon::platform {
+namespace {
+
+// `font` with one of its properties changed.
+template <typename Value>
+Font FontWith(Font font, Value Font::*property, Value value) {
+  font.*property = std::move(value);
+  return font;
+}
+
+}  // namespace
 
 Control::Control(ControlHost& host, std::string name, ControlKind kind, int index)
     : Placement(1215, 375), host_(host), name_(std::move(name)), kind_(kind), index_(index) {
@@ -43,26 +53,10 @@ void Control::SetFont(const Font& font) {
   Notify(Aspect::Font);
   ContentChanged();
 }
-void Control::SetFontName(std::string_view name) {
-  Font font = font_;
-  font.name = std::string(name);
-  SetFont(font);
-}
-void Control::SetFontSize(double size_pt) {
-  Font font = font_;
-  font.size_pt = size_pt;
-  SetFont(font);
-}
-void Control::SetFontBold(bool bold) {
-  Font font = font_;
-  font.bold = bold;
-  SetFont(font);
-}
-void Control::SetFontItalic(bool italic) {
-  Font font = font_;
-  font.italic = italic;
-  SetFont(font);
-}
+void Control::SetFontName(std::string_view name) { SetFont(FontWith(font_, &Font::name, std::string(name))); }
+void Control::SetFontSize(double size_pt) { SetFont(FontWith(font_, &Font::size_pt, size_pt)); }
+void Control::SetFontBold(bool bold) { SetFont(FontWith(font_, &Font::bold, bold)); }
+void Control::SetFontItalic(bool italic) { SetFont(FontWith(font_, &Font::italic, italic)); }
 void Control::SetForeColor(Color colour) {
   fore_colour_ = colour;
   Notify(Aspect::Colours);
@@ -148,12 +142,13 @@ void Control::FireMouseMove(int button, int shift, double x, double y) {
   if (mouse_move_) mouse_move_(button, shift, x, y);
 }
 
-Frame::Frame(ControlHost& host, std::string name, int index)
-    : Control(host, std::move(name), ControlKind::Frame, index) {}
-
-void Frame::SetCaption(std::string_view caption) {
+void CaptionedControl::SetCaption(std::string_view caption) {
   caption_ = std::string(caption);
   Notify(Aspect::Text);
+  ContentChanged();
 }
+
+Frame::Frame(ControlHost& host, std::string name, int index)
+    : CaptionedControl(host, std::move(name), ControlKind::Frame, index) {}
 
 }  // namespace zephon::platform

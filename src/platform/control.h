@@ -164,17 +164,24 @@ class Control : public Placement {
   MouseHandler mouse_move_;
 };
 
-// A captioned box that holds other controls (Control::SetContainer): they stand within
-// it, and show and take the focus only with it.
-class Frame : public Control {
+// A control that shows a caption: labels, buttons (buttons_and_labels.h) and frames. A
+// "&" in a caption marks its accelerator letter (keys.h).
+class CaptionedControl : public Control {
  public:
-  Frame(ControlHost& host, std::string name, int index = -1);
+  using Control::Control;
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
-  bool IsFocusable() const override { return false; }
 
  private:
   std::string caption_;
+};
+
+// A captioned box that holds other controls (Control::SetContainer): they stand within
+// it, and show and take the focus only with it.
+class Frame : public CaptionedControl {
+ public:
+  Frame(ControlHost& host, std::string name, int index = -1);
+  bool IsFocusable() const override { return false; }
 };
 
 }  // namespace zephon::platform

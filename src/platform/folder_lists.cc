@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -43,6 +44,23 @@ std::string ParentFolder(const std::string& folder) {
   return NormalFolder(std::filesystem::path(folder).parent_path().string());
 }
 
+// `path` made absolute and normal, when it is a folder that exists.
+std::optional<std::string> ExistingFolder(std::string_view path) {
+  std::string folder = NormalFolder(path);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
+  return folder;
+}
+
+// The entries of `folder`, as far as it can be read.
+std::vector<std::filesystem::directory_entry> Entries(const std::string& folder) {
+  std::vector<std::filesystem::directory_entry> entries;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    entries.push_back(*it);
+  return entries;
+}
+
 // The operator's home folder; "" when there is none.
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
@@ -74,11 +92,10 @@ DirListBox::DirListBox(ControlHost& host, std::string name, int index)
     : ListControl(host, std::move(name), ControlKind::DirListBox, index), path_(NormalFolder(".")) {}
 
 bool DirListBox::SetPath(std::string_view path) {
-  const std::string folder = NormalFolder(path);
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return false;
-  if (folder == path_) return true;
-  path_ = folder;
+  std::optional<std::string> folder = ExistingFolder(path);
+  if (!folder) return false;
+  if (*folder == path_) return true;
+  path_ = std::move(*folder);
   Refresh();
   Notify(Aspect::Text);
   FireChange();
@@ -86,12 +103,10 @@ bool DirListBox::SetPath(std::string_view path) {
 }
 
 void DirListBox::Refresh() {
-  namespace fs = std::filesystem;
   std::vector<std::string> inside;
-  std::error_code error;
-  for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
+  for (const auto& entry : Entries(path_)) {
     std::error_code kind_error;
-    if (it->is_directory(kind_error)) inside.push_back(it->path().string());
+    if (entry.is_directory(kind_error)) inside.push_back(entry.path().string());
   }
   std::sort(inside.begin(), inside.end(), LessIgnoringCase);
   std::vector<std::string> folders;
@@ -120,10 +135,9 @@ FileListBox::FileListBox(ControlHost& host, std::string name, int index)
     : ListControl(host, std::move(name), ControlKind::FileListBox, index), path_(NormalFolder(".")) {}
 
 bool FileListBox::SetPath(std::string_view path) {
-  const std::string folder = NormalFolder(path);
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return false;
-  path_ = folder;
+  std::optional<std::string> folder = ExistingFolder(path);
+  if (!folder) return false;
+  path_ = std::move(*folder);
   Refresh();
   Notify(Aspect::Text);
   return true;
@@ -145,13 +159,11 @@ void FileListBox::SetFileName(std::string_view name) {
 }
 
 void FileListBox::Refresh() {
-  namespace fs = std::filesystem;
   std::vector<std::string> files;
-  std::error_code error;
-  for (fs::directory_iterator it(path_, error), end; !error && it != end; it.increment(error)) {
+  for (const auto& entry : Entries(path_)) {
     std::error_code kind_error;
-    const std::string name = it->path().filename().string();
-    if (it->is_regular_file(kind_error) && MatchesFilePattern(name, pattern_)) files.push_back(name);
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(kind_error) && MatchesFilePattern(name, pattern_)) files.push_back(name);
   }
   std::sort(files.begin(), files.end(), LessIgnoringCase);
   ReplaceItems(std::move(files));
