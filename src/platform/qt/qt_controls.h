@@ -9,10 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/control.h"
-
-namespace zephon::platform {
-class Form;
-}
+#include "platform/form.h"
 
 namespace zephon::platform::qt {
 
