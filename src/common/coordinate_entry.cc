@@ -47,7 +47,7 @@ double ArcDegMinToTimeHms(double arc_deg_min) {
 
 ArcEntry ParseLongitudeArc(std::string_view typed) {
   std::string s = Normalised(typed);
-  if (Holds(s, 'N') || Holds(s, 'S')) return {CoordinateParse::Refused, 0, kLatitudeInLongitudeBox};
+  if (Holds(s, 'N') || Holds(s, 'S')) return {CoordinateParse::Refused, {}, 0, kLatitudeInLongitudeBox};
   if (Holds(s, 'W') && LetterBeforeTwoCharacters(s, 'W')) {
     s = ReplacedAll(s, 'W', '.');
     if (s.back() != 'G') s += 'G';
@@ -57,9 +57,10 @@ ArcEntry ParseLongitudeArc(std::string_view typed) {
     if (s.back() != 'G') s += 'G';
   }
   if (s.empty() || s.back() != 'G') return {};
-  const std::optional<double> arc = ReadFiniteNumber(std::string_view(s).substr(0, s.size() - 1));
-  if (!arc || std::fabs(*arc) > kLargestArcDegrees) return {CoordinateParse::Refused, 0, kArcOutOfRange};
-  return {CoordinateParse::Converted, *arc, {}};
+  s.pop_back();
+  const std::optional<double> arc = ReadFiniteNumber(s);
+  if (!arc || std::fabs(*arc) > kLargestArcDegrees) return {CoordinateParse::Refused, {}, 0, kArcOutOfRange};
+  return {CoordinateParse::Converted, std::move(s), *arc, {}};
 }
 
 CoordinateEntry ParseLongitudeEntry(std::string_view typed) {

@@ -44,11 +44,12 @@ CoordinateEntry ParseLongitudeEntry(std::string_view typed);
 CoordinateEntry ParseLatitudeEntry(std::string_view typed);
 
 // The atlas forms of the longitude box as signed degrees.minutes of arc, east negative,
-// before ParseLongitudeEntry turns them into time: "12E30" -> -12.30, "12W30" -> 12.30,
-// "-12.30G" -> -12.30. Unchanged and Refused as ParseLongitudeEntry.
+// before ParseLongitudeEntry turns them into time: "12E30" -> "-12.30", "12W30" ->
+// "12.30", "-12.30G" -> "-12.30". Unchanged and Refused as ParseLongitudeEntry.
 struct ArcEntry {
   CoordinateParse outcome = CoordinateParse::Unchanged;
-  double arc_deg_min = 0;
+  std::string text;        // the arc as written in degrees.minutes, when Converted
+  double arc_deg_min = 0;  // and its value
   std::string_view message;
 };
 ArcEntry ParseLongitudeArc(std::string_view typed);

@@ -27,10 +27,9 @@ double ReadPreferenceValue(std::string_view text) {
 bool IsAcceptablePreferenceText(std::string_view text) {
   const std::string trimmed = TrimBlanks(ReplaceCommaWithDot(text));
   if (trimmed.empty() || UpperCase1252(trimmed).find('N') != std::string::npos) return true;
-  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t at = trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0;
   if (at < trimmed.size() && trimmed[at] == '.') ++at;
-  if (at >= trimmed.size() || !is_digit(trimmed[at])) return false;
+  if (at >= trimmed.size() || !IsDigit(trimmed[at])) return false;
   // Beyond a turn the whole record would be read back as damaged at the next start.
   return std::fabs(ReadPreferenceValue(trimmed)) <= kLargestPreferenceValue;
 }

@@ -9,6 +9,9 @@
 
 namespace zephon {
 
+// One of the figures 0 to 9.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 char UpperCase1252(char c);
 std::string UpperCase1252(std::string_view text);
 

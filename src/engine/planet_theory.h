@@ -3,9 +3,9 @@
 //
 // Time: T in Julian centuries of 36525 days from 1900 January 0.5 at Terrestrial Time
 // (the first day count of the chart moved on by Delta T), the time argument the
-// elements of "dati.sys" are fitted to. Frame: ecliptic rectangular coordinates of date, X toward the
-// equinox, Z toward the north ecliptic pole; AU and AU per day. Angles inside are
-// radians with pi = 3.1415926543.
+// elements of "dati.sys" are fitted to. Frame: ecliptic rectangular coordinates of
+// date, X toward the equinox, Z toward the north ecliptic pole; AU and AU per day.
+// Angles inside are radians with pi = 3.1415926543.
 //
 // Kepler's equation takes exactly five fixed-point steps; the Gaussian constant is
 // 0.0172021 rad/day as rounded here. The geocentric longitude carries the light-time

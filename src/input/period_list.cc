@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/numeric.h"
 #include "common/program_table.h"
+#include "common/text_case.h"
 
 namespace zephon {
 namespace {
@@ -13,8 +14,6 @@ std::string FourDigitYear(long long year) {
   const std::string padded = "00000" + std::to_string(year);
   return padded.substr(padded.size() - 4);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

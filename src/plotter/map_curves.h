@@ -5,8 +5,9 @@
 // A curve traced from the bottom edge searches the full circle, counter-clockwise from
 // due west (the left of the map). A curve started on a side edge searches the half
 // circle towards the north from the edge's inward direction. Every curve is drawn where
-// it is traced, at the points where the body rises or sets. Both record where they meet the edges, for the labels, and
-// end at the first step that reaches an edge, or when a search finds nothing.
+// it is traced, at the points where the body rises or sets. Both record where they meet
+// the edges, for the labels, and end at the first step that reaches an edge, or when a
+// search finds nothing.
 //
 // A start whose first step would leave the map (a curve crossing an edge at a slant,
 // found just outside it) is given up: nothing is written or recorded and its slot stays

@@ -26,8 +26,6 @@ double NumberAt(std::string_view text, std::size_t first, std::size_t count) {
 constexpr int kLatitudePosition = 6, kLongitudePosition = 7;
 constexpr double kLargestLatitude_deg = 90, kLargestLongitude_deg = 180;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Degrees.minutes written plainly, as the boxes hold them: an optional sign, the degrees,
 // and after the point the minutes in one or two figures below 60 ("-12.29", ".07", "41");
 // nothing for any other text, decimal degrees ("12.4964", "9.75") among them.
@@ -49,31 +47,28 @@ std::optional<double> ReadDegreesMinutes(const std::string& text) {
   return ReadNumber(text);
 }
 
+// A coordinate field as degrees.minutes: the atlas form's figures ("12E29" as "-12.29",
+// not "1.2E30") or, when it is in none, the field as written; nothing unless they read
+// as degrees.minutes within `largest_deg`.
+std::optional<double> ReadCoordinate(std::string_view field_text, CoordinateParse atlas_outcome,
+                                     const std::string& atlas_text, double largest_deg) {
+  const std::string text =
+      atlas_outcome == CoordinateParse::Converted ? atlas_text : TrimBlanks(ReplaceCommaWithDot(field_text));
+  const std::optional<double> value = ReadDegreesMinutes(text);
+  if (!value || std::fabs(*value) > largest_deg) return std::nullopt;
+  return value;
+}
+
 std::optional<double> ReadLatitude(std::string_view field_text) {
   const CoordinateEntry atlas = ParseLatitudeEntry(field_text);
   if (atlas.outcome == CoordinateParse::Refused) return std::nullopt;
-  const std::string text = atlas.outcome == CoordinateParse::Converted
-                               ? atlas.text
-                               : TrimBlanks(ReplaceCommaWithDot(field_text));
-  const std::optional<double> latitude = ReadDegreesMinutes(text);
-  if (!latitude || std::fabs(*latitude) > kLargestLatitude_deg) return std::nullopt;
-  return latitude;
+  return ReadCoordinate(field_text, atlas.outcome, atlas.text, kLargestLatitude_deg);
 }
 
 std::optional<double> ReadLongitude(std::string_view field_text) {
   const ArcEntry atlas = ParseLongitudeArc(field_text);
   if (atlas.outcome == CoordinateParse::Refused) return std::nullopt;
-  std::string text = UpperCase1252(TrimBlanks(ReplaceCommaWithDot(field_text)));
-  if (atlas.outcome == CoordinateParse::Converted) {
-    // The figures of an atlas form are degrees and minutes too: "12E29", "-12.29G", not "1.2E30".
-    if (text.ends_with('G')) text.pop_back();
-    for (char& c : text)
-      if (c == 'E' || c == 'W') c = '.';
-  }
-  std::optional<double> longitude = ReadDegreesMinutes(text);
-  if (!longitude || std::fabs(*longitude) > kLargestLongitude_deg) return std::nullopt;
-  if (atlas.outcome == CoordinateParse::Converted) longitude = atlas.arc_deg_min;
-  return longitude;
+  return ReadCoordinate(field_text, atlas.outcome, atlas.text, kLargestLongitude_deg);
 }
 
 }  // namespace

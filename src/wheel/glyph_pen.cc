@@ -12,8 +12,6 @@ constexpr double kStep = 1.5;
 // The arcs convert degrees with this turn, as the stored drawings always have.
 constexpr double kFullTurnRadians = 6.283185;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads glyph strings token by token: a command letter, or a count of one or two digits.
 class GlyphReader {
  public:

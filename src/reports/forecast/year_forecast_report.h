@@ -72,9 +72,9 @@ void WriteAccumulationSummary(const ForecastOutput& out, const TransitDayTable& 
 // The report of the subject whose charts stand in "grafo", appended to "LIST"; leaves
 // "transiti.tmp". "grafo" (read and deleted), the start month, the return dates and
 // "effe.dat" over the whole period are checked before anything is printed: each fault
-// is told, nothing is printed and no "transiti.tmp" is left. Libraries that cannot be read are told in one box
-// and their paragraphs left out. Progress 0-28 over the day table, then one step per
-// natal point of each body up to 100.
+// is told, nothing is printed and no "transiti.tmp" is left. Libraries that cannot be
+// read are told in one box and their paragraphs left out. Progress 0-28 over the day
+// table, then one step per natal point of each body up to 100.
 void WriteYearForecastReport(SystemState& state, const ForecastProgress& progress);
 
 }  // namespace zephon
