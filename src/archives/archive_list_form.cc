@@ -1,8 +1,7 @@
 #include "archives/archive_list_form.h"
 
-
-#include "common/text_case.h"
 #include "common/confirm_exit.h"
+#include "common/text_case.h"
 #include "common/window_look.h"
 #include "platform/backend.h"
 #include "platform/dialogs.h"
@@ -88,7 +87,11 @@ void ArchiveListForm::Command3_Click() {
 }
 
 void ArchiveListForm::Command2_Click() {
-  if (listModified) {
+  if (listModified && !ListIsWhole()) {
+    platform::MsgBox(
+        "L'archivio non \xE8 stato letto per intero: le eliminazioni non vengono salvate e "
+        "l'archivio resta com'era.");
+  } else if (listModified) {
     try {
       RewriteArchive();
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 // What the place list (Form6) and the subject list (Form5) have in common: a full-screen
 // window with the program's title, a list in a fixed-pitch font, and the buttons
 // "&RICERCA", "E&LIMINA" and "&ESCI". The list is filled at opening; deletions stay in
-// the list until "&ESCI", which then writes the archive anew.
+// the list until "&ESCI", which then writes the archive anew, but only from a list that
+// holds the whole archive: anything less would lose the records it lacks.
 #pragma once
 
 #include <string>
@@ -34,6 +35,8 @@ class ArchiveListForm : public platform::Form {
 
   // Fills List1 (and the window's own entries) from the archive through run_fill.
   virtual void FillList(const ListFillRunner& run_fill) = 0;
+  // Whether the last filling read the whole archive.
+  virtual bool ListIsWhole() const = 0;
   virtual void RemoveEntry(int index) = 0;
   virtual void RewriteArchive() = 0;
   // A letter of the window's own buttons; true when it was one.

@@ -4,8 +4,8 @@
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
-#include "common/text_case.h"
 #include "common/file_channels.h"
+#include "common/text_case.h"
 #include "common/file_rewrite.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -21,7 +21,6 @@ int Percent(std::int64_t done, std::int64_t total) {
   return static_cast<int>(std::clamp<std::int64_t>(100 * done / total, 0, 100));
 }
 
-
 }  // namespace
 
 PlaceListFill::PlaceListFill(SystemState& state, std::vector<PlaceListEntry>& entries)
@@ -36,7 +35,10 @@ std::optional<int> PlaceListFill::Step() {
   ++done_;
   const std::string record = state_.files.Get(kPlaceArchiveChannel, done_).value_or("");
   const auto decoded = DecodeCityRecord(record);
-  if (decoded) entries_.push_back({PlaceListLine(*decoded), record});
+  if (decoded)
+    entries_.push_back({PlaceListLine(*decoded), record});
+  else
+    ++unread_;
   if (done_ == count_) state_.files.Close(kPlaceArchiveChannel);
   return Percent(done_, count_);
 }

@@ -29,17 +29,20 @@ struct SubjectListEntry {
 
 // A list filled step by step. Each Step reads one record or line, adds its entry and
 // gives the progress percentage (0 to 100); nothing when the list is complete. The
-// archive's channel is open from construction until the last step.
+// archive's channel is open from construction until the last step. Whole() says that
+// every record of the archive is in the list: only such a list may be written back.
 class PlaceListFill {
  public:
   PlaceListFill(SystemState& state, std::vector<PlaceListEntry>& entries);
   std::optional<int> Step();
+  bool Whole() const { return done_ == count_ && unread_ == 0; }
 
  private:
   SystemState& state_;
   std::vector<PlaceListEntry>& entries_;
   std::int64_t count_ = 0;
   std::int64_t done_ = 0;
+  std::int64_t unread_ = 0;  // records that could not be read
 };
 
 class SubjectListFill {
@@ -48,6 +51,8 @@ class SubjectListFill {
   // also leaves out lines of 50 characters or fewer). A missing archive is empty.
   SubjectListFill(SystemState& state, std::vector<SubjectListEntry>& entries, std::size_t width = 108);
   std::optional<int> Step();
+  // Every line read, up to the end of the archive.
+  bool Whole() const { return !open_; }
 
  private:
   SystemState& state_;

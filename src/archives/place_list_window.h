@@ -14,12 +14,14 @@ class Form6 : public ArchiveListForm {
 
  protected:
   void FillList(const ListFillRunner& run_fill) override;
+  bool ListIsWhole() const override { return whole_; }
   void RemoveEntry(int index) override;
   void RewriteArchive() override;
 
  private:
   SystemState& state_;
   std::vector<PlaceListEntry> entries_;
+  bool whole_ = false;
 };
 
 }  // namespace zephon

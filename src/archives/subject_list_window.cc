@@ -27,6 +27,7 @@ void Form5::FillList(const ListFillRunner& run_fill) { Reload(run_fill, kOpening
 void Form5::Reload(const ListFillRunner& run_fill, std::size_t width) {
   entries_.clear();
   List1.Clear();
+  whole_ = false;
   SubjectListFill fill(state_, entries_, width);
   run_fill([&]() -> std::optional<int> {
     const std::size_t before = entries_.size();
@@ -34,6 +35,7 @@ void Form5::Reload(const ListFillRunner& run_fill, std::size_t width) {
     if (entries_.size() > before) List1.AddItem(entries_.back().line);
     return percent;
   });
+  whole_ = fill.Whole();
 }
 
 void Form5::RemoveEntry(int index) { entries_.erase(entries_.begin() + index); }

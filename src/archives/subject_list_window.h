@@ -18,6 +18,7 @@ class Form5 : public ArchiveListForm {
  protected:
   void Form_Load() override;
   void FillList(const ListFillRunner& run_fill) override;
+  bool ListIsWhole() const override { return whole_; }
   void RemoveEntry(int index) override;
   void RewriteArchive() override;
   bool HandleLetter(char letter) override;
@@ -28,6 +29,7 @@ class Form5 : public ArchiveListForm {
 
   SystemState& state_;
   std::vector<SubjectListEntry> entries_;
+  bool whole_ = false;
 };
 
 }  // namespace zephon

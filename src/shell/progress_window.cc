@@ -54,10 +54,18 @@ void form19::Timer1_Timer() {
   try {
     RunLongJob(job_, *this);
   } catch (...) {
-    Hide();
-    Unload();
+    Close();
     throw;
   }
+  Close();
+}
+
+void form19::Form_Unload(int& cancel) {
+  if (!finished_) cancel = 1;
+}
+
+void form19::Close() {
+  finished_ = true;
   Hide();
   Unload();
 }

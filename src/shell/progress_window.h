@@ -1,6 +1,8 @@
 // The progress window "Elaborazione in Corso": runs one long job from its one-shot
 // timer, 1 ms after it opens, showing the percentage as "37% FATTO" and on a bar, and
-// closes itself when the job is done. ESCI asks whether to end the program.
+// closes itself when the job is done. ESCI asks whether to end the program. Until then
+// the close box does nothing: a window closed under a running job would leave the job
+// going with the windows behind taking clicks, and a list half filled.
 //
 // The job is handed in by whoever opens the window: the dispatcher (a forecast's
 // steps, see ForecastJob) or a list window (the filling of its list).
@@ -34,10 +36,14 @@ class form19 : public platform::Form, public ProgressDisplay {
 
  protected:
   void Form_Load() override;
+  void Form_Unload(int& cancel) override;
 
  private:
+  void Close();
+
   LongJob job_;
   bool started_ = false;
+  bool finished_ = false;
   int progressPercent_ = 0;
 };
 

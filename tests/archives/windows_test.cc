@@ -54,6 +54,34 @@ TEST_F(WindowsTest, PlaceListDeletesTheSecondOfThreePlaces) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
+// Fault guarded: a place list cut short (its progress window closed under it) was written
+// back after a deletion, and the archive lost every place the list had not reached.
+TEST_F(WindowsTest, AListNotReadWholeIsNeverWrittenBack) {
+  const std::string places = EncodeCityRecord({"Roma", -1, -0.4956, 41.54}) +
+                             EncodeCityRecord({"Milano", -1, -0.3644, 45.28}) +
+                             EncodeCityRecord({"Bari", -1, -1.07, 41.07});
+  const std::string subjects = std::string(106, 'a') + "\r\n" + std::string(106, 'b') + "\r\n";
+  WriteBytes("daticitt.crt", places);
+  WriteBytes("DATINASCITA", subjects);
+  const ListFillRunner first_step_only = [](const ListFillStep& step) { step(); };
+  Form6 place_list(state, first_step_only);
+  Form5 subject_list(state, first_step_only);
+  for (ArchiveListForm* form : std::initializer_list<ArchiveListForm*>{&place_list, &subject_list}) {
+    form->Show();
+    ASSERT_EQ(form->List1.ListCount(), 1);
+    form->List1.SelectByUser(0);
+    form->PressKeyByUser('L');
+    session->ExpectMessage(
+        "L'archivio non \xE8 stato letto per intero: le eliminazioni non vengono salvate e "
+        "l'archivio resta com'era.");
+    form->PressKeyByUser('e');
+    session->CheckAllAnswered();
+    EXPECT_FALSE(form->IsLoaded());
+  }
+  EXPECT_EQ(ReadBytes("daticitt.crt"), places);
+  EXPECT_EQ(ReadBytes("DATINASCITA"), subjects);
+}
+
 // Fault guarded: the place and subject lists ran past the right edge of their windows.
 TEST_F(WindowsTest, TheArchiveListsFitInsideTheirWindows) {
   WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.5, 41.55}));

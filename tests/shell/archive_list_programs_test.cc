@@ -56,6 +56,33 @@ TEST_F(ArchiveListProgramsTest, ThePlaceListFillsInsideTheProgressWindow) {
   EXPECT_EQ(lines, 3);
 }
 
+// Fault guarded: closing the progress window while the place list filled took it away
+// (the menu behind then took clicks, a second list started on the first one's channel)
+// and left the list cut short, ready to be written back over the archive.
+TEST_F(ArchiveListProgramsTest, TheProgressWindowStaysUpUntilTheListIsFilled) {
+  std::string archive;
+  for (int i = 0; i < 50; ++i) archive += EncodeCityRecord({"PAESE " + std::to_string(i), -1, -0.4956, 41.54});
+  testing::WriteBytes(kPlaceArchiveName, archive);
+  bool closed = false, shown_after_closing = false;
+  std::function<void()> close_midway = [&] {
+    auto* progress = dynamic_cast<form19*>(session->ModalWindow("form19"));
+    if (closed) {
+      shown_after_closing = progress && progress->Visible();
+      return;
+    }
+    if (progress && progress->progressPercent() > 0) {
+      progress->CloseByUser();
+      closed = true;
+    }
+    session->DuringNextEvents(close_midway);
+  };
+  session->DuringNextEvents(close_midway);
+  const auto [steps, lines] = OpenList(ProgramRoutine::PlaceList, "Form6");
+  EXPECT_TRUE(shown_after_closing);
+  EXPECT_EQ(steps.back(), "100% FATTO");
+  EXPECT_EQ(lines, 50);
+}
+
 TEST_F(ArchiveListProgramsTest, TheSubjectListFillsInsideTheProgressWindow) {
   const std::string line(106, 'x');
   testing::WriteBytes(kSubjectArchiveName, line + "\r\n" + line + "\r\n");

@@ -86,6 +86,24 @@ TEST_F(Form19Test, AFailedStepClosesTheWindow) {
   EXPECT_FALSE(window.IsLoaded());
 }
 
+// Fault guarded: the close box took the window away while its job went on, the menu
+// behind took clicks and a second archive list started on the first one's channel.
+TEST_F(Form19Test, TheCloseBoxLeavesItOpenUntilItsJobIsDone) {
+  std::vector<bool> loaded;  // after the close box, at each step
+  std::unique_ptr<form19> window;
+  const LongJobStep close_and_look = [&](ProgressDisplay&) {
+    window->CloseByUser();
+    loaded.push_back(window->IsLoaded() && window->Visible());
+  };
+  window = std::make_unique<form19>(LongJob{close_and_look, close_and_look});
+  window->Load();
+  window->CloseByUser();  // before the job has started
+  EXPECT_TRUE(window->IsLoaded());
+  window->ShowModal();
+  EXPECT_EQ(loaded, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(window->IsLoaded());
+}
+
 TEST_F(Form19Test, EsciAsksBeforeEnding) {
   form19 window({});
   window.Show();
