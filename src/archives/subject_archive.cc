@@ -1,6 +1,7 @@
 #include "archives/subject_archive.h"
 
 #include "archives/archive_files.h"
+#include "archives/place_archive.h"
 #include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "common/number_text.h"
@@ -35,6 +36,42 @@ bool BornBeforeCentralEuropeanTime(int month, int year) {
   return year < 1893 || (year == 1893 && month < 11);
 }
 
+// The place archive's record of the subject's birthplace (the same name, any case) whose
+// coordinates, written as the subject line writes them, are the subject's: the place the
+// subject was most likely stored from, with the decimals the line could not keep.
+std::optional<CityRecord> ArchivedBirthPlace(SystemState& state, const SubjectBoxes& subject) {
+  const std::string key = ArchiveSearchKey(subject.place);
+  if (key.empty()) return std::nullopt;
+  const auto as_line_keeps = CoordinateColumnText;
+  for (const CityRecord& place : FindPlaces(state, key).places) {
+    if (ArchiveSearchKey(place.name) != key) continue;
+    if (as_line_keeps(place.zone_hm) == as_line_keeps(BoxValue(subject.zone)) &&
+        as_line_keeps(place.longitude_hm) == as_line_keeps(BoxValue(subject.longitude)) &&
+        as_line_keeps(place.latitude_dm) == as_line_keeps(BoxValue(subject.latitude)))
+      return place;
+  }
+  return std::nullopt;
+}
+
+// A recalled subject takes its birthplace's coordinates from the place archive where
+// they agree with the line's; otherwise the operator learns that the line's may have
+// been rounded when the subject was stored.
+void RestoreBirthPlaceCoordinates(SystemState& state, SubjectBoxes& subject, char decimal_separator) {
+  if (const std::optional<CityRecord> place = ArchivedBirthPlace(state, subject)) {
+    const PlaceBoxes exact = PlaceBoxesFromRecord(*place, decimal_separator);
+    subject.zone = exact.zone;
+    subject.longitude = exact.longitude;
+    subject.latitude = exact.latitude;
+    return;
+  }
+  platform::MsgBox(std::string(kRecalledCoordinatesNote), MessageButtons::Ok, MessageIcon::Information);
+}
+
+bool HoldsExactly(const std::optional<CityRecord>& place, const SubjectBoxes& subject) {
+  return place && place->zone_hm == BoxValue(subject.zone) && place->longitude_hm == BoxValue(subject.longitude) &&
+         place->latitude_dm == BoxValue(subject.latitude);
+}
+
 bool AskCorrection(std::string_view text) {
   return platform::MsgBox(text, MessageButtons::YesNo, MessageIcon::Critical, "CORREZIONE DATA", 2) ==
          MessageAnswer::Yes;
@@ -64,6 +101,7 @@ SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view ty
     if (answer != MessageAnswer::No) break;
   }
   files.Close(kSubjectArchiveChannel);
+  if (result.outcome == SubjectSearchOutcome::Accepted) RestoreBirthPlaceCoordinates(state, result.boxes, decimal_separator);
   return result;
 }
 
@@ -111,10 +149,11 @@ bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {
                      "\" non entra nell'archivio.");
     return false;
   }
-  // The line keeps hours.minutes and degrees.minutes: seconds typed would come back lost
-  // when the subject is recalled, so the operator learns first what is kept.
+  // The line keeps hours.minutes and degrees.minutes. A recall takes the exact values
+  // back from the place archive when it holds the birthplace with them; otherwise the
+  // operator learns first what is kept.
   const std::vector<RoundedCoordinate> rounded = CoordinatesRoundedByLine(boxes);
-  if (!rounded.empty())
+  if (!rounded.empty() && !HoldsExactly(ArchivedBirthPlace(state, boxes), boxes))
     platform::MsgBox(RoundedCoordinatesMessage(rounded), platform::MessageButtons::Ok,
                      platform::MessageIcon::Information);
   auto& files = state.files;

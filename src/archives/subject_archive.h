@@ -27,9 +27,20 @@ struct SubjectSearchResult {
 inline constexpr std::string_view kSubjectNotFoundStatus =
     "Soggetto non trovato                                                            ";
 
+// Told when a recalled subject keeps the line's coordinates (see SearchSubjectArchive).
+inline constexpr std::string_view kRecalledCoordinatesNote =
+    "Fuso orario, longitudine e latitudine vengono dall'archivio dei soggetti, che li registra con "
+    "due soli decimali: se erano pi\xF9 precisi, sono stati arrotondati e il tema pu\xF2 spostarsi "
+    "di qualche primo. Con il luogo di nascita registrato nell'archivio delle localit\xE0 (M "
+    "accanto alla localit\xE0), il richiamo ne prende le coordinate esatte.";
+
 // Looks the typed name up, offering each line whose first 32 characters hold the key
 // in a Yes/No/Cancel box "Ricerca soggetto". A name of blanks only fills from a blank
 // line without a search. A missing archive is an empty one.
+// The line keeps coordinates to two decimals: an accepted subject takes its birthplace's
+// exact ones from the place archive, from a place of the same name whose coordinates
+// round to the line's; without such a place it keeps the line's and tells the operator
+// so (kRecalledCoordinatesNote).
 SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view typed_name,
                                          char decimal_separator);
 
@@ -47,7 +58,9 @@ void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes);
 // Appends the subject as one line of the archive, creating a missing archive. A value
 // no column holds appends nothing: the operator is told which box, and the answer is false.
 // A zone, longitude or latitude with more than two decimals is told first, in one
-// message, with the value the line keeps (RoundedCoordinatesMessage), then stored.
+// message, with the value the line keeps (RoundedCoordinatesMessage), then stored;
+// not when the place archive holds the birthplace with exactly the typed coordinates,
+// which a recall then takes back.
 bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes);
 
 }  // namespace zephon

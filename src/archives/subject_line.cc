@@ -61,7 +61,9 @@ std::string RoundedCoordinatesMessage(const std::vector<RoundedCoordinate>& roun
     message += "per " + std::string(rounded[i].box) + " registra " + rounded[i].stored + " invece di " +
                rounded[i].typed;
   }
-  return message + ".";
+  return message +
+         ". Registrando il luogo nell'archivio delle localit\xE0 (M accanto alla localit\xE0), il richiamo "
+         "del soggetto ne riprender\xE0 le coordinate esatte.";
 }
 
 std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box) {

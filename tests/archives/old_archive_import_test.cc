@@ -58,6 +58,7 @@ TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
   EXPECT_TRUE(session->ShownRequests().empty());  // nothing to replace, nothing asked
   EXPECT_EQ(ReadBytes("DATINASCITA").size(), 2 * 110u);
   session->ExpectMessage("Soggetto trovato: ANNA BIANCHI", MessageAnswer::Yes);
+  session->ExpectMessage(std::string(kRecalledCoordinatesNote));
   const SubjectSearchResult found = SearchSubjectArchive(state, "bianchi", '.');
   EXPECT_EQ(found.outcome, SubjectSearchOutcome::Accepted);
   EXPECT_EQ(found.boxes.seconds, "00");

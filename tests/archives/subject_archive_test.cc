@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "archives/archive_files.h"
+#include "archives/city_record.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
 
@@ -137,6 +138,7 @@ TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
                                 *FormatSubjectLine(Subject("Rossana Verdi", "1975")) + "\r\n");
   session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::No);
   session->ExpectMessage("Soggetto trovato: ROSSANA VERDI", MessageAnswer::Yes);
+  session->ExpectMessage(std::string(kRecalledCoordinatesNote));  // Roma is not in the place archive
   SubjectSearchResult result = Search("ross");
   EXPECT_EQ(result.outcome, SubjectSearchOutcome::Accepted);
   EXPECT_EQ(result.boxes.name, "Rossana Verdi");
@@ -153,8 +155,42 @@ TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
   EXPECT_EQ(Search("ross").outcome, SubjectSearchOutcome::NotFound);
   // Only the name is searched, not the place.
   EXPECT_EQ(Search("Roma").outcome, SubjectSearchOutcome::NotFound);
-  EXPECT_EQ(session->ShownRequests().size(), 5u);
+  EXPECT_EQ(session->ShownRequests().size(), 6u);
   EXPECT_EQ(kSubjectNotFoundStatus, "Soggetto non trovato" + std::string(60, ' '));
+}
+
+// Fault guarded: the line keeps coordinates to two decimals, so a subject stored with
+// 9E11 (-.3644) came back as -.36 and its Midheaven moved 12 minutes without a word. A
+// recall takes the exact values of the birthplace in the place archive whose coordinates
+// the line holds rounded; without one it keeps the line's and says so.
+TEST_F(SubjectArchiveTest, ARecalledSubjectTakesItsBirthplaceExactCoordinates) {
+  struct Case {
+    CityRecord place;  // in the place archive; no name: none stored
+    std::string longitude;
+    bool noted;
+  };
+  const Case cases[] = {
+      {{"Torino", -1, -0.3644, 45.04}, "-00.3644", false},
+      {{"TORINO", -1, -0.3644, 45.04}, "-00.3644", false},  // any case
+      {{"Torino", -1, -0.3100, 45.04}, "-00.36", true},     // another longitude
+      {{"Torino", -1, -0.3644, 45.10}, "-00.36", true},     // another latitude
+      {{"Torino Nord", -1, -0.3644, 45.04}, "-00.36", true},  // another name
+      {{"", 0, 0, 0}, "-00.36", true},
+  };
+  SubjectBoxes stored = Subject("Mario Rossi");
+  stored.place = "Torino";
+  stored.longitude = "-.3644";
+  stored.latitude = "45.04";
+  for (const Case& c : cases) {
+    WriteBytes("DATINASCITA", *FormatSubjectLine(stored) + "\r\n");
+    WriteBytes("daticitt.crt", c.place.name.empty() ? "" : EncodeCityRecord(c.place));
+    session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
+    if (c.noted) session->ExpectMessage(std::string(kRecalledCoordinatesNote));
+    const SubjectSearchResult result = Search("rossi");
+    session->CheckAllAnswered();
+    EXPECT_EQ(result.boxes.longitude, c.longitude) << c.place.name << " " << c.place.longitude_hm;
+    EXPECT_EQ(result.boxes.zone + " " + result.boxes.latitude, "-01.00 45.04");
+  }
 }
 
 TEST_F(SubjectArchiveTest, ABlankNameFillsFromABlankLineWithoutSearching) {
