@@ -49,7 +49,7 @@ EngineDate ShiftDateByDays(EngineDate date, double days) {
   return {d, m - 1, y};
 }
 
-double FoldSeconds(double minutes, double seconds) { return minutes + seconds * 6 / 10000; }
+double FoldSeconds(double minutes, double seconds) { return minutes + seconds / 60; }
 
 PlaceLongitude ConvertLongitude(double longitude_hms) {
   const double scaled = std::floor(std::fabs(longitude_hms) * 10000 + 0.5);

@@ -29,7 +29,7 @@ struct EngineDate {
 // calendar of common/civil_date.h, which agrees with it from 1582 on.
 EngineDate ShiftDateByDays(EngineDate date, double days);
 
-// Minutes with the seconds folded in as the program always has: seconds x 6 / 10000.
+// Minutes with the seconds folded in as sixtieths of a minute.
 double FoldSeconds(double minutes, double seconds);
 
 struct PlaceLongitude {

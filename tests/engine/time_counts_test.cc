@@ -77,7 +77,13 @@ TEST(TimeCounts, LongitudeWithSecondsOfTime) {
   }
 }
 
-TEST(TimeCounts, SecondsAreFoldedAsSixTenThousandths) { EXPECT_DOUBLE_EQ(FoldSeconds(5, 30), 5.018); }
+// Fault guarded: the seconds were folded as seconds x 6 / 10000, so 09:05:30 was computed
+// as 09:05:01 and the Midheaven stood 7 minutes of arc short.
+TEST(TimeCounts, SecondsAreFoldedAsSixtiethsOfAMinute) {
+  EXPECT_DOUBLE_EQ(FoldSeconds(5, 30), 5.5);
+  EXPECT_DOUBLE_EQ(FoldSeconds(59, 59), 59 + 59.0 / 60);
+  EXPECT_DOUBLE_EQ(FoldSeconds(0, 0), 0);
+}
 
 TEST(TimeCounts, DayCounts) {
   struct Row {
