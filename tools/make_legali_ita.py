@@ -15,38 +15,12 @@ import pathlib
 import sys
 import zoneinfo
 
+from legal_time import ONE_MINUTE, UTC, split_by_year, transitions, window_line, write_table
+
 FIRST_YEAR = 1916
 LAST_YEAR = 2049
 STANDARD_OFFSET = datetime.timedelta(hours=1)
 ROME = zoneinfo.ZoneInfo("Europe/Rome")
-UTC = datetime.timezone.utc
-ONE_MINUTE = datetime.timedelta(minutes=1)
-
-
-def offset_at(instant):
-    return instant.astimezone(ROME).utcoffset()
-
-
-def transitions(start, end):
-    """Yields (utc instant, offset before, offset after) for each change of offset,
-    found day by day and then narrowed to the minute."""
-    day = datetime.timedelta(days=1)
-    t = start
-    while t < end:
-        before, after = offset_at(t), offset_at(t + day)
-        if before != after:
-            low, high = t, t + day
-            while high - low > ONE_MINUTE:
-                middle = low + (high - low) / 2
-                middle = middle.replace(second=0, microsecond=0)
-                if middle <= low:
-                    middle = low + ONE_MINUTE
-                if offset_at(middle) == before:
-                    low = middle
-                else:
-                    high = middle
-            yield high, before, offset_at(high)
-        t += day
 
 
 def summer_windows():
@@ -54,7 +28,7 @@ def summer_windows():
     start = datetime.datetime(FIRST_YEAR - 1, 12, 1, tzinfo=UTC)
     end = datetime.datetime(LAST_YEAR + 1, 1, 2, tzinfo=UTC)
     window_start = None
-    for instant, before, after in transitions(start, end):
+    for instant, before, after in transitions(ROME, start, end):
         if before <= STANDARD_OFFSET < after:
             window_start = (instant + after).replace(tzinfo=None)
         elif after <= STANDARD_OFFSET < before and window_start is not None:
@@ -64,25 +38,14 @@ def summer_windows():
         raise SystemExit("summer time still in force at the end of the table")
 
 
-def split_by_year(first, last):
-    while first.year < last.year:
-        yield first, datetime.datetime(first.year, 12, 31, 23, 59)
-        first = datetime.datetime(first.year + 1, 1, 1, 0, 0)
-    yield first, last
-
-
-def clock(moment):
-    return f"{moment.hour}.{moment.minute:02d}"
-
-
 def main():
     output = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "data/LEGALI.ITA")
     lines = []
     for first, last in summer_windows():
         for a, b in split_by_year(first, last):
             if FIRST_YEAR <= a.year <= LAST_YEAR:
-                lines.append(f"{a.year},{a.day},{a.month},{clock(a)},{b.day},{b.month},{clock(b)}")
-    output.write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+                lines.append(window_line(a, b))
+    write_table(output, lines)
     print(f"{output}: {len(lines)} windows, {FIRST_YEAR}-{LAST_YEAR}")
 
 

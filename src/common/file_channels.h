@@ -31,8 +31,11 @@ inline constexpr std::string_view kStartupSettingsName = "kzephon.ini";
 inline constexpr int kGrafoChannel = 5;
 inline constexpr std::string_view kChartExchangeFileName = "grafo";
 
+// The legal-time tables take turns: the Italian summer time, read by the input window,
+// and the French legal time, read by the fixed-column research import.
 inline constexpr int kSummerTimeChannel = 6;
 inline constexpr std::string_view kSummerTimeFileName = "LEGALI.ITA";
+inline constexpr std::string_view kFrenchLegalTimeFileName = "LEGALI.FRA";
 
 // The report channel takes turns among the listings and reports: "LIST", into which
 // the engine and every report print; "LIST1", the listing of a pair's first chart;
@@ -86,7 +89,8 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kSavedReportChannel, {}},
     {kStartupSettingsChannel, kStartupSettingsName},
     {kGrafoChannel, kChartExchangeFileName},
-    {kSummerTimeChannel, kSummerTimeFileName},
+    {kSummerTimeChannel, kSummerTimeFileName, true},
+    {kSummerTimeChannel, kFrenchLegalTimeFileName, true},
     {kReportChannel, kReportFileName, true},
     {kReportChannel, kFirstChartListingName, true},
     {kReportChannel, kUnshownListingName, true},

@@ -1,50 +1,12 @@
 #include "input/summer_time.h"
 
-#include <array>
-#include <cmath>
-#include <tuple>
-
-#include "common/civil_date.h"
 #include "common/file_channels.h"
+#include "common/legal_time_window.h"
 #include "common/number_text.h"
 #include "platform/files.h"
 
 namespace zephon {
 namespace {
-
-bool IsWholeBetween(double x, double low, double high) {
-  return std::isfinite(x) && x == std::trunc(x) && x >= low && x <= high;
-}
-
-// A clock reading h.mm from 0.00 to 24.00.
-bool IsClockTime(double hm) {
-  if (!(hm >= 0 && hm <= 24)) return false;
-  const double minutes = std::round((hm - std::trunc(hm)) * 100);
-  return minutes < 60 && (hm < 24 || minutes == 0);
-}
-
-bool IsPlausible(const SummerTimeRule& r) {
-  if (!IsWholeBetween(r.year, 1, 9999) || !IsWholeBetween(r.start_month, 1, 12) ||
-      !IsWholeBetween(r.end_month, 1, 12))
-    return false;
-  const int year = static_cast<int>(r.year);
-  return IsWholeBetween(r.start_day, 1, DaysInMonth(static_cast<int>(r.start_month), year)) &&
-         IsWholeBetween(r.end_day, 1, DaysInMonth(static_cast<int>(r.end_month), year)) &&
-         IsClockTime(r.start_time_hm) && IsClockTime(r.end_time_hm);
-}
-
-enum class EntryRead { Read, EndOfFile, Damaged };
-
-EntryRead ReadEntry(platform::FileChannels& files, SummerTimeRule& rule) {
-  std::array<double, 7> values{};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::optional<std::string> item = files.InputItem(kSummerTimeChannel);
-    if (!item) return i == 0 ? EntryRead::EndOfFile : EntryRead::Damaged;
-    values[i] = ReadNumber(*item);
-  }
-  rule = {values[0], values[1], values[2], values[3], values[4], values[5], values[6]};
-  return IsPlausible(rule) ? EntryRead::Read : EntryRead::Damaged;
-}
 
 std::string TableProblem(std::string_view what) {
   return "Il file " + std::string(kSummerTimeFileName) + " " + std::string(what) +
@@ -59,13 +21,6 @@ bool HoldsEither(std::string_view text, char a, char b) {
 
 }  // namespace
 
-bool IsInsideSummerWindow(const SummerTimeRule& rule, const BirthMoment& m) {
-  const double time_hm = m.hour + m.minute / 100;
-  const auto moment = std::tie(m.month, m.day, time_hm);
-  return std::tie(rule.start_month, rule.start_day, rule.start_time_hm) <= moment &&
-         moment <= std::tie(rule.end_month, rule.end_day, rule.end_time_hm);
-}
-
 SummerTimeOutcome TakeOffItalianSummerTime(platform::FileChannels& files, BirthMoment& moment) {
   files.Close(kSummerTimeChannel);
   if (!platform::FileExists(kSummerTimeFileName))
@@ -73,22 +28,23 @@ SummerTimeOutcome TakeOffItalianSummerTime(platform::FileChannels& files, BirthM
   files.Open(kSummerTimeChannel, kSummerTimeFileName, platform::OpenMode::Input);
   SummerTimeOutcome outcome;
   for (int entry = 1;; ++entry) {
-    SummerTimeRule rule;
-    const EntryRead read = ReadEntry(files, rule);
-    if (read == EntryRead::EndOfFile) {
+    LegalTimeWindow window;
+    const WindowRead read = ReadLegalTimeWindow(files, kSummerTimeChannel, false, window);
+    if (read == WindowRead::EndOfFile) {
       outcome = {SummerTimeResult::PastTable, {}};
       break;
     }
-    if (read == EntryRead::Damaged) {
+    if (read == WindowRead::Damaged) {
       outcome = {SummerTimeResult::TableDamaged,
                  TableProblem("\xE8 danneggiato alla voce " + std::to_string(entry))};
       break;
     }
-    if (rule.year > moment.year) {
+    if (window.year > moment.year) {
       outcome = {SummerTimeResult::Outside, {}};
       break;
     }
-    if (rule.year == moment.year && IsInsideSummerWindow(rule, moment)) {
+    if (window.year == moment.year &&
+        IsInsideWindow(window, moment.day, moment.month, moment.hour + moment.minute / 100)) {
       TakeOffOneHour(moment);
       outcome = {SummerTimeResult::TakenOff, {}};
       break;

@@ -1,12 +1,6 @@
-// Italian summer time: the table "LEGALI.ITA" and the step that turns a birth time typed
-// in summer time into standard time.
-//
-// "LEGALI.ITA" (text, read item by item: values separated by commas or line ends), one
-// entry of seven values per window, entries in ascending order of year:
-//   year, start day, start month, start time, end day, end month, end time
-// Times are local wall-clock times written h.mm and compared as hours + minutes / 100.
-// Both the start and the end minute lie inside the window. A year may have several
-// entries, or none. The file comes with the program (data/LEGALI.ITA).
+// Italian summer time: the table "LEGALI.ITA" (its windows of seven values, no zone:
+// common/legal_time_window.h) and the step that turns a birth time typed in summer time
+// into standard time.
 #pragma once
 
 #include <optional>
@@ -20,20 +14,6 @@ class FileChannels;
 }
 
 namespace zephon {
-
-struct SummerTimeRule {
-  double year = 0;
-  double start_day = 0;
-  double start_month = 0;
-  double start_time_hm = 0;  // hours.minutes of the local clock
-  double end_day = 0;
-  double end_month = 0;
-  double end_time_hm = 0;
-};
-
-// True when the date and time of `moment` lie between the rule's start and end,
-// both included (the year is not compared).
-bool IsInsideSummerWindow(const SummerTimeRule& rule, const BirthMoment& moment);
 
 enum class SummerTimeResult {
   TakenOff,     // inside a window of its year: one hour off, flag "S"

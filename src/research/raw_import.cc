@@ -1,5 +1,6 @@
 #include "research/raw_import.h"
 
+#include <variant>
 
 #include "common/chart_record.h"
 #include "common/number_text.h"
@@ -44,10 +45,13 @@ bool OnOrBefore(const Date& date, double day, double month, double year) {
   return date.day <= day;
 }
 
-// The French legal time of the date: local mean time (the longitude in time) up to
-// 15 March 1891, Paris mean time up to 11 March 1911, Greenwich time up to 16 September
-// 1945, then one hour east.
-std::string ZoneText(const Date& date, double longitude_time_hm) {
+// The French legal time of the date and time: where the table holds it, the zone of
+// its window (summer time, the war years); elsewhere the standard zone of the date:
+// local mean time (the longitude in time) up to 15 March 1891, Paris mean time up to
+// 11 March 1911, Greenwich time up to 16 September 1945, then one hour east.
+std::string ZoneText(const Date& date, double time_hm, double longitude_time_hm, const FrenchLegalTime& legal_time) {
+  if (const std::optional<double> zone = FrenchLegalZone(legal_time, date.day, date.month, date.year, time_hm))
+    return std::string(SignPlace(*zone)) + PlainNumberText(*zone);
   if (OnOrBefore(date, 15, 3, 1891)) return TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm));
   if (OnOrBefore(date, 11, 3, 1911)) return PlainNumberText(-0.09000001);
   if (OnOrBefore(date, 16, 9, 1945)) return " 0";
@@ -56,10 +60,11 @@ std::string ZoneText(const Date& date, double longitude_time_hm) {
 
 }  // namespace
 
-std::optional<std::string> ConvertRawBirthLine(std::string_view line) {
+std::optional<std::string> ConvertRawBirthLine(std::string_view line, const FrenchLegalTime& legal_time) {
   const std::optional<std::string_view> word = line.size() >= 6 ? CategoryWord(line[5]) : std::nullopt;
   if (!word) return std::nullopt;
   const Date date{NumberAt(line, 12, 2), NumberAt(line, 14, 2), NumberAt(line, 16, 4)};
+  const double time_hm = NumberAt(line, 20, 2) + NumberAt(line, 22, 2) / 100;
   double latitude_dm = NumberAt(line, 28, 2) + NumberAt(line, 31, 2) / 100;
   if (Columns(line, 30, 1) == "S") latitude_dm = -latitude_dm;
   double longitude_dm = NumberAt(line, 33, 2) + NumberAt(line, 36, 2) / 100;
@@ -77,20 +82,21 @@ std::optional<std::string> ConvertRawBirthLine(std::string_view line) {
   SetField(record, column::kHour, Columns(line, 20, 2));
   SetField(record, column::kMinutes, Columns(line, 22, 2));
   SetField(record, column::kSeconds, Columns(line, 24, 2));
-  SetField(record, column::kZone, ZoneText(date, longitude_time_hm));
+  SetField(record, column::kZone, ZoneText(date, time_hm, longitude_time_hm, legal_time));
   SetField(record, column::kLongitude, TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm)));
   SetField(record, column::kLatitude, std::string(SignPlace(latitude_dm)) + PlainNumberText(latitude_dm));
   return record;
 }
 
-std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path) {
+std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path,
+                                              const FrenchLegalTime& legal_time) {
   state.counts.totalCharts = 0;
   JobFileWriter job_file(state);
   int subjects = 0;
   std::string line;
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (const std::optional<std::string> record = ConvertRawBirthLine(line)) {
+    if (const std::optional<std::string> record = ConvertRawBirthLine(line, legal_time)) {
       job_file.Append(*record);
       ++subjects;
     }
@@ -104,8 +110,14 @@ std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& 
 }
 
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path) {
-  return ImportPickedFile(state, path, [&state, path](ImportSource& source) {
-    return ImportRawBirthFile(state, source.bytes, path);
+  return ImportPickedFile(state, path, [&](ImportSource& source) -> std::optional<std::string> {
+    const std::variant<FrenchLegalTime, std::string> legal_time = ReadFrenchLegalTime(state.files);
+    if (const std::string* problem = std::get_if<std::string>(&legal_time)) {
+      state.counts.totalCharts = 0;
+      JobFileWriter empty_job_file(state);
+      return *problem;
+    }
+    return ImportRawBirthFile(state, source.bytes, path, std::get<FrenchLegalTime>(legal_time));
   });
 }
 

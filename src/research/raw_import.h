@@ -10,7 +10,8 @@
 //
 // Each subject becomes a job record of program 23: the category word ("UOMO", "DONNA",
 // "FIGLIO", "FIGLIA") as the name, "Parigi" as the place, date and time copied as text,
-// the French legal time of the date as the zone, the longitude in time and the latitude.
+// the French legal time of the date and time as the zone (french_legal_time.h), the
+// longitude in time and the latitude.
 #pragma once
 
 #include <istream>
@@ -19,20 +20,23 @@
 #include <string_view>
 
 #include "common/system_state.h"
+#include "research/french_legal_time.h"
 
 namespace zephon {
 
 // Imports the file at `path` (a full path, never created): "fileci" anew with one record
 // per subject line, state.counts.totalCharts their number; lines that are not subjects
-// are passed over silently. A missing or unreadable file is refused with the message
-// returned, "fileci" left empty and totalCharts 0.
+// are passed over silently. A missing or unreadable file, or a missing or damaged
+// "LEGALI.FRA", is refused with the message returned, "fileci" left empty and
+// totalCharts 0.
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path);
 
-// The same over the text in `lines` (tests, fuzzing); `path` only names the file in the
-// messages.
-std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path);
+// The same over the text in `lines` with the French legal time given (tests, fuzzing);
+// `path` only names the file in the messages.
+std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path,
+                                              const FrenchLegalTime& legal_time);
 
 // The job record of one subject line; nothing for a line that is not a subject.
-std::optional<std::string> ConvertRawBirthLine(std::string_view line);
+std::optional<std::string> ConvertRawBirthLine(std::string_view line, const FrenchLegalTime& legal_time);
 
 }  // namespace zephon

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,9 @@ TEST(DbfConversionTest, TextFieldsAreCutNotTrimmed) {
   EXPECT_EQ(Field(record, column::kTimeFlag), " ");
 }
 
+// No window of French legal time: every date gets the standard zone of its period.
+const FrenchLegalTime kStandardZonesOnly{};
+
 // A fixed-column line: category at 6, date and time from 12, coordinates from 28.
 std::string RawLine(char category, const std::string& date_time, const std::string& latitude,
                     const std::string& longitude) {
@@ -167,7 +171,7 @@ std::string RawLine(char category, const std::string& date_time, const std::stri
 }
 
 TEST(RawImportTest, SubjectLines) {
-  const std::string son = *ConvertRawBirthLine(RawLine('S', "05031950143005", "48N50", "02E20"));
+  const std::string son = *ConvertRawBirthLine(RawLine('S', "05031950143005", "48N50", "02E20"), kStandardZonesOnly);
   EXPECT_EQ(son.size(), 175u);
   EXPECT_EQ(Field(son, column::kName), "FIGLIO" + std::string(26, ' '));
   EXPECT_EQ(son.substr(35, 51), PadOrCut("Parigi", 30) + " 05 03 1950 14 30 05 ");
@@ -176,28 +180,28 @@ TEST(RawImportTest, SubjectLines) {
   EXPECT_EQ(Field(son, column::kLatitude), " 48.5   ");
   EXPECT_EQ(son.substr(110), std::string(65, ' '));
 
-  const std::string daughter = *ConvertRawBirthLine(RawLine('D', "05031950143005", "33S52", "04W29"));
+  const std::string daughter = *ConvertRawBirthLine(RawLine('D', "05031950143005", "33S52", "04W29"), kStandardZonesOnly);
   EXPECT_EQ(Field(daughter, column::kLatitude), "-33.52  ");
   EXPECT_EQ(Field(daughter, column::kLongitude), " .18    ");
   EXPECT_EQ(Field(daughter, column::kName), PadOrCut("FIGLIA", 32));
   for (char not_a_subject : {'m', 'X', ' '})
-    EXPECT_FALSE(ConvertRawBirthLine(RawLine(not_a_subject, "05031950143005", "48N50", "02E20")));
+    EXPECT_FALSE(ConvertRawBirthLine(RawLine(not_a_subject, "05031950143005", "48N50", "02E20"), kStandardZonesOnly));
 }
 
-TEST(RawImportTest, FrenchLegalTimeAtItsBoundaries) {
+TEST(RawImportTest, TheStandardZoneAtItsBoundaries) {
   const struct {
     const char* date;
     const char* zone;
   } rows[] = {{"15031891", "-.09    "}, {"16031891", "-.090000"}, {"11031911", "-.090000"},
               {"12031911", " 0      "}, {"16091945", " 0      "}, {"17091945", "-1      "}};
   for (const auto& row : rows) {
-    const std::string record = *ConvertRawBirthLine(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"));
+    const std::string record = *ConvertRawBirthLine(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"), kStandardZonesOnly);
     EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date;
   }
 }
 
 TEST(RawImportTest, AShortLineIsWrittenWithBlanksAndZeros) {
-  const std::string record = *ConvertRawBirthLine("12345F     0512");
+  const std::string record = *ConvertRawBirthLine("12345F     0512", kStandardZonesOnly);
   EXPECT_EQ(record.size(), 175u);
   EXPECT_EQ(Field(record, column::kName), PadOrCut("DONNA", 32));
   EXPECT_EQ(record.substr(66, 20), "05 12    " + std::string(11, ' '));
@@ -218,16 +222,68 @@ TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
   const std::string lf = "ELENCO\n" + man + "\n\n" + woman;
   for (const std::string& text : {crlf, lf}) {
     std::istringstream lines(text);
-    ASSERT_EQ(ImportRawBirthFile(state, lines, "/dati/famiglie.raw"), std::nullopt);
+    ASSERT_EQ(ImportRawBirthFile(state, lines, "/dati/famiglie.raw", kStandardZonesOnly), std::nullopt);
     EXPECT_EQ(state.counts.totalCharts, 2);
-    EXPECT_EQ(testing::ReadBytes("fileci"), *ConvertRawBirthLine(man) + *ConvertRawBirthLine(woman));
+    EXPECT_EQ(testing::ReadBytes("fileci"), *ConvertRawBirthLine(man, kStandardZonesOnly) + *ConvertRawBirthLine(woman, kStandardZonesOnly));
   }
   std::istringstream no_subject("intestazione\r\nm minuscola\r\n");
-  ASSERT_EQ(ImportRawBirthFile(state, no_subject, "/dati/vuoto.raw"), std::nullopt);
+  ASSERT_EQ(ImportRawBirthFile(state, no_subject, "/dati/vuoto.raw", kStandardZonesOnly), std::nullopt);
   EXPECT_EQ(state.counts.totalCharts, 0);
   EXPECT_EQ(testing::ReadBytes("fileci"), "");
   EXPECT_EQ(ImportRawBirthFile(state, "manca.raw"), "Il file manca.raw non esiste");
   EXPECT_FALSE(std::filesystem::exists("manca.raw"));
+}
+
+// Fault guarded: the import gave every date its standard zone, so a birth in Paris on
+// 25 June 1978 at 10.15 was computed an hour off, while the French clocks stood two hours
+// east. The shipped table brings summer time, the war years and the day the standard
+// zone changed.
+TEST_F(RawFileTest, TheShippedTableGivesFranceItsLegalTime) {
+  LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"LEGALI.FRA"});
+  const auto legal_time = ReadFrenchLegalTime(state.files);
+  ASSERT_TRUE(std::holds_alternative<FrenchLegalTime>(legal_time));
+  const struct {
+    const char* date_time;  // ddmmyyyyhhmmss
+    const char* zone;
+  } rows[] = {
+      {"25061978101500", "-2      "}, {"25121978101500", "-1      "},  // summer and winter 1978
+      {"01101978025900", "-2      "}, {"01101978030000", "-1      "},  // the last summer minute
+      {"01071930120000", "-1      "}, {"01011930120000", " 0      "},  // between the wars
+      {"01011943120000", "-1      "}, {"01071943120000", "-2      "},  // the war years
+      {"16091945010000", "-2      "}, {"16091945120000", "-1      "},  // the day the zone changed
+      {"01071950120000", "-1      "},                                  // no summer time in 1950
+      {"15031891120000", "-.09    "},                                  // before the table: mean time
+  };
+  for (const auto& row : rows) {
+    const std::string record =
+        *ConvertRawBirthLine(RawLine('M', row.date_time, "48N50", "02E20"), std::get<FrenchLegalTime>(legal_time));
+    EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date_time;
+  }
+}
+
+TEST_F(RawFileTest, AMissingOrDamagedTableRefusesTheImport) {
+  testing::WriteBytes("famiglie.raw", RawLine('M', "25061978101500", "48N50", "02E20") + "\r\n");
+  const std::string path = (folder() / "famiglie.raw").string();
+  const struct {
+    const char* table;  // nothing: no file
+    std::string refusal;
+  } cases[] = {
+      {nullptr, "Il file LEGALI.FRA manca: senza l'ora legale francese i fusi orari dell'importazione sarebbero "
+                "sbagliati"},
+      {"1978,2,4,3.00,1,10,2.59,-2.00\r\n1979,31,2,3.00,30,9,2.59,-2.00\r\n",
+       "Il file LEGALI.FRA \xE8 danneggiato alla voce 2: senza l'ora legale francese i fusi orari "
+       "dell'importazione sarebbero sbagliati"},
+      {"1978,2,4,3.00,1,10,2.59\r\n", "Il file LEGALI.FRA \xE8 danneggiato alla voce 1: senza l'ora legale"
+                                      " francese i fusi orari dell'importazione sarebbero sbagliati"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove("LEGALI.FRA");
+    if (c.table) testing::WriteBytes("LEGALI.FRA", c.table);
+    testing::WriteBytes("fileci", "an earlier job");
+    EXPECT_EQ(ImportRawBirthFile(state, path), c.refusal);
+    EXPECT_EQ(state.counts.totalCharts, 0);
+    EXPECT_EQ(testing::ReadBytes("fileci"), "");
+  }
 }
 
 TEST_F(RawFileTest, SubjectsAreCountedBeyondSixteenBits) {
@@ -235,7 +291,7 @@ TEST_F(RawFileTest, SubjectsAreCountedBeyondSixteenBits) {
   std::string text;
   for (int n = 0; n < 40000; ++n) text += line;
   std::istringstream lines(text);
-  ASSERT_EQ(ImportRawBirthFile(state, lines, "grande.raw"), std::nullopt);
+  ASSERT_EQ(ImportRawBirthFile(state, lines, "grande.raw", kStandardZonesOnly), std::nullopt);
   EXPECT_EQ(state.counts.totalCharts, 40000);
   EXPECT_EQ(std::filesystem::file_size("fileci"), 40000u * 175);
 }

@@ -70,7 +70,7 @@ class ResearchRunTest : public testing::TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat",
-                                       "1500.dat", "1600.dat", "1700.dat", "1800.dat"});
+                                       "1500.dat", "1600.dat", "1700.dat", "1800.dat", "LEGALI.FRA"});
     testing::MakeResearchDatabase("ASTRO.db");
   }
   void TearDown() override {

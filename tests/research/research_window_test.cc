@@ -35,7 +35,7 @@ class ResearchWindowTest : public testing::TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     session->SetScreenSize(12000, 9000);
-    LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1800.dat", "LEGALI.ITA"});
+    LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1800.dat", "LEGALI.ITA", "LEGALI.FRA"});
     testing::MakeResearchDatabase("ASTRO.db");
     state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
   }
