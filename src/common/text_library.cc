@@ -58,6 +58,10 @@ bool ReportLibraries::AllReadable(std::span<const std::string_view> file_names) 
   return all;
 }
 
+bool ReportLibraries::FirstPrinting(std::string_view file_name, int number) {
+  return number < 1 || printed_.emplace(UpperCase1252(file_name), number).second;
+}
+
 ParagraphPrinter::ParagraphPrinter(platform::FileChannels& files, int report_channel,
                                    ReportLibraries& libraries, ParagraphPrinterOptions options)
     : files_(files), report_channel_(report_channel), libraries_(libraries), options_(std::move(options)) {}

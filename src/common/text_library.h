@@ -11,9 +11,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -44,7 +46,8 @@ std::string MissingLibraryMessage(std::span<const std::string> file_names);
 
 // The libraries of one report: each file is read once, the first time it is asked for,
 // and kept until the report ends. A file that cannot be read is told once, through
-// `on_missing`, and every request of it prints nothing.
+// `on_missing`, and every request of it prints nothing. The report also keeps here which
+// paragraphs it has printed, so that it prints each one once.
 class ReportLibraries {
  public:
   using MissingHandler = std::function<void(std::string_view file_name)>;
@@ -58,9 +61,16 @@ class ReportLibraries {
   // True when every library named can be read; each one that cannot is told.
   bool AllReadable(std::span<const std::string_view> file_names);
 
+  // True the first time the report asks for paragraph `number` of the library (its name
+  // compared without regard to case), false ever after: a paragraph the reader has just
+  // read, printed again under another heading, is left out. A number below 1 names no
+  // paragraph and is always true, so the lines around it stay as they were.
+  bool FirstPrinting(std::string_view file_name, int number);
+
  private:
   MissingHandler on_missing_;
   std::map<std::string, std::optional<TextLibrary>> loaded_;  // by name in capitals
+  std::set<std::pair<std::string, int>> printed_;             // by name in capitals
 };
 
 struct ParagraphPrinterOptions {

@@ -120,6 +120,19 @@ TEST_F(ParagraphPrinterTest, ARequestForParagraphZeroOfAMissingLibrary) {
   EXPECT_EQ(Report(), "");
 }
 
+// A report prints a library paragraph once: only the first request of it, whatever the
+// case of the library's name, is its first printing. Paragraph 0 names none.
+TEST(ReportLibraries, OnlyTheFirstRequestOfAParagraphIsItsFirstPrinting) {
+  ReportLibraries libraries([](std::string_view) {});
+  EXPECT_TRUE(libraries.FirstPrinting("premess1.730", 2));
+  EXPECT_FALSE(libraries.FirstPrinting("PREMESS1.730", 2));
+  EXPECT_FALSE(libraries.FirstPrinting("premess1.730", 2));
+  EXPECT_TRUE(libraries.FirstPrinting("premess1.730", 1));
+  EXPECT_TRUE(libraries.FirstPrinting("prevfina.730", 2));
+  EXPECT_TRUE(libraries.FirstPrinting("stelcasa.30", 0));
+  EXPECT_TRUE(libraries.FirstPrinting("stelcasa.30", 0));
+}
+
 TEST_F(ParagraphPrinterTest, AFolderOrAnUnsafeNameCountsAsMissing) {
   std::filesystem::create_directory(folder() / "cartella.cop");
   const std::string_view names[] = {"cartella.cop", "../segreto.txt"};

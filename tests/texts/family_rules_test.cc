@@ -1,5 +1,5 @@
 // The family rules of the text libraries: on a few written texts each, what they find and
-// what they let pass; FormulaFaults on a made library.
+// what they let pass; FormulaFaults and SharedPhraseFaults on made libraries.
 #include "family_rules.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 namespace zephon::texts {
 namespace {
 
-std::vector<WrittenText> OneText(const std::string& line) { return {{"PROVA.CHI 1 (sole.ariete)", {line}}}; }
+std::vector<WrittenText> OneText(const std::string& line, const std::string& key = "sole.ariete") {
+  return {{"PROVA.CHI 1 (" + key + ")", key, {line}}};
+}
 
 struct RuleCase {
   std::string text;
@@ -65,10 +67,85 @@ TEST(RepeatedSentenceFaults, FindASentenceSaidTwiceInOneText) {
             std::vector<std::string>{
                 "PROVA.CHI 1 (sole.ariete): says twice: \"il sole forma un sestile o un trigono\""});
   // Two texts may each say it once.
-  EXPECT_EQ(RepeatedSentenceFaults({{"A 1 (a)", {sentence}}, {"A 2 (b)", {sentence}}}), std::vector<std::string>{});
+  EXPECT_EQ(RepeatedSentenceFaults({{"A 1 (a)", "a", {sentence}}, {"A 2 (b)", "b", {sentence}}}),
+            std::vector<std::string>{});
 }
 
-// A text of its own for each slot: forty made-up words that no other text shares.
+TEST(UsualHouseFaults, FindTheSunsHouseToldByLikelihoodInASunThroughAscendantText) {
+  const RuleCase cases[] = {
+      {"Il Sole, spesso in sesta casa, la porta al servizio.", {"\"spesso in sesta casa\""}},
+      {"Nella seconda casa, dove il Sole si trova spesso, il denaro conta.",
+       {"\"seconda casa dove il sole si trova spesso\""}},
+      {"Con il Sole di solito in quinta casa, ama il gioco.", {"\"di solito in quinta casa\""}},
+      {"Il Sole, nella maggior parte dei casi in undicesima casa, cerca gli amici.",
+       {"\"maggior parte dei casi in undicesima casa\""}},
+      {"Spesso il Sole sta vicino al Medio Cielo: la carriera conta.", {"\"spesso il sole sta vicino al medio cielo\""}},
+      // One fault a sentence, the nearest words quoted.
+      {"Spesso esita, ma il Sole per lo piu' in nona casa la spinge lontano.",
+       {"\"per lo piu' in nona casa\""}},
+      // A house named for the sign, not for where the Sun stands.
+      {"Il Sole in Vergine, segno della sesta casa, ama l'ordine.", {}},
+      // The likelihood in another sentence, or too far from the house.
+      {"Spesso esita. La settima casa naturale della Bilancia le parla.", {}},
+      {"Spesso lei rimanda le decisioni importanti per timore di sbagliare nella settima casa.", {}},
+      // A home, not a house of the chart.
+      {"Spesso torna a casa presto.", {}},
+  };
+  for (const RuleCase& rule_case : cases) {
+    EXPECT_EQ(QuotedWords(UsualHouseFaults(OneText(rule_case.text, "sole.leone.ascendente.pesci"))),
+              rule_case.faults)
+        << rule_case.text;
+  }
+  // Slots that do not read the Sun through the Ascendant.
+  for (const char* key : {"sole.leone", "sole.casa5", "sole.congiunzione.ascendente.variante1"})
+    EXPECT_EQ(UsualHouseFaults(OneText("Il Sole, spesso in sesta casa, serve.", key)), std::vector<std::string>{})
+        << key;
+}
+
+TEST(DatePointerFaults, FindTheWordsThatPointToThePrintedDates) {
+  const RuleCase cases[] = {
+      {"Nei giorni indicati agisci senza esitare.", {"\"nei giorni indicati\""}},
+      {"Nelle date segnate rallenta il passo.", {"\"nelle date segnate\""}},
+      {"Durante i periodi elencati possono arrivare pressioni.", {"\"i periodi elencati\""}},
+      {"Se le date qui sopra sono piu' d'una, il transito procede a ondate.", {"\"le date qui sopra\""}},
+      {"Governa il mese fino alla data indicata qui sopra.", {"\"alla data indicata\""}},
+      {"Nelle date sopra indicate ascolta il corpo.", {"\"nelle date sopra indicate\""}},
+      // Only the first pointer of a text.
+      {"Nel periodo indicato osa; nei giorni indicati riposa.", {"\"nel periodo indicato\""}},
+      // Days of a kind, days marked by something, words that point elsewhere.
+      {"In questi giorni agisci senza esitare.", {}},
+      {"I giorni segnati dalla stanchezza chiedono riposo.", {}},
+      {"Il medico ha indicato la strada nei giorni in cui l'aspetto e' esatto.", {}},
+  };
+  for (const RuleCase& rule_case : cases) {
+    EXPECT_EQ(QuotedWords(DatePointerFaults(OneText(rule_case.text, "giove.casa1"))), rule_case.faults)
+        << rule_case.text;
+  }
+}
+
+TEST(DatePointerFaults, OneTextInFiveMayPoint) {
+  const auto texts = [](int pointing, int others) {
+    std::vector<WrittenText> texts;
+    for (int n = 1; n <= pointing + others; ++n) {
+      const std::string key = "giove.casa" + std::to_string(n);
+      texts.push_back({"GioCASE.730 " + std::to_string(n) + " (" + key + ")", key,
+                       {n <= pointing ? "Nei periodi indicati cresci." : "Cresci."}});
+    }
+    return texts;
+  };
+  EXPECT_EQ(DatePointerFaults(texts(2, 8)), std::vector<std::string>{});
+  EXPECT_EQ(DatePointerFaults(texts(3, 8)),
+            (std::vector<std::string>{
+                "GioCASE.730 1 (giove.casa1): points to the printed dates (3 of the family's 11 texts do, one in "
+                "five may): \"nei periodi indicati\"",
+                "GioCASE.730 2 (giove.casa2): points to the printed dates (3 of the family's 11 texts do, one in "
+                "five may): \"nei periodi indicati\"",
+                "GioCASE.730 3 (giove.casa3): points to the printed dates (3 of the family's 11 texts do, one in "
+                "five may): \"nei periodi indicati\""}));
+}
+
+// Words of their own for text number `text`: `count` made-up words that no other text
+// shares.
 std::string OwnWords(int text, int count) {
   std::string words;
   for (int n = 0; n < count; ++n) {
@@ -79,26 +156,60 @@ std::string OwnWords(int text, int count) {
   return words + ".";
 }
 
+// The library made from a source that gives every asked slot words of its own, the
+// first `stamped` texts opening with `stamp`; `next_text` numbers the texts across files.
+FamilyFile StampedFile(const Library& library, const std::string& stamp, int stamped, int& next_text) {
+  std::string source;
+  int text = 0;
+  for (const Slot& slot : library.slots) {
+    if (!slot.asked) continue;
+    source += "@ " + slot.key + "\n" + (text < stamped ? stamp + " " : "") + OwnWords(next_text++, 40) + "\n\n";
+    ++text;
+  }
+  const MadeLibrary made = MakeLibrary(library, source);
+  EXPECT_EQ(made.faults, std::vector<std::string>{});
+  return FamilyFile{&library, made.bytes};
+}
+
 TEST(FormulaFaults, FindASixWordFormulaInMoreThanOneTextInTwenty) {
   const Library& library = testing::LibraryNamed("ASPETTI.es1");
-  const auto file = [&](int stamped) {
-    std::string source;
-    int text = 0;
-    for (const Slot& slot : library.slots) {
-      if (!slot.asked) continue;
-      source += "@ " + slot.key + "\n" + (text < stamped ? "Un colore che parla di lei. " : "") + OwnWords(text, 40) +
-                "\n\n";
-      ++text;
-    }
-    const MadeLibrary made = MakeLibrary(library, source);
-    EXPECT_EQ(made.faults, std::vector<std::string>{});
-    return FamilyFile{&library, made.bytes};
-  };
+  int next_text = 0;
   // Of the 132 texts of the library six may hold it; seven are more than 5%.
-  EXPECT_EQ(FormulaFaults({file(6)}), std::vector<std::string>{});
-  const std::vector<std::string> faults = FormulaFaults({file(7)});
+  EXPECT_EQ(FormulaFaults({StampedFile(library, "Un colore che parla di lei.", 6, next_text)}),
+            std::vector<std::string>{});
+  const std::vector<std::string> faults =
+      FormulaFaults({StampedFile(library, "Un colore che parla di lei.", 7, next_text)});
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_TRUE(faults[0].starts_with("the words \"un colore che parla di lei\" stand in 7 paragraphs")) << faults[0];
+}
+
+// The twelve Sun-sign libraries of the portrait, the first `stamped` of them holding
+// `stamp` in their first `texts_each` texts.
+std::vector<FamilyFile> SunSignFiles(const std::string& stamp, int stamped, int texts_each = 1) {
+  std::vector<FamilyFile> files;
+  int next_text = 0;
+  for (const char* name : {"Ariete.CHI", "Toro.CHI", "Gemelli.CHI", "Cancro.CHI", "Leone.CHI", "Vergine.CHI",
+                           "Bilancia.CHI", "Scorpion.CHI", "Sagittar.CHI", "Capricor.CHI", "Acquario.CHI",
+                           "Pesci.CHI"}) {
+    const int own_stamped = static_cast<int>(files.size()) < stamped ? texts_each : 0;
+    files.push_back(StampedFile(testing::LibraryNamed(name), stamp, own_stamped, next_text));
+  }
+  return files;
+}
+
+TEST(SharedPhraseFaults, FindAFourWordPhraseInMoreThanTenLibraries) {
+  EXPECT_EQ(SharedPhraseFaults(SunSignFiles("Le chiede il permesso di osare.", 10)), std::vector<std::string>{});
+  // Twice in each of ten libraries is still ten.
+  EXPECT_EQ(SharedPhraseFaults(SunSignFiles("Le chiede il permesso di osare.", 10, 2)), std::vector<std::string>{});
+  const std::vector<std::string> faults = SharedPhraseFaults(SunSignFiles("Le chiede il permesso di osare.", 11));
+  ASSERT_EQ(faults.size(), 1u) << "the phrase's runs share their libraries: one fault";
+  EXPECT_TRUE(faults[0].starts_with("the words \"le chiede il permesso\" stand in 11 of the family's libraries: "
+                                    "Ariete.CHI 1 (sole.ariete.ascendente.ariete), Toro.CHI 1 "
+                                    "(sole.toro.ascendente.ariete), "))
+      << faults[0];
+  // Runs that only name the slot in grammar's words.
+  EXPECT_EQ(SharedPhraseFaults(SunSignFiles("Con l'Ascendente in Pesci e il Sole in Leone, al tuo Medio Cielo.", 12)),
+            std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,19 +2,44 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 #include <set>
+
+#include "key_vocabulary.h"
 
 namespace zephon::texts {
 namespace {
 
-// Words of a fault read and kept on purpose, by family folder: the quoted words of the
-// fault exactly as the checker prints them.
+enum class FamilyRule {
+  kReaderSex,
+  kGivenNames,
+  kRepeatedSentences,
+  kFormulas,
+  kUsualHouse,
+  kDatePointers,
+  kSharedPhrases,
+};
+
+// The rules the shipped texts are held to. kUsualHouse, kDatePointers and kSharedPhrases
+// find habits the Sun-through-Ascendant readings and the forecasts are being rewritten
+// out of: each is added here once the rewritten texts keep it.
+constexpr FamilyRule kEnforcedRules[] = {
+    FamilyRule::kReaderSex,
+    FamilyRule::kGivenNames,
+    FamilyRule::kRepeatedSentences,
+    FamilyRule::kFormulas,
+};
+
+// Words of a fault read and kept on purpose, by rule and family folder: the quoted words
+// of the fault exactly as the checker prints them.
 struct KeptWords {
+  FamilyRule rule;
   std::string_view family;
   std::string_view words;
 };
 constexpr std::array<KeptWords, 1> kKeptWords{{
-    {"natal/esoteric", "lei diventa medicina"},  // a noun: the wound that heals others
+    {FamilyRule::kReaderSex, "natal/esoteric", "lei diventa medicina"},  // a noun: the wound that heals others
 }};
 
 constexpr std::string_view kOneSexWords[] = {
@@ -133,6 +158,157 @@ bool AgreesWithOneSex(std::string_view word) {
   return (word.ends_with('a') || word.ends_with('o')) && !IsOneOf(word, kNeutralWords);
 }
 
+// The words of each sentence of a text: a full stop, a question or exclamation mark, a
+// semicolon or a colon ends one.
+std::vector<std::vector<std::string>> SentenceWords(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + " ";
+  std::vector<std::vector<std::string>> sentences;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find_first_of(".!?;:", from), text.size());
+    std::vector<std::string> words = Words({text.substr(from, end - from)});
+    if (!words.empty()) sentences.push_back(std::move(words));
+    from = end + 1;
+  }
+  return sentences;
+}
+
+// A stretch of words: the first and one past the last.
+struct WordSpan {
+  std::size_t from = 0, to = 0;
+};
+
+// Where `phrase` (words in small letters, one blank between) stands in `words`.
+std::vector<WordSpan> PlacesOf(const std::vector<std::string>& words, std::string_view phrase) {
+  const std::vector<std::string> wanted = Words({std::string(phrase)});
+  std::vector<WordSpan> places;
+  for (std::size_t at = 0; at + wanted.size() <= words.size(); ++at)
+    if (std::equal(wanted.begin(), wanted.end(), words.begin() + static_cast<std::ptrdiff_t>(at)))
+      places.push_back({at, at + wanted.size()});
+  return places;
+}
+
+template <std::size_t N>
+std::vector<WordSpan> PlacesOfAny(const std::vector<std::string>& words, const std::string_view (&phrases)[N]) {
+  std::vector<WordSpan> places;
+  for (std::string_view phrase : phrases) {
+    const std::vector<WordSpan> found = PlacesOf(words, phrase);
+    places.insert(places.end(), found.begin(), found.end());
+  }
+  return places;
+}
+
+// What says that a thing happens often or as a rule.
+constexpr std::string_view kLikelihoodWords[] = {
+    "spesso",       "sovente",       "di solito",      "solitamente",      "di norma",     "normalmente",
+    "in genere",    "generalmente",  "per lo piu'",    "perlopiu'",        "di frequente", "frequente",
+    "frequentemente", "abitualmente", "tipicamente",   "probabilmente",    "probabilita'", "volentieri",
+    "tende",        "tendono",       "quasi sempre",   "piu' delle volte", "maggior parte", "in gran parte",
+    "non di rado",  "di regola"};
+// The angles a Sun read through the Ascendant may be said to stand near.
+constexpr std::string_view kAnglesBeyondTheAscendant[] = {"medio cielo", "mediocielo", "fondo cielo", "discendente"};
+
+bool IsSign(std::string_view word) {
+  return std::any_of(kSigns.begin(), kSigns.end(), [&](const SignWords& sign) { return sign.key == word; });
+}
+
+// "sole.leone.ascendente.pesci".
+bool IsSunThroughAscendantKey(std::string_view key) {
+  std::vector<std::string_view> levels;
+  for (std::size_t from = 0, dot = 0; dot != std::string_view::npos; from = dot + 1) {
+    dot = key.find('.', from);
+    levels.push_back(key.substr(from, dot == std::string_view::npos ? dot : dot - from));
+  }
+  return levels.size() == 4 && levels[0] == "sole" && IsSign(levels[1]) && levels[2] == "ascendente" &&
+         IsSign(levels[3]);
+}
+
+// A house by its ordinal ("quinta casa") or an angle other than the Ascendant.
+std::vector<WordSpan> HousesAndAngles(const std::vector<std::string>& words) {
+  std::vector<WordSpan> places = PlacesOfAny(words, kAnglesBeyondTheAscendant);
+  for (int house = 1; house <= 12; ++house) {
+    const std::vector<WordSpan> found = PlacesOf(words, std::string(ItalianOrdinal(house)) + " casa");
+    places.insert(places.end(), found.begin(), found.end());
+  }
+  return places;
+}
+
+// A pointer to the printed dates: an article (or an articled preposition), a word of
+// time, and a participle that points, perhaps after "qui" or "sopra" ("nelle date sopra
+// indicate"); or the word of time and "sopra" alone ("le date qui sopra").
+constexpr std::string_view kArticles[] = {
+    "il",  "lo",   "la",   "i",     "gli",  "le",    "l",     "nel",   "nello", "nella", "nei",  "negli",
+    "nelle", "nell", "del", "dello", "della", "dei",  "degli", "delle", "dell",  "al",    "allo", "alla",
+    "ai",  "agli", "alle", "all",   "dal",  "dalla", "dai",   "dalle", "sul",   "sulla", "sui",  "sulle"};
+constexpr std::string_view kWordsOfTime[] = {
+    "data",      "date",    "giorno",  "giorni", "giornata", "giornate",   "periodo",    "periodi",  "settimana",
+    "settimane", "momento", "momenti", "fase",   "fasi",     "intervallo", "intervalli", "finestra", "finestre"};
+// Each followed by one of "o", "a", "i", "e".
+constexpr std::string_view kPointingStems[] = {"indicat", "segnat",     "elencat",   "riportat",  "citat",
+                                               "stampat", "mostrat",    "annotat",   "evidenziat", "menzionat",
+                                               "precisat", "sopraindicat", "suddett", "scritt"};
+constexpr std::string_view kByPrepositions[] = {"da", "dal", "dallo", "dalla", "dai", "dagli", "dalle", "dall"};
+
+bool IsPointingWord(std::string_view word) {
+  if (word.size() < 2 || std::string_view("oaie").find(word.back()) == std::string_view::npos) return false;
+  word.remove_suffix(1);
+  return IsOneOf(word, kPointingStems);
+}
+
+// The words of the first pointer to the printed dates in `words`; empty when none.
+std::string FirstDatePointer(const std::vector<std::string>& words) {
+  for (std::size_t at = 1; at + 1 < words.size(); ++at) {
+    if (!IsOneOf(words[at], kWordsOfTime) || !IsOneOf(words[at - 1], kArticles)) continue;
+    std::size_t end = at + 1;
+    bool above = false;
+    while (end < words.size() && end <= at + 2 && (words[end] == "qui" || words[end] == "sopra")) {
+      above = above || words[end] == "sopra";
+      ++end;
+    }
+    if (end < words.size() && IsPointingWord(words[end])) {
+      // "giorni segnati dalla stanchezza": marked by something, not pointed to.
+      const bool marked_by = end + 1 < words.size() && IsOneOf(words[end + 1], kByPrepositions);
+      if (!marked_by) return Joined(words, at - 1, end + 1);
+    }
+    if (above) return Joined(words, at - 1, end);
+  }
+  return {};
+}
+
+// The words that say nothing of a phrase's own: grammar (articles, prepositions with and
+// without the article, conjunctions, pronouns, possessives, "essere" and "avere") ...
+constexpr std::string_view kGrammarWords[] = {
+    "il",    "lo",   "la",    "i",     "gli",   "le",    "l",     "un",    "uno",   "una",   "di",   "a",
+    "da",    "in",   "con",   "su",    "per",   "tra",   "fra",   "del",   "dello", "della", "dei",  "degli",
+    "delle", "dell", "al",    "allo",  "alla",  "ai",    "agli",  "alle",  "all",   "dal",   "dallo", "dalla",
+    "dai",   "dagli", "dalle", "dall", "nel",   "nello", "nella", "nei",   "negli", "nelle", "nell", "sul",
+    "sullo", "sulla", "sui",  "sugli", "sulle", "sull",  "col",   "coi",   "e",     "ed",    "o",    "od",
+    "ma",    "che",  "se",    "come",  "lei",   "tu",    "ti",    "si",    "ci",    "ne",    "mi",   "tuo",
+    "tua",   "tuoi", "tue",   "suo",   "sua",   "suoi",  "sue",   "e'",    "sei",   "sono",  "era",  "ha",
+    "hai",   "hanno"};
+// ... and the names of slots: beside the planets, signs, elements and house ordinals of
+// key_vocabulary.h, the points and angles, houses, aspects and their natures.
+constexpr std::string_view kSlotWords[] = {
+    "ascendente",   "discendente",  "medio",       "fondo",       "cielo",        "mediocielo",     "nodo",
+    "nodi",         "lunare",       "lunari",      "solare",      "natale",       "natali",         "chirone",
+    "vertice",      "lilith",       "fortuna",     "casa",        "case",         "pianeta",        "pianeti",
+    "segno",        "segni",        "elemento",    "elementi",    "stellium",     "transito",       "transiti",
+    "rivoluzione",  "aspetto",      "aspetti",     "congiunzione", "congiunzioni", "sestile",       "sestili",
+    "trigono",      "trigoni",      "quadratura",  "quadrature",  "opposizione",  "opposizioni",    "semiquadrato",
+    "sesquiquadrato", "armonico",   "armonica",    "armonici",    "armoniche",    "dissonante",     "dissonanti",
+    "tensione"};
+
+bool NamesASlotOrIsGrammar(std::string_view word) {
+  const auto names = [&](const auto& table) {
+    return std::any_of(table.begin(), table.end(), [&](const auto& entry) { return entry.key == word; });
+  };
+  bool ordinal = false;
+  for (int house = 1; house <= 12; ++house) ordinal = ordinal || ItalianOrdinal(house) == word;
+  return ordinal || names(kPlanets) || names(kSigns) || names(kElements) || IsOneOf(word, kSlotWords) ||
+         IsOneOf(word, kGrammarWords);
+}
+
 }  // namespace
 
 std::vector<std::string> ReaderSexFaults(const std::vector<WrittenText>& texts) {
@@ -192,30 +368,120 @@ std::vector<std::string> FormulaFaults(const std::vector<FamilyFile>& files) {
   return SharedRuns(files, {.words = kFormulaWords, .paragraphs = std::max(2, text_count / 20 + 1)});
 }
 
+std::vector<std::string> UsualHouseFaults(const std::vector<WrittenText>& texts) {
+  constexpr std::size_t kMostWordsBetween = 6;
+  std::vector<std::string> faults;
+  for (const WrittenText& text : texts) {
+    if (!IsSunThroughAscendantKey(text.key)) continue;
+    for (const std::vector<std::string>& words : SentenceWords(text.lines)) {
+      const std::vector<WordSpan> houses = HousesAndAngles(words);
+      const std::vector<WordSpan> likelihoods = PlacesOfAny(words, kLikelihoodWords);
+      std::optional<WordSpan> nearest;
+      for (const WordSpan& house : houses) {
+        for (const WordSpan& likelihood : likelihoods) {
+          const WordSpan span{std::min(house.from, likelihood.from), std::max(house.to, likelihood.to)};
+          const std::size_t between = span.to - span.from - (house.to - house.from) - (likelihood.to - likelihood.from);
+          if (between <= kMostWordsBetween && (!nearest || span.to - span.from < nearest->to - nearest->from))
+            nearest = span;
+        }
+      }
+      if (nearest) faults.push_back(Fault(text, "guesses the Sun's house", Joined(words, nearest->from, nearest->to)));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> DatePointerFaults(const std::vector<WrittenText>& texts) {
+  std::vector<std::pair<const WrittenText*, std::string>> pointers;
+  for (const WrittenText& text : texts) {
+    if (std::string pointer = FirstDatePointer(Words(text.lines)); !pointer.empty())
+      pointers.emplace_back(&text, std::move(pointer));
+  }
+  // One text in five may point.
+  if (pointers.size() * 5 <= texts.size()) return {};
+  const std::string rule = "points to the printed dates (" + std::to_string(pointers.size()) + " of the family's " +
+                           std::to_string(texts.size()) + " texts do, one in five may)";
+  std::vector<std::string> faults;
+  for (const auto& [text, pointer] : pointers) faults.push_back(Fault(*text, rule, pointer));
+  return faults;
+}
+
+std::vector<std::string> SharedPhraseFaults(const std::vector<FamilyFile>& files) {
+  constexpr std::size_t kPhraseWords = 4;
+  constexpr std::size_t kMostLibraries = 10;
+  // For each run, the first place of it in each library that holds it.
+  std::map<std::string, std::vector<std::string>> places_of_run;
+  std::vector<std::string> runs_in_order;
+  for (const FamilyFile& file : files) {
+    std::set<std::string> runs_of_library;
+    for (const WrittenText& text : WrittenTexts({file})) {
+      const std::vector<std::string> words = Words(text.lines);
+      for (std::size_t at = 0; at + kPhraseWords <= words.size(); ++at) {
+        const auto run_begin = words.begin() + static_cast<std::ptrdiff_t>(at);
+        if (std::all_of(run_begin, run_begin + kPhraseWords, NamesASlotOrIsGrammar)) continue;
+        std::string run = Joined(words, at, at + kPhraseWords);
+        if (!runs_of_library.insert(run).second) continue;
+        std::vector<std::string>& places = places_of_run[run];
+        if (places.empty()) runs_in_order.push_back(run);
+        places.push_back(text.place);
+      }
+    }
+  }
+  std::vector<std::string> faults;
+  std::set<std::vector<std::string>> told;
+  for (const std::string& run : runs_in_order) {
+    const std::vector<std::string>& places = places_of_run[run];
+    if (places.size() <= kMostLibraries) continue;
+    std::vector<std::string> libraries;
+    for (const std::string& place : places) libraries.push_back(place.substr(0, place.find(' ')));
+    if (!told.insert(libraries).second) continue;
+    std::string where;
+    for (const std::string& place : places) where += (where.empty() ? "" : ", ") + place;
+    faults.push_back("the words \"" + run + "\" stand in " + std::to_string(places.size()) +
+                     " of the family's libraries: " + where);
+  }
+  return faults;
+}
+
+namespace {
+
+std::vector<std::string> RuleFaults(FamilyRule rule, const std::vector<FamilyFile>& files,
+                                    const std::vector<WrittenText>& texts) {
+  switch (rule) {
+    case FamilyRule::kReaderSex: return ReaderSexFaults(texts);
+    case FamilyRule::kGivenNames: return GivenNameFaults(texts);
+    case FamilyRule::kRepeatedSentences: return RepeatedSentenceFaults(texts);
+    case FamilyRule::kFormulas: return FormulaFaults(files);
+    case FamilyRule::kUsualHouse: return UsualHouseFaults(texts);
+    case FamilyRule::kDatePointers: return DatePointerFaults(texts);
+    case FamilyRule::kSharedPhrases: return SharedPhraseFaults(files);
+  }
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::string> FamilyRuleFaults(const Family& family, const std::vector<FamilyFile>& files) {
   const std::vector<WrittenText> texts = WrittenTexts(files);
-  std::vector<std::string> found;
-  for (auto rule : {ReaderSexFaults, GivenNameFaults, RepeatedSentenceFaults}) {
-    const std::vector<std::string> faults = rule(texts);
-    found.insert(found.end(), faults.begin(), faults.end());
-  }
-  const std::vector<std::string> formulas = FormulaFaults(files);
-  found.insert(found.end(), formulas.begin(), formulas.end());
-
   std::vector<std::string> faults;
-  std::set<std::string_view> kept_and_found;
-  for (const std::string& fault : found) {
-    const auto kept = std::find_if(std::begin(kKeptWords), std::end(kKeptWords), [&](const KeptWords& kept) {
-      return kept.family == family.folder && fault.find("\"" + std::string(kept.words) + "\"") != std::string::npos;
-    });
-    if (kept == std::end(kKeptWords)) {
-      faults.push_back(fault);
-    } else {
-      kept_and_found.insert(kept->words);
+  std::set<const KeptWords*> kept_and_found;
+  for (FamilyRule rule : kEnforcedRules) {
+    for (const std::string& fault : RuleFaults(rule, files, texts)) {
+      const auto kept = std::find_if(std::begin(kKeptWords), std::end(kKeptWords), [&](const KeptWords& kept) {
+        return kept.rule == rule && kept.family == family.folder &&
+               fault.find("\"" + std::string(kept.words) + "\"") != std::string::npos;
+      });
+      if (kept == std::end(kKeptWords)) {
+        faults.push_back(fault);
+      } else {
+        kept_and_found.insert(&*kept);
+      }
     }
   }
   for (const KeptWords& kept : kKeptWords) {
-    if (kept.family == family.folder && !kept_and_found.contains(kept.words))
+    const bool enforced = std::find(std::begin(kEnforcedRules), std::end(kEnforcedRules), kept.rule) !=
+                          std::end(kEnforcedRules);
+    if (enforced && kept.family == family.folder && !kept_and_found.contains(&kept))
       faults.push_back(family.folder + ": the kept words \"" + std::string(kept.words) + "\" stand in no text any more");
   }
   return faults;

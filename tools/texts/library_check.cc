@@ -277,7 +277,8 @@ std::vector<WrittenText> WrittenTexts(const std::vector<FamilyFile>& files) {
       std::vector<std::string> lines = WrittenLines(*file.library, n, read.paragraphs[n - 1].lines);
       while (!lines.empty() && IsBlankLine(lines.back())) lines.pop_back();
       if (lines.empty()) continue;
-      texts.push_back({file.library->file_name + " " + std::to_string(n) + " (" + slot.key + ")", std::move(lines)});
+      texts.push_back(
+          {file.library->file_name + " " + std::to_string(n) + " (" + slot.key + ")", slot.key, std::move(lines)});
     }
   }
   return texts;

@@ -35,9 +35,10 @@ struct FamilyFile {
 };
 // The asked texts of a family's files as their writers wrote them (the empty lines
 // around them and the generator's headings aside), each with its place: "SOLUSEG.CHI 4
-// (sole.cancro)".
+// (sole.cancro)", and its slot's key.
 struct WrittenText {
   std::string place;
+  std::string key;
   std::vector<std::string> lines;
 };
 std::vector<WrittenText> WrittenTexts(const std::vector<FamilyFile>& files);

@@ -77,6 +77,15 @@ void WritePrologue(MonthForecast& forecast, int section) {
   }
 }
 
+// An empty line and a paragraph of a lunar-return section, both left out when the first
+// section printed the paragraph already: the two returns may share a house, a crowded
+// house or a combination.
+void PrintSectionParagraph(MonthForecast& forecast, std::string_view library, int number) {
+  if (!forecast.out.libraries.FirstPrinting(library, number)) return;
+  forecast.out.Line();
+  PrintMonthParagraph(forecast, library, number);
+}
+
 std::string_view CombinationSuffix(int house) {
   switch (house) {
     case 1: return "PRI.30";
@@ -100,9 +109,8 @@ void WriteCombinations(MonthForecast& forecast, int section, std::string_view pr
       const int family = forecast.marks[static_cast<std::size_t>(kKeyPoints[static_cast<std::size_t>(r)])]
                                        [static_cast<std::size_t>(section)][static_cast<std::size_t>(body)];
       if (family == kNoFamily) continue;
-      forecast.out.Line();
-      PrintMonthParagraph(forecast, std::string(prefix) + std::string(suffix),
-                          2 * r - 1 + (family == kConjunction ? 1 : 0) + (body == kJupiter ? 8 : 0));
+      PrintSectionParagraph(forecast, std::string(prefix) + std::string(suffix),
+                            2 * r - 1 + (family == kConjunction ? 1 : 0) + (body == kJupiter ? 8 : 0));
     }
   }
 }
@@ -180,18 +188,15 @@ void WriteLunarReturnSection(MonthForecast& forecast, int section) {
   WritePrologue(forecast, section);
   const int ascendant_house = set.chartPointHouses[1][static_cast<std::size_t>(chart)];
   const int sun_house = set.House(chart, SetPoint::Sun);
-  out.Line();
-  PrintMonthParagraph(forecast, "ASCERIV.30", ascendant_house);
-  out.Line();
-  PrintMonthParagraph(forecast, "SOLERIV.30", sun_house);
+  PrintSectionParagraph(forecast, "ASCERIV.30", ascendant_house);
+  PrintSectionParagraph(forecast, "SOLERIV.30", sun_house);
   const std::array<int, 13> bodies =
       BodiesPerHouse(set, chart,
                      {SetPoint::Moon, SetPoint::Mercury, SetPoint::Venus, SetPoint::Mars, SetPoint::Jupiter,
                       SetPoint::Saturn, SetPoint::Uranus, SetPoint::Neptune, SetPoint::Pluto});
   for (int house = 1; house <= 12; ++house) {
     if (bodies[static_cast<std::size_t>(house)] < kStelliumBodies) continue;
-    out.Line();
-    PrintMonthParagraph(forecast, "stelcasa.30", house);
+    PrintSectionParagraph(forecast, "stelcasa.30", house);
   }
   WriteCombinations(forecast, section, "ASC", ascendant_house);
   WriteCombinations(forecast, section, "SOL", sun_house);

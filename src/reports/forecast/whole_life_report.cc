@@ -38,9 +38,9 @@ std::optional<WholeLifeInputs> GatherInputs(SystemState& state) {
 
 class WholeLifeText {
  public:
-  WholeLifeText(SystemState& state, ParagraphPrinter& printer, const WholeLifeFrame& frame,
-                const LifeTransitTable& table, const WholeLifeInputs& span)
-      : state_(state), printer_(printer), frame_(frame), table_(table), span_(span) {}
+  WholeLifeText(SystemState& state, ReportLibraries& libraries, ParagraphPrinter& printer,
+                const WholeLifeFrame& frame, const LifeTransitTable& table, const WholeLifeInputs& span)
+      : state_(state), libraries_(libraries), printer_(printer), frame_(frame), table_(table), span_(span) {}
 
   void PrintBody(int body) {
     for (int point = 1; point <= kLifeNatalPoints - 1; ++point) {
@@ -72,9 +72,13 @@ class WholeLifeText {
     } else {
       PrintLine();
       printer_.Print(kLifeSingleLibrary, SingleTransitParagraph(body, point, kind));
-      if (point != kLifeAscendant && point != kLifeMidheaven)
-        printer_.Print(kLifeHouseLibrary,
-                       HouseTransitParagraph(body, kind, frame_.houses[static_cast<std::size_t>(point)]));
+      if (point != kLifeAscendant && point != kLifeMidheaven) {
+        // A body that meets several natal points of one house meets that house's paragraph
+        // for each of them: it is printed with the first.
+        const int house_paragraph = HouseTransitParagraph(body, kind, frame_.houses[static_cast<std::size_t>(point)]);
+        if (libraries_.FirstPrinting(kLifeHouseLibrary, house_paragraph))
+          printer_.Print(kLifeHouseLibrary, house_paragraph);
+      }
     }
     PrintLine();
     PrintLine();
@@ -86,6 +90,7 @@ class WholeLifeText {
   void PrintLine(std::string_view line = {}) { state_.files.PrintLine(kReportChannel, line); }
 
   SystemState& state_;
+  ReportLibraries& libraries_;
   ParagraphPrinter& printer_;
   const WholeLifeFrame& frame_;
   const LifeTransitTable& table_;
@@ -143,7 +148,7 @@ void WriteWholeLifeReport(SystemState& state, const ForecastProgress& progress) 
   }
   ephemeris.Close();
 
-  WholeLifeText text(state, printer, frame, table, *inputs);
+  WholeLifeText text(state, libraries, printer, frame, table, *inputs);
   for (int body = kLifeLastBody; body >= kLifeFirstBody; --body) {
     show(TextProgress(body));
     text.PrintBody(body);

@@ -10,7 +10,8 @@
 //     a pair:   paragraph PairTransitParagraph of "vita2.txt";
 //     a single: an empty line, paragraph SingleTransitParagraph of "vita1.txt" and,
 //               but for the Ascendant and Midheaven and for a body in no house,
-//               paragraph HouseTransitParagraph of "vita3.txt";
+//               paragraph HouseTransitParagraph of "vita3.txt" unless an earlier block
+//               printed it (the same body and kind to another point of that house);
 //   and two empty lines;
 //   paragraph 181 of "vita3.txt" (the closing).
 // A period line reads "DAL  3 / 2 / 2004  AL  17 / 6 / 2004 ": the first day the

@@ -105,13 +105,13 @@ void PrintPartnerBlock(NatalReportOutput& out, const Partner& partner) {
   out.PrintLine();
 }
 
+// A sign both partners share is read once: the second request prints nothing.
 void PrintSignParagraphs(NatalReportOutput& out, const Partner& first, const Partner& second) {
-  out.Print("soleasci", first.sunSign);
-  out.Print("lunaasci", first.moonSign);
-  out.Print("veneasci", first.venusSign);
-  if (second.sunSign != first.sunSign) out.Print("soleasci", second.sunSign);
-  if (second.moonSign != first.moonSign) out.Print("lunaasci", second.moonSign);
-  if (second.venusSign != first.venusSign) out.Print("veneasci", second.venusSign);
+  for (const Partner* partner : {&first, &second}) {
+    out.Print("soleasci", partner->sunSign);
+    out.Print("lunaasci", partner->moonSign);
+    out.Print("veneasci", partner->venusSign);
+  }
 }
 
 // Both Suns in one element: water 1, air 2, fire 3, earth 4; 0 when the elements differ.

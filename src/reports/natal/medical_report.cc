@@ -19,8 +19,8 @@ std::string AscendantLibrary(int ascendant_sign) {
 void PrintSunAndAscendant(NatalReportOutput& out, int sun_sign, int ascendant_sign) {
   if (ascendant_sign != 0) out.Print(AscendantLibrary(ascendant_sign), sun_sign);
   // The same-sign reading is paragraph 1 of Ariete's own library: with both in Ariete
-  // it has just been printed.
-  if (sun_sign == ascendant_sign && ascendant_sign != 1) out.Print(kSameSignLibrary, 1);
+  // it has just been printed, and is not printed again.
+  if (sun_sign == ascendant_sign) out.Print(kSameSignLibrary, 1);
 }
 
 // Paragraph 13 of "AMEPIASE.MED" introduces Mars; its fourteenth line is composed from

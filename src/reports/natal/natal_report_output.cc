@@ -14,10 +14,17 @@ NatalReportOutput::NatalReportOutput(SystemState& state, ParagraphPrinterOptions
       libraries_([this](std::string_view file_name) { missing_.emplace_back(file_name); }),
       printer_(state.files, kReportChannel, libraries_, options_) {}
 
-void NatalReportOutput::Print(std::string_view name, int number) { printer_.Print(name, number); }
+bool NatalReportOutput::FirstPrinting(std::string_view name, int number) {
+  return libraries_.FirstPrinting(std::string(name) + options_.file_suffix, number);
+}
+
+void NatalReportOutput::Print(std::string_view name, int number) {
+  if (FirstPrinting(name, number)) printer_.Print(name, number);
+}
 
 void NatalReportOutput::PrintRewriting(std::string_view name, int number,
                                        std::function<void(int line_in_paragraph, std::string& line)> line_hook) {
+  if (!FirstPrinting(name, number)) return;
   ParagraphPrinterOptions options = options_;
   options.line_hook = std::move(line_hook);
   ParagraphPrinter(state_.files, kReportChannel, libraries_, std::move(options)).Print(name, number);

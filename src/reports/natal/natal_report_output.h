@@ -1,7 +1,8 @@
 // What the natal reports share while they print: the libraries of the one report (each
 // read once), the report's paragraph printer on the report channel, and its fixed lines.
 // A library that cannot be read prints nothing and the report goes on; at its end the
-// operator is told, in one box, which files were missing.
+// operator is told, in one box, which files were missing. A report prints each library
+// paragraph once: a request for one it printed already prints nothing.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,8 @@ class NatalReportOutput {
   // `options` make the report's printer (".CHI" after every name for the portrait).
   NatalReportOutput(SystemState& state, ParagraphPrinterOptions options);
 
-  // Paragraph `number` of library `name`; nothing for 0.
+  // Paragraph `number` of library `name`; nothing for 0, nor for a paragraph printed
+  // already.
   void Print(std::string_view name, int number);
   // The same, each line of the paragraph passing through `line_hook` (ParagraphPrinterOptions).
   void PrintRewriting(std::string_view name, int number,
@@ -34,6 +36,8 @@ class NatalReportOutput {
   void TellMissingLibraries() const;
 
  private:
+  bool FirstPrinting(std::string_view name, int number);
+
   SystemState& state_;
   ParagraphPrinterOptions options_;
   std::vector<std::string> missing_;

@@ -243,6 +243,29 @@ TEST_F(MonthForecastTest, CombinationsByHouseGroup) {
                              "SOLSEC.30 6", ""}));
 }
 
+// Fault mended: both returns with three bodies in house 12 printed its "stelcasa.30"
+// paragraph in each section. Return 3 shares the crowded house and the Sun's house with
+// return 2: its section keeps its validity line, its prologue and its Ascendant's own
+// paragraph, and leaves the two repeats out with their empty lines.
+TEST_F(MonthForecastTest, ASectionLeavesOutWhatTheFirstPrinted) {
+  set.grafoDay = {0, 0, 20, 15, 14};
+  set.grafoMonth = {0, 3, 2, 3, 4};
+  set.grafoYear = {0, 2010, 2010, 2010, 2010};
+  set.chartPointHouses[1][2] = 10;
+  set.chartPointHouses[1][3] = 11;
+  for (int chart : {2, 3}) set.chartPointHouses[static_cast<std::size_t>(chart)][kSun] = 3;
+  for (int point : {2, 3, 4}) set.chartPointHouses[2][static_cast<std::size_t>(point)] = 12;
+  for (int point : {5, 8, 9}) set.chartPointHouses[3][static_cast<std::size_t>(point)] = 12;
+  const MonthDayTable table = Table({1, 3, 2010}, 31);
+  MonthForecast forecast = Forecast(table, 15);
+  WriteLunarReturnSection(forecast, 1);
+  WriteLunarReturnSection(forecast, 2);
+  EXPECT_EQ(Output(), Lines({"", "RIVOLUZIONE LUNARE VALIDA DAL  20 / 2 / 2010 AL  15 / 3 / 2010", "", "prologo.30 9",
+                             "", "", "ASCERIV.30 10", "", "", "SOLERIV.30 3", "", "", "stelcasa.30 12", "", "",
+                             "RIVOLUZIONE LUNARE VALIDA DAL  15 / 3 / 2010 AL  14 / 4 / 2010", "", "prologo.30 10",
+                             "", "", "ASCERIV.30 11", ""}));
+}
+
 // March 2010: the Sun in natal house 1 all month, Mars entering house 2 on the last
 // day after leaving it and coming back.
 TEST_F(MonthForecastTest, HouseStays) {
@@ -286,8 +309,11 @@ TEST_F(MonthForecastReportTest, HeadOfTheReport) {
                                         std::string(26, ' ') + "P R E M E S S A", "premessa.30 1", "", "",
                                         "prologo.30 1", "", ""})))
       << report;
-  EXPECT_TRUE(report.ends_with(Lines({"RIVOLUZIONE LUNARE VALIDA DAL  19 / 3 / 2010 AL  16 / 4 / 2010", "",
-                                      "prologo.30 10", "", "", "ASCERIV.30 1", "", "", "SOLERIV.30 4", ""})))
+  // The returns of the fixture share their houses: the second section prints its
+  // prologue alone.
+  EXPECT_TRUE(report.ends_with(Lines({"", "ASCERIV.30 1", "", "", "SOLERIV.30 4", "", "",
+                                      "RIVOLUZIONE LUNARE VALIDA DAL  19 / 3 / 2010 AL  16 / 4 / 2010", "",
+                                      "prologo.30 10", ""})))
       << report;
   EXPECT_FALSE(platform::FileExists("grafo"));
   EXPECT_EQ(progress.size(), 32u);

@@ -229,6 +229,22 @@ TEST_F(WholeLifeReportTest, TheAnglesAskNoHouseParagraph) {
             std::string(kIntroduction) + "DAL  1 / 2 / 1904  AL  2 / 2 / 1904 \r\n\r\nuno 162\r\n\r\n\r\n" + kClosing);
 }
 
+// Fault mended: Saturn on natal Mars and later on natal Jupiter, both in the first house,
+// printed that house's "vita3.txt" paragraph under each; the second block keeps its
+// period and its own paragraph.
+TEST_F(WholeLifeReportTest, AHousesParagraphOncePerReport) {
+  WriteTransits([](const CalendarDate& date, EphemerisDay& day) {
+    if (date == CalendarDate{1, 3, 1905}) Move(day, kSaturn, 46);  // on Mars alone
+    if (date == CalendarDate{1, 3, 1906}) Move(day, kSaturn, 54);  // on Jupiter alone
+  });
+  EXPECT_EQ(Run(), std::string(kIntroduction) +
+                       "DAL  1 / 3 / 1905  AL  2 / 3 / 1905 \r\n"
+                       "\r\nuno 123\r\ntre 109\r\n\r\n\r\n"
+                       "DAL  1 / 3 / 1906  AL  2 / 3 / 1906 \r\n"
+                       "\r\nuno 132\r\n\r\n\r\n" +
+                       kClosing);
+}
+
 TEST_F(WholeLifeReportTest, SixCalendarYearsOfDaysAndTheProgress) {
   WriteTransits([](const CalendarDate&, EphemerisDay&) {});
   for (const auto& [year, days] : {std::pair{"1904", 2192u}, std::pair{"1901", 2191u}}) {

@@ -312,6 +312,27 @@ TEST_F(YearForecastTest, SolarReturnSectionOfHardHousesAndAPointInNoHouse) {
                              "E SOLE DI RIVOLUZIONE IN CASA  0", "COMBIN.730 5 testo", ""}));
 }
 
+// Fault mended: two returns with three bodies in their house 5 printed its "stecase.730"
+// paragraph in each section. Return 3 shares the crowded house and the Sun's house with
+// return 2: its section keeps its validity line and its Ascendant's own paragraph.
+TEST_F(YearForecastTest, ASectionLeavesOutWhatAnEarlierOnePrinted) {
+  set.grafoDay = {0, 0, 14, 14};
+  set.grafoMonth = {0, 0, 7, 7};
+  set.grafoYear = {0, 0, 2010, 2011};
+  set.chartPointHouses[1][2] = 10;
+  set.chartPointHouses[1][3] = 4;
+  for (int chart : {2, 3}) set.chartPointHouses[static_cast<std::size_t>(chart)][kSun] = 3;
+  for (int point : {2, 3, 4}) set.chartPointHouses[2][static_cast<std::size_t>(point)] = 5;
+  for (int point : {5, 8, 9}) set.chartPointHouses[3][static_cast<std::size_t>(point)] = 5;
+  const TransitDayTable table = Table({1, 3, 2011}, 1);
+  YearForecast forecast = Forecast(table);
+  WriteSolarReturnSection(forecast, 2);
+  WriteSolarReturnSection(forecast, 3);
+  EXPECT_EQ(Output(), Lines({"", "RIVOLUZIONE SOLARE VALIDA DAL 14/7/2010 AL 14/7/2011", "", "SOLCASRS.730 3", "",
+                             "ASCCASRS.730 10", "", "", "stecase.730 5", "", "",
+                             "RIVOLUZIONE SOLARE VALIDA DAL 14/7/2011 AL 14/7/2012", "", "ASCCASRS.730 4", ""}));
+}
+
 // A return's Sun in its house 8 reads the same marks a second time from COMBIN2.730,
 // whose lines stay as written.
 TEST_F(YearForecastTest, CombinationFromTheReturnsSun) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/text_library.h"
 #include "natal_fixture.h"
 
@@ -113,6 +115,19 @@ TEST_F(MedicalReportTest, SectionsChosenByTheChart) {
        {{M("AMEDCASE", 11)}}},
   };
   CheckCases(WriteMedicalReport, cases);
+}
+
+// Fault mended: a planet on both angles (the Ascendant and the Midheaven a few degrees
+// apart, as in the far north) printed its "AMEDDOMI.MED" paragraph twice.
+TEST_F(MedicalReportTest, APlanetOnBothAnglesIsReadOnce) {
+  testing::TestChart chart = testing::SpreadChart();
+  chart.houses[1] = 6;
+  chart.houses[10] = 10;
+  chart.points[6] = 8;  // Jupiter
+  testing::Orbs orbs = testing::OrbsOff();
+  orbs[1] = 3;
+  const std::vector<std::string> lines = Compose(WriteMedicalReport, chart, orbs);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), M("AMEDDOMI", 6)), 1);
 }
 
 // The fourteenth line of paragraph 13 of "AMEPIASE.MED", counted within that paragraph
