@@ -21,14 +21,15 @@ enum class FamilyRule {
   kSharedPhrases,
 };
 
-// The rules the shipped texts are held to. kUsualHouse, kDatePointers and kSharedPhrases
-// find habits the Sun-through-Ascendant readings and the forecasts are being rewritten
-// out of: each is added here once the rewritten texts keep it.
-constexpr FamilyRule kEnforcedRules[] = {
+// Every rule, in the order its faults are told.
+constexpr FamilyRule kRules[] = {
     FamilyRule::kReaderSex,
     FamilyRule::kGivenNames,
     FamilyRule::kRepeatedSentences,
     FamilyRule::kFormulas,
+    FamilyRule::kUsualHouse,
+    FamilyRule::kDatePointers,
+    FamilyRule::kSharedPhrases,
 };
 
 // Words of a fault read and kept on purpose, by rule and family folder: the quoted words
@@ -465,7 +466,7 @@ std::vector<std::string> FamilyRuleFaults(const Family& family, const std::vecto
   const std::vector<WrittenText> texts = WrittenTexts(files);
   std::vector<std::string> faults;
   std::set<const KeptWords*> kept_and_found;
-  for (FamilyRule rule : kEnforcedRules) {
+  for (FamilyRule rule : kRules) {
     for (const std::string& fault : RuleFaults(rule, files, texts)) {
       const auto kept = std::find_if(std::begin(kKeptWords), std::end(kKeptWords), [&](const KeptWords& kept) {
         return kept.rule == rule && kept.family == family.folder &&
@@ -479,9 +480,7 @@ std::vector<std::string> FamilyRuleFaults(const Family& family, const std::vecto
     }
   }
   for (const KeptWords& kept : kKeptWords) {
-    const bool enforced = std::find(std::begin(kEnforcedRules), std::end(kEnforcedRules), kept.rule) !=
-                          std::end(kEnforcedRules);
-    if (enforced && kept.family == family.folder && !kept_and_found.contains(&kept))
+    if (kept.family == family.folder && !kept_and_found.contains(&kept))
       faults.push_back(family.folder + ": the kept words \"" + std::string(kept.words) + "\" stand in no text any more");
   }
   return faults;

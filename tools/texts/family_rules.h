@@ -8,8 +8,7 @@
 // A fault quotes the words that made it. The words of a fault read and kept on purpose
 // (a noun after "lei diventa", say) are listed as the family's exceptions in
 // family_rules.cc, and a listed exception that no text holds any more is a fault too, so
-// the list never outlives its reason. Which rules FamilyRuleFaults applies is listed
-// there too (kEnforcedRules): a rule joins the list once the shipped texts keep it.
+// the list never outlives its reason.
 #pragma once
 
 #include <string>
