@@ -1,5 +1,8 @@
 #include "reports/natal/medical_report.h"
 
+#include <string_view>
+#include <vector>
+
 #include "reports/natal/natal_analysis.h"
 #include "reports/natal/natal_report_output.h"
 
@@ -23,11 +26,29 @@ void PrintSunAndAscendant(NatalReportOutput& out, int sun_sign, int ascendant_si
   if (sun_sign == ascendant_sign) out.Print(kSameSignLibrary, 1);
 }
 
+// The libraries' line width: every full line of a paragraph is justified to it.
+constexpr std::size_t kLibraryLineWidth = 65;
+
+// The words spread over the line width like the libraries' own lines, the blanks left
+// over going one each to the first gaps.
+std::string JustifiedLine(const std::vector<std::string_view>& words) {
+  std::size_t letters = 0;
+  for (std::string_view word : words) letters += word.size();
+  const std::size_t gaps = words.size() - 1;
+  const std::size_t blanks = kLibraryLineWidth > letters + gaps ? kLibraryLineWidth - letters : gaps;
+  std::string line(words.front());
+  for (std::size_t gap = 0; gap < gaps; ++gap) {
+    line.append(blanks / gaps + (gap < blanks % gaps ? 1 : 0), ' ');
+    line += words[gap + 1];
+  }
+  return line;
+}
+
 // Paragraph 13 of "AMEPIASE.MED" introduces Mars; its fourteenth line is composed from
-// the sign of Mars, counted within the paragraph.
+// the sign of Mars, counted within the paragraph, and justified like its neighbours.
 void PrintMars(NatalReportOutput& out, int mars_sign) {
   const std::string mars_line =
-      "situato  in " + std::string(SignName(mars_sign)) + " colora  la  sua  aggressivita'  in   modo";
+      JustifiedLine({"situato", "in", SignName(mars_sign), "colora", "la", "sua", "aggressivita'", "in", "modo"});
   out.PrintRewriting("AMEPIASE.MED", 13, [&mars_line](int line_in_paragraph, std::string& line) {
     if (line_in_paragraph == 14) line = mars_line;
   });

@@ -147,8 +147,9 @@ TEST_F(MedicalReportTest, TheMarsLineReplacesTheFourteenthLineOfParagraph13) {
 
   testing::WriteBytes("AMEPIASE.MED", library(15));
   std::vector<std::string> lines = Compose(WriteMedicalReport, chart, testing::OrbsOff());
+  // Justified to the 65 columns of its neighbours (it was a ragged 58 to 64).
   EXPECT_TRUE(testing::ContainsRun(
-      lines, {"p13 r13", "situato  in Ariete colora  la  sua  aggressivita'  in   modo", "p13 r15", "p14 r1"}));
+      lines, {"p13 r13", "situato   in   Ariete   colora   la  sua  aggressivita'  in  modo", "p13 r15", "p14 r1"}));
   EXPECT_FALSE(testing::ContainsLine(lines, "p13 r14"));
 
   testing::WriteBytes("AMEPIASE.MED", library(13));
