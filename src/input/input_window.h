@@ -12,10 +12,13 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <vector>
 
-#include "common/system_state.h"
 #include "common/coordinate_entry.h"
+#include "common/system_state.h"
+#include "input/summer_time.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -64,6 +67,9 @@ class Form4 : public platform::Form {
   void FocusFirstEmptyField();
   void ClearInputFields();
   void ClearReturnPlaceFields();
+  // The time flag set from outside the summer-time step (a recalled subject, the unknown
+  // time, nothing): such a mark stays as set, whatever the boxes become.
+  void SetTimeFlag(std::string_view flag);
   // A group's return keeps the subject's birth data and period, with the archive
   // buttons beside them, disabled (and shows the return place); its next subject gets
   // them back. The two store buttons are not unlocked: they follow their own rules
@@ -181,6 +187,8 @@ class Form4 : public platform::Form {
 
   SystemState& state_;
   bool first_activation_ = true;
+  // The hour the summer-time step took off while its mark "S" stands.
+  std::optional<SummerTimeCorrection> summer_correction_;
 };
 
 }  // namespace zephon

@@ -78,8 +78,13 @@ bool Form4::FocusFirstAvailable(std::initializer_list<Control*> targets) {
 
 void Form4::ClearInputFields() {
   for (TextBox* box : EntryBoxes()) box->SetText("");
-  Label8.SetCaption("");
+  SetTimeFlag("");
   FocusFirstEmptyField();
+}
+
+void Form4::SetTimeFlag(std::string_view flag) {
+  summer_correction_.reset();
+  Label8.SetCaption(flag);
 }
 
 void Form4::ClearReturnPlaceFields() {
@@ -153,7 +158,7 @@ void Form4::ApplyUnknownTimeRule() {
   Text6.SetText(UnknownTimeFill::kZone);
   Text7.SetText(UnknownTimeFill::kLongitude);
   Text9.SetText(UnknownTimeFill::kLatitude);
-  Label8.SetCaption(UnknownTimeFill::kTimeFlag);
+  SetTimeFlag(UnknownTimeFill::kTimeFlag);
   FocusFirstEmptyField();
 }
 
@@ -195,11 +200,19 @@ void Form4::Text17_Change() {
 
 // --- Leaving the minutes: the date check and summer time ---
 
+// Under a mark the step set itself, a date or time changed since is checked again from
+// what was typed; a mark set any other way stays.
 void Form4::Text3_LostFocus(int index) {
   if (index != 1) return;
-  const MinutesLeftResult result = CheckBirthDateAndSummerTime(
-      state_.files, {Text2[0].Text(), Text2[1].Text(), Text2[2].Text(), Text3[0].Text(), Text3[1].Text()},
-      Label8.Caption());
+  BirthTimeTexts boxes{Text2[0].Text(), Text2[1].Text(), Text2[2].Text(), Text3[0].Text(), Text3[1].Text()};
+  std::string flag = Label8.Caption();
+  std::optional<BirthTimeTexts> again;
+  if (summer_correction_) again = TextsToCheckAgain(*summer_correction_, boxes);
+  if (again) {
+    boxes = *again;
+    flag.clear();
+  }
+  const MinutesLeftResult result = CheckBirthDateAndSummerTime(state_.files, boxes, flag);
   if (result.refused_at) {
     const int field = *result.refused_at == DateField::Day ? 0 : *result.refused_at == DateField::Month ? 1 : 2;
     Text2[field].SetFocus();
@@ -207,13 +220,18 @@ void Form4::Text3_LostFocus(int index) {
     return;
   }
   if (!result.problem.empty()) platform::MsgBox(result.problem);
-  if (result.mark_summer_time) Label8.SetCaption("S");
-  if (!result.rewritten) return;
-  Text2[0].SetText(result.rewritten->day);
-  Text2[1].SetText(result.rewritten->month);
-  Text2[2].SetText(result.rewritten->year);
-  Text3[0].SetText(result.rewritten->hour);
-  Text3[1].SetText(result.rewritten->minute);
+  const std::optional<BirthTimeTexts> written = result.rewritten ? result.rewritten : again;
+  if (again) SetTimeFlag("");
+  if (result.mark_summer_time) {
+    Label8.SetCaption("S");
+    summer_correction_ = SummerTimeCorrection{boxes, *result.rewritten};
+  }
+  if (!written) return;
+  Text2[0].SetText(written->day);
+  Text2[1].SetText(written->month);
+  Text2[2].SetText(written->year);
+  Text3[0].SetText(written->hour);
+  Text3[1].SetText(written->minute);
 }
 
 // --- Enter chains ---
@@ -307,6 +325,6 @@ void Form4::Command9_Click() {
 }
 
 // Only the mark goes: the time fields and the unknown-time state stay.
-void Form4::Label8_Click() { Label8.SetCaption(""); }
+void Form4::Label8_Click() { SetTimeFlag(""); }
 
 }  // namespace zephon

@@ -1,5 +1,7 @@
 #include "input/summer_time.h"
 
+#include <array>
+
 #include "common/file_channels.h"
 #include "common/legal_time_window.h"
 #include "common/number_text.h"
@@ -75,6 +77,24 @@ MinutesLeftResult CheckBirthDateAndSummerTime(platform::FileChannels& files,
         FormatNumber(moment.minute, "00")};
   }
   return result;
+}
+
+std::optional<BirthTimeTexts> TextsToCheckAgain(const SummerTimeCorrection& correction, const BirthTimeTexts& now) {
+  const auto boxes = [](const BirthTimeTexts& t) {
+    return std::array<const std::string*, 5>{&t.day, &t.month, &t.year, &t.hour, &t.minute};
+  };
+  BirthTimeTexts again = now;
+  const auto typed = boxes(correction.typed), written = boxes(correction.written), current = boxes(now);
+  const std::array<std::string*, 5> result{&again.day, &again.month, &again.year, &again.hour, &again.minute};
+  bool changed = false;
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    if (*current[i] == *written[i])
+      *result[i] = *typed[i];
+    else
+      changed = true;
+  }
+  if (!changed) return std::nullopt;
+  return again;
 }
 
 }  // namespace zephon

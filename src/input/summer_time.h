@@ -51,4 +51,18 @@ MinutesLeftResult CheckBirthDateAndSummerTime(platform::FileChannels& files,
                                               const BirthTimeTexts& typed,
                                               std::string_view time_flag);
 
+// An hour the summer-time step took off: the five boxes as typed and as it wrote them.
+// The window keeps it while the step's own mark "S" stands, so that a date or time
+// corrected afterwards is checked again rather than kept under a stale mark.
+struct SummerTimeCorrection {
+  BirthTimeTexts typed;
+  BirthTimeTexts written;
+};
+
+// The boxes to check again once the operator has changed some of them under the step's
+// mark: a box typed anew keeps its text, a box still holding what the step wrote gives
+// back what was typed there (so no hour is ever taken off twice). Nothing when no box
+// changed.
+std::optional<BirthTimeTexts> TextsToCheckAgain(const SummerTimeCorrection& correction, const BirthTimeTexts& now);
+
 }  // namespace zephon

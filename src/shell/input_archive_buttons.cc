@@ -59,7 +59,7 @@ void FillSubject(Form4& form, const SubjectBoxes& subject) {
   form.Text3[0].SetText(subject.hour);
   form.Text3[1].SetText(subject.minutes);
   form.Text3[2].SetText(subject.seconds);
-  form.Label8.SetCaption(subject.timeFlag);
+  form.SetTimeFlag(subject.timeFlag);
   const PlaceBoxes birthplace{subject.place, subject.zone, subject.longitude, subject.latitude};
   PutPlace(form.BirthPlaceBoxes(), birthplace);
   FillPeriodWithToday(form);
@@ -73,7 +73,7 @@ void ClearSubject(Form4& form) {
   for (int i = 0; i < 3; ++i) form.Text2[i].SetText("");
   form.Text3[0].SetText("");
   form.Text3[1].SetText("");
-  form.Label8.SetCaption("");
+  form.SetTimeFlag("");
   for (platform::TextBox* box : form.BirthPlaceBoxes()) box->SetText("");
   form.Command1.SetEnabled(true);
 }

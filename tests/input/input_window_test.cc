@@ -324,6 +324,45 @@ TEST_F(Form4Test, LeavingTheMinutesTakesSummerTimeOffOnce) {
   EXPECT_EQ(f.Text3[0].Text(), "23");  // never a second hour
 }
 
+// Fault guarded: a mark "S" the window had set stayed when the date was corrected to a
+// winter day, and the January chart said "(ora corretta estiva)" with its hour as typed.
+// A date or time changed under the window's own mark is checked again from what was
+// typed; a mark set otherwise (a recalled subject) stays.
+TEST_F(Form4Test, ACorrectedDateIsCheckedAgainForSummerTime) {
+  struct Case {
+    const char *day, *month, *year, *hour;  // the correction; nullptr: the box left as it is
+    bool recalledMark;                      // the "S" came with a recalled subject
+    std::string expected;                   // day month year hour minutes flag
+  };
+  const Case cases[] = {
+      {"15", "1", "1988", "10", false, "15 01 1988 10 00 "},       // the hour typed again
+      {"15", "1", "1988", nullptr, false, "15 01 1988 10 00 "},    // the hour the window wrote
+      {"21", nullptr, nullptr, nullptr, false, "21 07 1985 09 00 S"},  // still summer: one hour, once
+      {"15", "1", "1988", nullptr, true, "15 1 1988 09 00 S"},  // as typed: a mark stops the step
+  };
+  for (const Case& c : cases) {
+    Form4& f = Open(kPersonality, {1, 0, 0});
+    f.Text2[0].TypeByUser("20");
+    f.Text2[1].TypeByUser("7");
+    f.Text2[2].TypeByUser("1985");
+    f.Text3[0].TypeByUser("10");
+    Enter(f.Text3[1], "00");
+    ASSERT_EQ(f.Text3[0].Text() + f.Label8.Caption(), "09S");
+    if (c.recalledMark) f.SetTimeFlag("S");
+    const std::pair<platform::TextBox*, const char*> corrections[] = {
+        {&f.Text2[0], c.day}, {&f.Text2[1], c.month}, {&f.Text2[2], c.year}, {&f.Text3[0], c.hour}};
+    for (const auto& [box, text] : corrections) {
+      if (!text) continue;
+      box->FocusByUser();
+      box->EditedByUser(text, static_cast<int>(std::string_view(text).size()));
+    }
+    Enter(f.Text3[1]);
+    EXPECT_EQ(f.Text2[0].Text() + " " + f.Text2[1].Text() + " " + f.Text2[2].Text() + " " + f.Text3[0].Text() +
+                  " " + f.Text3[1].Text() + " " + f.Label8.Caption(),
+              c.expected);
+  }
+}
+
 TEST_F(Form4Test, AnImpossibleDateSendsTheFocusBackToItsField) {
   Form4& f = Open(kPersonality, {1, 0, 0});
   f.Text2[0].TypeByUser("31");

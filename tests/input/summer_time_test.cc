@@ -152,5 +152,25 @@ TEST(ShippedSummerTimeTable, CoversItalianSummerTime) {
   std::filesystem::current_path(previous);
 }
 
+TEST(SummerTimeCorrectionTest, BoxesStillAsWrittenGiveBackWhatWasTyped) {
+  const SummerTimeCorrection correction{{"01", "08", "1980", "00", "30"}, {"31", "07", "1980", "23", "30"}};
+  struct Case {
+    BirthTimeTexts now;
+    std::optional<BirthTimeTexts> expected;
+  };
+  const Case cases[] = {
+      {{"31", "07", "1980", "23", "30"}, std::nullopt},                         // nothing changed
+      {{"15", "01", "1988", "23", "30"}, BirthTimeTexts{"15", "01", "1988", "00", "30"}},  // date typed anew
+      {{"31", "07", "1980", "10", "30"}, BirthTimeTexts{"01", "08", "1980", "10", "30"}},  // hour typed anew
+  };
+  for (const Case& c : cases) {
+    const std::optional<BirthTimeTexts> again = TextsToCheckAgain(correction, c.now);
+    ASSERT_EQ(again.has_value(), c.expected.has_value()) << c.now.day << c.now.hour;
+    if (!again) continue;
+    EXPECT_EQ(again->day + again->month + again->year + again->hour + again->minute,
+              c.expected->day + c.expected->month + c.expected->year + c.expected->hour + c.expected->minute);
+  }
+}
+
 }  // namespace
 }  // namespace zephon
