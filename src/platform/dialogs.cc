@@ -59,7 +59,13 @@ std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> b
 MessageAnswer MsgBox(std::string_view text, MessageButtons buttons, MessageIcon icon,
                      std::string_view title, int default_button) {
   return DialogSlot()->ShowMessage(
-      MessageRequest{std::string(text), std::string(title), buttons, icon, default_button});
+      MessageRequest{std::string(text), std::string(title), buttons, icon, default_button, {}});
+}
+
+MessageAnswer MsgBoxNamingCharacters(std::string_view text, std::string_view characters, MessageButtons buttons,
+                                     MessageIcon icon, int default_button) {
+  return DialogSlot()->ShowMessage(
+      MessageRequest{std::string(text), {}, buttons, icon, default_button, std::string(characters)});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view default_text) {

@@ -22,6 +22,8 @@ struct MessageRequest {
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
   int default_button = 1;  // 1-based, among the buttons shown
+  // Characters the program's encoding cannot hold, shown after the text (UTF-8).
+  std::string named_characters;
 };
 
 // What a back end answers for the dialogs.
@@ -48,6 +50,11 @@ std::unique_ptr<DialogBackend> SetDialogBackend(std::unique_ptr<DialogBackend> b
 MessageAnswer MsgBox(std::string_view text, MessageButtons buttons = MessageButtons::Ok,
                      MessageIcon icon = MessageIcon::None, std::string_view title = {},
                      int default_button = 1);
+// A box whose text ends by naming characters that Windows-1252 lacks: `characters`
+// in UTF-8, shown right after `text`.
+MessageAnswer MsgBoxNamingCharacters(std::string_view text, std::string_view characters,
+                                     MessageButtons buttons = MessageButtons::Ok,
+                                     MessageIcon icon = MessageIcon::None, int default_button = 1);
 std::string InputBox(std::string_view prompt, std::string_view title = {},
                      std::string_view default_text = {});
 // The warning sound with which a window refuses what it was given.

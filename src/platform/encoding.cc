@@ -1,5 +1,6 @@
 #include "platform/encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zephon::platform {
@@ -30,6 +31,28 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
+// Typographic signs without a Windows-1252 form, and the plain sign each is held as.
+struct PlainForm {
+  char32_t code;
+  char plain;
+};
+constexpr PlainForm kPlainForms[] = {
+    {0x2010, '-'}, {0x2011, '-'}, {0x2012, '-'}, {0x2015, '-'}, {0x2212, '-'},  // hyphens, dashes, minus
+    {0x2032, '\''}, {0x2033, '"'},  // prime, double prime (minutes and seconds of arc)
+};
+
+// Appends the character to a list of distinct characters, blank-separated.
+void NameOnce(std::string& names, std::string_view character) {
+  std::size_t at = 0;
+  while (at < names.size()) {
+    const std::size_t end = std::min(names.find(' ', at), names.size());
+    if (std::string_view(names).substr(at, end - at) == character) return;
+    at = end + 1;
+  }
+  if (!names.empty()) names += ' ';
+  names += character;
+}
+
 char ByteOf(char32_t code) {
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
   for (int i = 0; i < 32; ++i)
@@ -47,14 +70,14 @@ std::string Utf8FromWindows1252(std::string_view text) {
   return out;
 }
 
-std::string Windows1252FromUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+Windows1252Text ConvertToWindows1252(std::string_view text) {
+  Windows1252Text out;
+  out.text.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-      out += '?';
+      out.text += '?';
       ++i;
       continue;
     }
@@ -66,14 +89,26 @@ std::string Windows1252FromUtf8(std::string_view text) {
       code = (code << 6) | (next & 0x3F);
     }
     if (!valid) {
-      out += '?';
+      out.text += '?';
       ++i;
       continue;
     }
-    out += ByteOf(code);
+    const std::string_view character = text.substr(i, static_cast<std::size_t>(length));
     i += static_cast<std::size_t>(length);
+    const auto plain = std::find_if(std::begin(kPlainForms), std::end(kPlainForms),
+                                    [code](const PlainForm& form) { return form.code == code; });
+    if (plain != std::end(kPlainForms)) {
+      out.text += plain->plain;
+      NameOnce(out.folded, character);
+      continue;
+    }
+    const char byte = ByteOf(code);
+    out.text += byte;
+    if (byte == '?' && code != '?') NameOnce(out.lost, character);
   }
   return out;
 }
+
+std::string Windows1252FromUtf8(std::string_view text) { return ConvertToWindows1252(text).text; }
 
 }  // namespace zephon::platform

@@ -14,6 +14,8 @@ TextBox::TextBox(ControlHost& host, std::string name, int index)
 
 void TextBox::ChangeText(std::string text, int caret) {
   text_ = std::move(text);
+  folded_.clear();
+  lost_.clear();
   sel_start_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
   sel_length_ = 0;
   Notify(Aspect::Text);
@@ -67,12 +69,14 @@ void TextBox::TypeByUser(std::string_view text) {
   for (char c : text) Host().PressKeyByUser(static_cast<unsigned char>(c));
 }
 
-void TextBox::EditedByUser(std::string_view text, int caret) {
+void TextBox::EditedByUser(std::string_view text, int caret, const Windows1252Text& converted) {
   if (text == text_) {
     sel_start_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
-    return;
+  } else {
+    ChangeText(std::string(text), caret);
   }
-  ChangeText(std::string(text), caret);
+  folded_ = converted.folded;
+  lost_ = converted.lost;
 }
 
 void TextBox::DefaultKeyAction(int key) {

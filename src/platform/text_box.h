@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/control.h"
+#include "platform/encoding.h"
 
 namespace zephon::platform {
 
@@ -33,13 +34,20 @@ class TextBox : public Control {
   // The operator types `text`: the box takes the focus, then each character goes
   // through KeyPress like a key.
   void TypeByUser(std::string_view text);
-  // The operator's editing as the back end saw it: the whole new text and caret.
-  void EditedByUser(std::string_view text, int caret);
+  // The operator's editing as the back end saw it: the whole new text and caret, and
+  // what its conversion to the program's encoding had to change (encoding.h).
+  void EditedByUser(std::string_view text, int caret, const Windows1252Text& converted = {});
+  // What the conversion changed in the operator's last editing: the signs given their
+  // plain form and the characters lost (UTF-8). Empty again once code assigns a text.
+  const std::string& FoldedSigns() const { return folded_; }
+  const std::string& LostCharacters() const { return lost_; }
   void DefaultKeyAction(int key) override;
 
  private:
   void ChangeText(std::string text, int caret);
   std::string text_;
+  std::string folded_;
+  std::string lost_;
   int max_length_ = 0;
   int sel_start_ = 0;
   int sel_length_ = 0;

@@ -9,6 +9,7 @@
 #include "common/numeric.h"
 #include "common/program_table.h"
 #include "common/text_case.h"
+#include "common/typed_text.h"
 #include "input/birth_date.h"
 #include "input/input_window.h"
 #include "platform/dialogs.h"
@@ -62,6 +63,12 @@ bool PeriodMissing(Form4& w, int code) {
   platform::MsgBox(kNoPeriodChosenRefusal);
   w.Combo1.SetFocus();
   return true;
+}
+
+bool TypedTextAccepted(Form4& w) {
+  return AcceptTypedText({{"il nome", &w.Text1},
+                          {"il luogo di nascita", &w.Text4},
+                          {"il luogo della rivoluzione", &w.Text5}});
 }
 
 void WriteLastSubject(ShellContext& shell, const Form4& w) {
@@ -165,7 +172,7 @@ void AcceptChart(ShellContext& shell, Form4& w) {
     w.FocusFirstEmptyField();
     return;
   }
-  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.GroupPeriodRefused() ||
+  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.GroupPeriodRefused() || !TypedTextAccepted(w) ||
       !FindLunarReturnsOfSubject(shell, w))
     return;
   // Only a chart that passed the checks may become the last subject.

@@ -60,5 +60,27 @@ TEST(EncodingTest, Windows1252RoundTrip) {
   EXPECT_EQ(Windows1252FromUtf8("a\xC3"), "a?");
 }
 
+// Fault guarded: a name typed in Greek or Cyrillic was stored as "?????" without a word.
+// The conversion names what it cannot write, and gives typographic signs that
+// Windows-1252 lacks their plain form.
+TEST(EncodingTest, WhatTheConversionChangesIsNamed) {
+  const struct {
+    const char *utf8, *text, *folded, *lost;
+  } rows[] = {
+      {"M\xC3\xBCller \xE2\x80\x93 Citt\xC3\xA0", "M\xFCller \x96 Citt\xE0", "", ""},  // all in Windows-1252
+      {"\xCE\x91\xCE\xBB\xCE\xB1", "???", "", "\xCE\x91 \xCE\xBB \xCE\xB1"},         // Greek, each named once
+      {"\xD0\x96\xD0\x96" "a", "??a", "", "\xD0\x96"},                              // Cyrillic
+      {"12\xC2\xB0" "29\xE2\x80\xB2 \xE2\x88\x92" "5", "12\xB0" "29' -5", "\xE2\x80\xB2 \xE2\x88\x92",
+       ""},  // prime, minus
+      {"a?b", "a?b", "", ""},  // a question mark typed is no lost letter
+  };
+  for (const auto& row : rows) {
+    const Windows1252Text converted = ConvertToWindows1252(row.utf8);
+    EXPECT_EQ(converted.text, row.text) << row.utf8;
+    EXPECT_EQ(converted.folded, row.folded) << row.utf8;
+    EXPECT_EQ(converted.lost, row.lost) << row.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace zephon::platform

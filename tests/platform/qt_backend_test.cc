@@ -103,6 +103,22 @@ TEST_F(QtBackendTest, KeysTypedIntoTheWidgetsGiveTheSameEventsAsHeadless) {
   EXPECT_EQ(WidgetOf<QLineEdit>(form, "Text1(1)").text(), QString::fromUtf8("Citt\xC3\xA0"));
 }
 
+TEST_F(QtBackendTest, LettersTypedThatTheFilesCannotHoldAreKeptNamed) {
+  DemoForm form;
+  form.Show();
+  QCoreApplication::processEvents();
+  auto& box = WidgetOf<QLineEdit>(form, "Text1(0)");
+  box.setFocus();
+  box.insert(QString::fromUtf8("\xCE\x91\xCE\xBB\xCE\xB1 12\xE2\x80\xB2"));
+  emit box.textEdited(box.text());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Text1[0].Text(), "??? 12'");
+  EXPECT_EQ(form.Text1[0].LostCharacters(), "\xCE\x91 \xCE\xBB \xCE\xB1");
+  EXPECT_EQ(form.Text1[0].FoldedSigns(), "\xE2\x80\xB2");
+  form.Text1[0].SetText("Roma");
+  EXPECT_EQ(form.Text1[0].LostCharacters(), "");
+}
+
 TEST_F(QtBackendTest, KeyPreviewAndAHandlerThatUnloadsTheWindow) {
   DemoForm form;
   form.Show();

@@ -117,6 +117,32 @@ TEST_F(ChartAcceptanceTest, AnIncompleteChartIsNeitherQueuedNorKeptAsLastSubject
   EXPECT_EQ(state.job.currentRecord, 2);
 }
 
+// Fault guarded: a name typed in Greek was queued and archived as "?????" without a
+// word. CONTINUA names the characters the files cannot hold and lets the operator go
+// back to correct them; typographic signs are only told.
+TEST_F(ChartAcceptanceTest, CharactersTheFilesCannotHoldAreNamedBeforeQueuing) {
+  Form4& w = Open(MenuProgram::ProgChisei);
+  Fill(w, "9", "7", "1950");
+  w.Text1.EditedByUser("????", 4, platform::ConvertToWindows1252("\xCE\x91\xCE\xBD\xCE\xBD\xCE\xB1"));
+  w.Text4.EditedByUser("Saint-Lo", 8, platform::ConvertToWindows1252("Saint\xE2\x80\x90Lo"));
+  const std::string question =
+      "Il nome contiene caratteri che i file del programma non possono scrivere: nell'archivio, nel tema e "
+      "nelle stampe diventerebbero \"?\". Continuare comunque (S\xEC) o tornare a correggere (No)?";
+  session->ExpectMessage(question, MessageAnswer::No);
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownRequests().back().named_characters, "\xCE\x91 \xCE\xBD \xCE\xB1");
+  EXPECT_EQ(QueuedBytes(), 0);
+  EXPECT_EQ(w.ActiveControl(), &w.Text1);
+
+  session->ExpectMessage(question, MessageAnswer::Yes);
+  session->ExpectMessage("Lineette, segni meno e apici tipografici vengono scritti nella forma semplice");
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownRequests().back().named_characters, "\xE2\x80\x90");
+  EXPECT_EQ(Queued().substr(3, 4), "????");
+}
+
 // Fault guarded: a date changed after the minutes box lost focus (or recalled, or
 // filled by TEST) was queued without a check.
 TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {

@@ -103,7 +103,8 @@ QtBackend::QtBackend() { QGuiApplication::setQuitOnLastWindowClosed(false); }
 QtBackend::~QtBackend() = default;
 
 MessageAnswer QtBackend::ShowMessage(const MessageRequest& request) {
-  QMessageBox box(IconOf(request.icon), TitleOf(request.title), ToQString(request.text), QMessageBox::NoButton,
+  QMessageBox box(IconOf(request.icon), TitleOf(request.title),
+                  ToQString(request.text) + QString::fromUtf8(request.named_characters), QMessageBox::NoButton,
                   QApplication::activeWindow());
   const auto choices = ButtonsOf(request.buttons);
   std::vector<QPushButton*> buttons;

@@ -214,7 +214,7 @@ class TextBoxPeer final : public QtControlPeer {
     ForwardMouseClicks();
     auto* widget = static_cast<QLineEdit*>(Widget());
     QObject::connect(widget, &QLineEdit::textEdited, this, [this, widget](const QString& text) {
-      if (!syncing_) GuardedCall([&] { box_.EditedByUser(FromQString(text), widget->cursorPosition()); });
+      if (!syncing_) GuardedCall([&] { Edited(text, widget->cursorPosition()); });
     });
   }
 
@@ -249,11 +249,16 @@ class TextBoxPeer final : public QtControlPeer {
     if (widget->isReadOnly()) return true;
     if (code == kKeyBackspace) widget->backspace();
     else if (code >= 32) widget->insert(ToQString(std::string(1, static_cast<char>(code))));
-    box_.EditedByUser(FromQString(widget->text()), widget->cursorPosition());
+    Edited(widget->text(), widget->cursorPosition());
     return true;
   }
 
  private:
+  void Edited(const QString& text, int caret) {
+    const Windows1252Text converted = ConvertToWindows1252(text.toUtf8().toStdString());
+    box_.EditedByUser(converted.text, caret, converted);
+  }
+
   TextBox& box_;
 };
 
