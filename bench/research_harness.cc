@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/chart_record.h"
+#include "common/file_channels.h"
 #include "common/system_state.h"
 #include "common/text_case.h"
 #include "platform/encoding.h"

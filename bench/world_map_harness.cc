@@ -12,6 +12,7 @@
 
 #include "common/text_case.h"
 #include "common/chart_record.h"
+#include "common/file_channels.h"
 #include "platform/files.h"
 #include "plotter/world_map.h"
 #include "printing_backend.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/chart_record.h"
+#include "common/file_channels.h"
 #include "common/system_state.h"
 #include "fuzz_support.h"
 #include "platform/files.h"

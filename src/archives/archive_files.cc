@@ -12,11 +12,6 @@ std::string RightAligned(std::string_view text, std::size_t width) {
   return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-std::string Columns(std::string_view text, std::size_t first, std::size_t last) {
-  if (first > text.size()) return {};
-  return std::string(text.substr(first - 1, last - first + 1));
-}
-
 std::string CoordinateColumnText(double deg_min) { return FormatCoordinateText(RoundToHundredths(deg_min)); }
 
 std::string BoxNumberText(double value, char decimal_separator) {

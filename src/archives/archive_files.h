@@ -13,8 +13,6 @@ namespace zephon {
 // `text` right-aligned in `width` characters: blanks added in front, or its first
 // characters cut.
 std::string RightAligned(std::string_view text, std::size_t width);
-// Columns `first` to `last` (counted from 1) of `text`; what lies past its end is missing.
-std::string Columns(std::string_view text, std::size_t first, std::size_t last);
 
 // The seven-character coordinate column of the archives and lists. Hundredths that
 // round to 100 carry into the whole part (41.996 is "  42.00"), so a column never

@@ -17,13 +17,13 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 std::string FoundSubjectMessage(const std::string& aligned, char decimal_separator) {
-  const auto number = [&](std::size_t first, std::size_t last) {
-    return FormatNumber(ReadNumber(Columns(aligned, first, last)), "###0.00", decimal_separator);
+  const auto number = [&](std::size_t first, std::size_t count) {
+    return FormatNumber(ReadNumber(FixedColumns(aligned, first, count)), "###0.00", decimal_separator);
   };
-  return "Soggetto trovato: " + UpperCase1252(Columns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
-         Columns(aligned, 34, 63) + " IL " + Columns(aligned, 65, 74) + "\r\n" +
-         " FUSO ORARIO : " + number(84, 90) + "  LONGITUDINE : " + number(92, 98) +
-         "  LATITUDINE : " + number(100, 106);
+  return "Soggetto trovato: " + UpperCase1252(FixedColumns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
+         std::string(FixedColumns(aligned, 34, 30)) + " IL " + std::string(FixedColumns(aligned, 65, 10)) +
+         "\r\n FUSO ORARIO : " + number(84, 7) + "  LONGITUDINE : " + number(92, 7) +
+         "  LATITUDINE : " + number(100, 7);
 }
 
 double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(text)); }

@@ -96,22 +96,22 @@ std::string AlignSubjectLine(std::string_view line) {
 
 SubjectBoxes SubjectBoxesFromLine(std::string_view line, char decimal_separator) {
   const std::string aligned = AlignSubjectLine(line);
-  const auto number = [&](std::size_t first, std::size_t last) {
-    return BoxNumberText(ReadNumber(Columns(aligned, first, last)), decimal_separator);
+  const auto number = [&](std::size_t first, std::size_t count) {
+    return BoxNumberText(ReadNumber(FixedColumns(aligned, first, count)), decimal_separator);
   };
   SubjectBoxes boxes;
-  boxes.name = TrimTrailingBlanks(Columns(aligned, 1, 32));
-  boxes.day = Columns(aligned, 65, 66);
-  boxes.month = Columns(aligned, 68, 69);
-  boxes.year = Columns(aligned, 71, 74);
-  boxes.hour = Columns(aligned, 76, 77);
-  boxes.minutes = Columns(aligned, 79, 80);
-  boxes.seconds = Columns(aligned, 81, 82);
+  boxes.name = TrimTrailingBlanks(FixedColumns(aligned, 1, 32));
+  boxes.day = FixedColumns(aligned, 65, 2);
+  boxes.month = FixedColumns(aligned, 68, 2);
+  boxes.year = FixedColumns(aligned, 71, 4);
+  boxes.hour = FixedColumns(aligned, 76, 2);
+  boxes.minutes = FixedColumns(aligned, 79, 2);
+  boxes.seconds = FixedColumns(aligned, 81, 2);
   boxes.timeFlag = aligned[82] == 's' ? "S" : "    ";
-  boxes.place = TrimTrailingBlanks(Columns(aligned, 34, 64));
-  boxes.zone = number(84, 90);
-  boxes.longitude = number(92, 98);
-  boxes.latitude = number(100, 106);
+  boxes.place = TrimTrailingBlanks(FixedColumns(aligned, 34, 31));
+  boxes.zone = number(84, 7);
+  boxes.longitude = number(92, 7);
+  boxes.latitude = number(100, 7);
   return boxes;
 }
 
@@ -127,25 +127,25 @@ std::string FormatLastSubjectRecord(const SubjectBoxes& boxes) {
 
 SubjectBoxes SubjectBoxesFromLastSubject(std::string_view record, char decimal_separator) {
   const std::string padded = PadOrCut(record, kLastSubjectRecordLength);
-  const auto field = [&](std::size_t first, std::size_t last) {
-    return TrimBlanks(Columns(padded, first, last));
+  const auto field = [&](std::size_t first, std::size_t count) {
+    return TrimBlanks(FixedColumns(padded, first, count));
   };
-  const auto number = [&](std::size_t first, std::size_t last) {
-    return FullBoxNumberText(ReadNumber(Columns(padded, first, last)), decimal_separator);
+  const auto number = [&](std::size_t first, std::size_t count) {
+    return FullBoxNumberText(ReadNumber(FixedColumns(padded, first, count)), decimal_separator);
   };
   SubjectBoxes boxes;
   boxes.name = field(1, 32);
-  boxes.place = field(33, 62);
-  boxes.day = field(64, 66);
-  boxes.month = field(67, 69);
-  boxes.year = field(70, 74);
-  boxes.hour = field(75, 77);
-  boxes.minutes = field(78, 80);
-  boxes.seconds = field(81, 83);
-  boxes.zone = number(84, 91);
-  boxes.longitude = number(92, 99);
-  boxes.latitude = number(100, 107);
-  boxes.timeFlag = field(108, 108);
+  boxes.place = field(33, 30);
+  boxes.day = field(64, 3);
+  boxes.month = field(67, 3);
+  boxes.year = field(70, 5);
+  boxes.hour = field(75, 3);
+  boxes.minutes = field(78, 3);
+  boxes.seconds = field(81, 3);
+  boxes.zone = number(84, 8);
+  boxes.longitude = number(92, 8);
+  boxes.latitude = number(100, 8);
+  boxes.timeFlag = field(108, 1);
   return boxes;
 }
 

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_channels.h"
 
 namespace zephon {
 namespace platform {

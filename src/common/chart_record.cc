@@ -11,9 +11,7 @@
 namespace zephon {
 
 std::string_view FieldText(std::string_view record, ChartRecordField field) {
-  const std::size_t start = static_cast<std::size_t>(field.firstColumn - 1);
-  if (start >= record.size()) return {};
-  return record.substr(start, static_cast<std::size_t>(field.width));
+  return FixedColumns(record, static_cast<std::size_t>(field.firstColumn), static_cast<std::size_t>(field.width));
 }
 
 double FieldNumber(std::string_view record, ChartRecordField field) { return ReadNumber(FieldText(record, field)); }

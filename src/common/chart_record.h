@@ -21,7 +21,6 @@
 //   152-159    8    second zone 160-167  8  second longitude  168-175  8  second latitude
 #pragma once
 
-#include "common/file_channels.h"
 #include <optional>
 #include <string>
 #include <string_view>

@@ -77,6 +77,10 @@ inline constexpr std::string_view kTransitPreferenceFileName = "PREFETRA.INI";
 inline constexpr int kCouplePreferenceChannel = 16;
 inline constexpr std::string_view kCouplePreferenceFileName = "PREFEREN.cop";
 
+// The year forecast's table of the transits of each day (reports/forecast/transit_day_table.h).
+inline constexpr int kTransitTableChannel = 17;
+inline constexpr std::string_view kTransitTableFileName = "transiti.tmp";
+
 struct ChannelFile {
   int channel = 0;
   std::string_view name;    // empty for a file the operator names
@@ -105,6 +109,7 @@ inline constexpr ChannelFile kChannelFiles[] = {
     {kBodyGlyphChannel, kBodyGlyphFileName},
     {kTransitPreferenceChannel, kTransitPreferenceFileName},
     {kCouplePreferenceChannel, kCouplePreferenceFileName},
+    {kTransitTableChannel, kTransitTableFileName},
 };
 
 constexpr bool NoChannelServesTwoFilesOpenAtOnce() {

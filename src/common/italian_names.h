@@ -1,9 +1,11 @@
-// The Italian names the listings, titles and reports print: months and signs of the
-// zodiac, indexed from 1 (index 0 is empty).
+// The Italian names the listings, titles and reports print: months, signs of the
+// zodiac and the chart points of the aspect order, indexed from 1 (index 0 is empty).
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "common/chart_state.h"
 
 namespace zephon {
 
@@ -20,6 +22,16 @@ inline constexpr std::array<std::string_view, 13> kSignNames = {
 inline constexpr std::array<std::string_view, 13> kReportSignNames = {
     "",      "Ariete",   "Toro",     "Gemelli",    "Cancro",     "Leone",    "Vergine",
     "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
+
+// The points by their position in the aspect order (AspectPoint), as the aspects
+// listing names them.
+inline constexpr std::array<std::string_view, kAspectPointCount + 1> kAspectPointNames = {
+    "",      "Sole",    "Luna",  "Mercurio", "Venere",      "Marte",   "Ascendente",
+    "Medio Cielo", "Giove", "Saturno", "Urano", "Nodo Lunare", "Nettuno", "Plutone"};
+
+constexpr std::string_view AspectPointName(AspectPoint point) {
+  return kAspectPointNames[static_cast<std::size_t>(PositionOf(point))];
+}
 
 // "gennaio" .. "dicembre"; empty for any other month.
 constexpr std::string_view MonthName(int month) {

@@ -1,5 +1,6 @@
 #include "common/printer_choice.h"
 
+#include "common/file_channels.h"
 #include "common/text_case.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"

@@ -3,7 +3,6 @@
 // text: a device name left-aligned, blank-filled or cut to 20 characters.
 #pragma once
 
-#include "common/file_channels.h"
 #include <optional>
 #include <string>
 #include <string_view>

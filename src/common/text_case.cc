@@ -45,6 +45,11 @@ std::string PadOrCut(std::string_view text, std::size_t width) {
   return fitted;
 }
 
+std::string_view FixedColumns(std::string_view text, std::size_t first, std::size_t count) {
+  if (first < 1 || first > text.size()) return {};
+  return text.substr(first - 1, count);
+}
+
 std::vector<std::string_view> SplitTextLines(std::string_view text) {
   std::vector<std::string_view> lines;
   std::size_t position = 0;

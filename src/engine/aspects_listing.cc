@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/italian_names.h"
 #include "common/number_text.h"
 
 namespace zephon {
@@ -23,10 +24,6 @@ constexpr AspectKind kAspects[9] = {
 };
 constexpr int kOpposition = 7;
 
-constexpr const char* kPointNames[14] = {"",        "Sole",        "Luna",        "Mercurio",   "Venere",
-                                         "Marte",   "Ascendente",  "Medio Cielo", "Giove",      "Saturno",
-                                         "Urano",   "Nodo Lunare", "Nettuno",     "Plutone"};
-
 bool IsAnglePosition(int position) { return IsAngle(AspectPointAt(position)); }
 
 void AppendPaddedOrCut(std::string& line, std::string_view text, std::size_t width) {
@@ -41,7 +38,7 @@ void AppendAspectEntry(std::string& line, int aspect, int partner, double separa
   line.append("**");
   AppendPaddedOrCut(line, kAspects[aspect].name, 11);
   line.append("con ");
-  AppendPaddedOrCut(line, kPointNames[partner], 12);
+  AppendPaddedOrCut(line, AspectPointName(AspectPointAt(partner)), 12);
   AppendPaddedOrCut(line, NumberText(separation), 4);
   line.append("Gradi**");
 }
@@ -69,7 +66,7 @@ void ListAspects(const OutputChannel& listing, const ChartState& chart, const Pr
   double half_lines = 0;
   for (int i = 1; i <= 12; ++i) {
     if (no_angles && IsAnglePosition(i)) continue;
-    listing.Line(std::string(kPointNames[i]) + ":");
+    listing.Line(std::string(AspectPointName(AspectPointAt(i))) + ":");
     listing.Line();
     std::string line;
     int on_line = 0;

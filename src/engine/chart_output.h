@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_channels.h"
 #include "platform/files.h"
 
 namespace zephon {

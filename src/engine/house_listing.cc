@@ -70,17 +70,25 @@ int HouseOf(double x, const ChartState& chart) {
   return h - 3;
 }
 
-void ListBodiesInHouses(const OutputChannel& listing, ChartState& chart, const Preferences& preferences) {
-  listing.Line();
-  listing.Line("Astri nelle Case:");
-  listing.Line();
+std::array<int, kPlanetOrder.size()> HousesOfBodies(ChartState& chart, const Preferences& preferences) {
   auto& c = chart.houseCusps;
   c[13] = c[1];
   c[14] = c[2];
   c[15] = c[3];
+  std::array<int, kPlanetOrder.size()> houses{};
+  for (std::size_t b = 0; b < kPlanetOrder.size(); ++b)
+    houses[b] = HouseOf(chart.Longitude(kPlanetOrder[b]) + preferences.HouseShift(), chart);
+  return houses;
+}
+
+void ListBodiesInHouses(const OutputChannel& listing, ChartState& chart, const Preferences& preferences) {
+  listing.Line();
+  listing.Line("Astri nelle Case:");
+  listing.Line();
+  const std::array<int, kPlanetOrder.size()> houses = HousesOfBodies(chart, preferences);
   std::string line;
   for (std::size_t b = 0; b < kPlanetOrder.size(); ++b) {
-    const int house = HouseOf(chart.Longitude(kPlanetOrder[b]) + preferences.HouseShift(), chart);
+    const int house = houses[b];
     const std::string house_text = house < 10 ? NumberText(house) : PlainNumberText(house);
     const bool full = line.size() >= 50;
     line += std::string("*") + kBodyLabels[b] + "in " + house_text + "^ Casa*";

@@ -5,6 +5,7 @@
 // computed; ListBodiesInHouses sets the copies 13-15 and prints the house of each body.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "common/chart_state.h"
@@ -28,6 +29,10 @@ void ListHouseCusps(const ChartOutput& output, ChartState& chart, const Intermed
 
 // The house (1-12) of a longitude already shifted by the house correction.
 int HouseOf(double longitude_deg, const ChartState& chart);
+
+// The house of each body of kPlanetOrder, its longitude shifted by the house
+// correction; sets the cusp copies 13-15 that the search reads.
+std::array<int, kPlanetOrder.size()> HousesOfBodies(ChartState& chart, const Preferences& preferences);
 
 void ListBodiesInHouses(const OutputChannel& listing, ChartState& chart, const Preferences& preferences);
 

@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
 // Everything left in `fd`, which is closed; nothing when it cannot be read. The chart
 // engine reads its data file for every chart: no more calls than the reading needs.
 std::optional<std::string> ReadToEndAndClose(int fd) {
@@ -78,6 +76,8 @@ std::string ResolveFileName(std::string_view name) {
   if (fs::exists(fs::path(written), error)) return written;
   return InAnyCase(written);
 }
+
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string FolderText(const std::filesystem::path& folder) {
   std::error_code error;

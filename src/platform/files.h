@@ -61,6 +61,8 @@ std::int64_t FileLength(std::string_view name);
 // The full path of `folder` (relative to the current folder, in UTF-8) as program text,
 // for telling the operator where files went.
 std::string FolderText(const std::filesystem::path& folder);
+// A file name (or other text) in double quotes, as the messages name it.
+std::string Quoted(std::string_view name);
 
 class FileChannels {
  public:

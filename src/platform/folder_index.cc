@@ -5,11 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -18,7 +16,7 @@ namespace {
 
 constexpr std::uint32_t kWatchedChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
 
-std::atomic<long> folder_reads{0};
+long folder_reads = 0;
 
 std::string Folded(std::string_view name) {
   std::string folded(name);
@@ -39,7 +37,6 @@ class FolderIndex {
   void Add(std::string name);
   void Remove(const std::string& name);
 
-  std::mutex mutex_;
   pid_t owner_ = 0;    // the process whose notices these are: a forked child starts its own
   int notices_ = -1;   // the inotify descriptor
   int watch_ = -1;     // its watch of the indexed folder
@@ -50,7 +47,6 @@ class FolderIndex {
 };
 
 std::optional<std::string> FolderIndex::Find(std::string_view name) {
-  std::lock_guard lock(mutex_);
   if (owner_ != ::getpid()) Restart();
   struct stat folder {};
   if (::stat(".", &folder) != 0) {
@@ -141,6 +137,6 @@ std::optional<std::string> FindNameInAnyCase(std::string_view name_on_disk) {
   return index.Find(name_on_disk);
 }
 
-long FolderReadCount() { return folder_reads.load(); }
+long FolderReadCount() { return folder_reads; }
 
 }  // namespace zephon::platform

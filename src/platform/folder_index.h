@@ -12,6 +12,9 @@
 // overflowed and lost some), the folder is read again, as often as needed: slower, never
 // stale. Names are compared as the file system holds them (UTF-8), ASCII letters without
 // regard to case.
+//
+// The program runs on one thread (long jobs give way to the window system instead), so
+// the index is kept without a lock.
 #pragma once
 
 #include <optional>

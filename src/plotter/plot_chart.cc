@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/chart_record.h"
+#include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "common/number_text.h"
 #include "common/numeric.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/file_channels.h"
 #include "common/numeric.h"
 #include "plotter/plot_directions.h"
 #include "platform/files.h"
@@ -10,7 +11,7 @@
 namespace zephon {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using platform::Quoted;
 
 std::string EndsEarly(std::string_view file_name) {
   return "Il file " + Quoted(file_name) + " finisce prima del previsto";

@@ -27,7 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_channels.h"
 #include "plotter/hpgl_text.h"
 #include "plotter/plot_pens.h"
 

@@ -5,16 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/italian_names.h"
 #include "common/numeric.h"
 #include "common/text_case.h"
 
 namespace zephon {
 namespace {
-
-// The names of the points by position in the aspect order, 1 Sun .. 13 Pluto.
-constexpr std::array<std::string_view, kAspectPointCount + 1> kPointNames = {
-    "",      "Sole",    "Luna",  "Mercurio", "Venere",      "Marte",   "Ascendente",
-    "Medio Cielo", "Giove", "Saturno", "Urano", "Nodo Lunare", "Nettuno", "Plutone"};
 
 bool IsNode(int position) { return AspectPointAt(position) == AspectPoint::Node; }
 
@@ -24,8 +20,8 @@ std::array<std::array<int, kAspectPointCount + 1>, kAspectPointCount + 1> MakeAs
   for (int i = 1; i < kAspectPointCount; ++i) {
     for (int j = i + 1; j <= kAspectPointCount; ++j) {
       if (IsNode(i) || IsNode(j)) continue;
-      const std::string first = UpperCase1252(kPointNames[static_cast<std::size_t>(i)].substr(0, 4));
-      const std::string second = UpperCase1252(kPointNames[static_cast<std::size_t>(j)].substr(0, 5));
+      const std::string first = UpperCase1252(kAspectPointNames[static_cast<std::size_t>(i)].substr(0, 4));
+      const std::string second = UpperCase1252(kAspectPointNames[static_cast<std::size_t>(j)].substr(0, 5));
       const std::optional<int> column = FindResearchColumn(first + "_" + TrimBlanks(second));
       if (!column) throw std::logic_error("no research column for " + first + "_" + second);
       columns[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = *column;

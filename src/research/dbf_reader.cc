@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text_case.h"
 #include "research/dbf_format.h"
 
 namespace zephon {
@@ -32,15 +33,10 @@ int FieldCountOf(int header_length) {
   return quotient;
 }
 
-// The characters from `start` (0-based), at most `count`; fewer or none past the end.
-std::string_view Slice(std::string_view text, std::size_t start, std::size_t count) {
-  if (start >= text.size()) return {};
-  return text.substr(start, count);
-}
-
 std::string DateText(std::string_view stored) {
   const std::string_view day = stored.size() >= 2 ? stored.substr(stored.size() - 2) : stored;
-  return std::string(Slice(stored, 4, 2)) + "/" + std::string(day) + "/" + std::string(Slice(stored, 0, 4));
+  return std::string(FixedColumns(stored, 5, 2)) + "/" + std::string(day) + "/" +
+         std::string(FixedColumns(stored, 1, 4));
 }
 
 std::string LogicalText(std::string_view stored) {
@@ -101,11 +97,11 @@ std::optional<std::vector<DbfField>> ReadDbfFieldDescriptors(std::string_view by
 
 void ReadDbfRecord(std::string_view record, const std::vector<DbfField>& fields, std::vector<std::string>& values) {
   values.resize(fields.size() + 1);
-  values[0] = std::string(Slice(record, 0, 1));
+  values[0] = std::string(FixedColumns(record, 1, 1));
   std::size_t position = 1;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const DbfField& field = fields[i];
-    const std::string_view stored = Slice(record, position, static_cast<std::size_t>(field.length));
+    const std::string_view stored = FixedColumns(record, position + 1, static_cast<std::size_t>(field.length));
     switch (field.type) {
       case 'D': values[i + 1] = DateText(stored); break;
       case 'L': values[i + 1] = LogicalText(stored); break;

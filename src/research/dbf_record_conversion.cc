@@ -13,14 +13,8 @@
 namespace zephon {
 namespace {
 
-// The characters from `first` (1-based), at most `count`; fewer or none past the end.
-std::string_view Chars(std::string_view text, std::size_t first, std::size_t count) {
-  if (first - 1 >= text.size()) return {};
-  return text.substr(first - 1, count);
-}
-
 double NumberAt(std::string_view text, std::size_t first, std::size_t count) {
-  return ReadImportNumber(Chars(text, first, count));
+  return ReadImportNumber(FixedColumns(text, first, count));
 }
 
 constexpr int kLatitudePosition = 6, kLongitudePosition = 7;

@@ -49,12 +49,9 @@ void ListHouseCuspsToResearchRow(const ChartOutput& output, ChartState& chart, c
 
 void ListBodiesInHousesToResearchRow(const OutputChannel& listing, ChartState& chart, const Preferences& preferences,
                                      ResearchRow& row) {
-  auto& c = chart.houseCusps;
-  c[13] = c[1];
-  c[14] = c[2];
-  c[15] = c[3];
+  const std::array<int, kPlanetOrder.size()> houses = HousesOfBodies(chart, preferences);
   for (std::size_t body = 0; body < kBodyHouseColumns.size(); ++body) {
-    const int house = HouseOf(chart.Longitude(kPlanetOrder[body]) + preferences.HouseShift(), chart);
+    const int house = houses[body];
     row.SetText(kBodyHouseColumns[body], (house < 10 ? "0" : "") + std::to_string(house));
   }
   listing.Lines(3);

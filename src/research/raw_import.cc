@@ -4,22 +4,15 @@
 
 #include "common/chart_record.h"
 #include "common/number_text.h"
+#include "common/text_case.h"
 #include "research/longitude_time.h"
 #include "research/research_import.h"
 
 namespace zephon {
 namespace {
 
-// The line's columns first .. first + count - 1 (1-based), blanks where it is shorter.
-std::string Columns(std::string_view line, std::size_t first, std::size_t count) {
-  std::string text(count, ' ');
-  for (std::size_t k = 0; k < count; ++k)
-    if (first - 1 + k < line.size()) text[k] = line[first - 1 + k];
-  return text;
-}
-
 double NumberAt(std::string_view line, std::size_t first, std::size_t count) {
-  return ReadImportNumber(Columns(line, first, count));
+  return ReadImportNumber(FixedColumns(line, first, count));
 }
 
 std::optional<std::string_view> CategoryWord(char category) {
@@ -66,9 +59,9 @@ std::optional<std::string> ConvertRawBirthLine(std::string_view line, const Fren
   const Date date{NumberAt(line, 12, 2), NumberAt(line, 14, 2), NumberAt(line, 16, 4)};
   const double time_hm = NumberAt(line, 20, 2) + NumberAt(line, 22, 2) / 100;
   double latitude_dm = NumberAt(line, 28, 2) + NumberAt(line, 31, 2) / 100;
-  if (Columns(line, 30, 1) == "S") latitude_dm = -latitude_dm;
+  if (FixedColumns(line, 30, 1) == "S") latitude_dm = -latitude_dm;
   double longitude_dm = NumberAt(line, 33, 2) + NumberAt(line, 36, 2) / 100;
-  if (Columns(line, 35, 1) == "E") longitude_dm = -longitude_dm;
+  if (FixedColumns(line, 35, 1) == "E") longitude_dm = -longitude_dm;
   const double longitude_time_hm = ConvertLongitudeToTime(longitude_dm);
 
   namespace column = chart_record;
@@ -76,12 +69,12 @@ std::optional<std::string> ConvertRawBirthLine(std::string_view line, const Fren
   SetField(record, column::kProgramCode, ResearchProgramField());
   SetField(record, column::kName, *word);
   SetField(record, column::kBirthplace, "Parigi");
-  SetField(record, column::kDay, Columns(line, 12, 2));
-  SetField(record, column::kMonth, Columns(line, 14, 2));
-  SetField(record, column::kYear, Columns(line, 16, 4));
-  SetField(record, column::kHour, Columns(line, 20, 2));
-  SetField(record, column::kMinutes, Columns(line, 22, 2));
-  SetField(record, column::kSeconds, Columns(line, 24, 2));
+  SetField(record, column::kDay, FixedColumns(line, 12, 2));
+  SetField(record, column::kMonth, FixedColumns(line, 14, 2));
+  SetField(record, column::kYear, FixedColumns(line, 16, 4));
+  SetField(record, column::kHour, FixedColumns(line, 20, 2));
+  SetField(record, column::kMinutes, FixedColumns(line, 22, 2));
+  SetField(record, column::kSeconds, FixedColumns(line, 24, 2));
   SetField(record, column::kZone, ZoneText(date, time_hm, longitude_time_hm, legal_time));
   SetField(record, column::kLongitude, TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm)));
   SetField(record, column::kLatitude, std::string(SignPlace(latitude_dm)) + PlainNumberText(latitude_dm));

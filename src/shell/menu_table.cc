@@ -5,45 +5,55 @@
 #include "platform/controls.h"
 
 namespace zephon {
+namespace {
+using P = MenuProgram;
+}  // namespace
 
-const std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts{{
-    {"&VIDEO", "PER IL GRAFICO A VIDEO."},
-    {"&MOLRIV", "PER LA PROPRIA DOMIFICAZIONE IN UN ALTRO PUNTO DEL MONDO."},
-    {"&PLOTTER", "PER IL GRAFICO SU PLOTTER HP-GL."},
-    {"KALV&IX/PLANIS", "PER CERCARE LA GIUSTA ORA DI NASCITA."},
-    {"GEOLINE&A", "PER LA CARTA DELL' GEOLINERIO."},
-    {"&TRANSITI", "PER I TRANSITI VISUALIZZATI A VIDEO."},
-    {"&COPPIA", "PER L'ESAME DI UNA COPPIA."},
-    {"&SINASTRIA", "PER L'OROSCOPO DI DUE SOGGETTI."},
-    {"C&OMPOSITO", "PER IL TEMA COMPOSITO DI UNA COPPIA, CON IL METODO DEI PUNTI MEDI."},
-    {"&DOUBVIS", ""},
-    {"B", ""},
-    {"&ESOTERICO", "PER IL RITRATTO ASTROLOGICO DI UN SOGGETTO IN CHIAVE ESOTERICA."},
-    {"C&HISEI?", "PER IL RITRATTO ASTROLOGICO DI UN SOGGETTO."},
-    {"CHISEI&2?", "PER LA SINTESI DELL'OROSCOPO DI NASCITA."},
-    {"&LAVORO", "PER L'ANALISI DELLE ATTITUDINI LAVORATIVE DI UN SOGGETTO."},
-    {"&ESTETICA", "PER L'OROSCOPO ESTETICO DI UN SOGGETTO."},
-    {"&MEDICINA", "PER L'OROSCOPO MEDICO."},
-    {"DA &0 A 12 ANNI", "L'OROSCOPO DEL BAMBINO."},
-    {"&30GIORNI", "L'ANALISI DI 30 GIORNI PER UN SOGGETTO."},
-    {"&730GIORNI", "PER LE PREVISIONI DEI PROSSIMI 365/730 GIORNI."},
-    {"A&GENDA", "I GIORNI SI E NO PER UN ANNO."},
-    {"VITA", "L'ANALISI DI TUTTA LA VITA DI UN SOGGETTO."},
-    {"&RICERCA", "PER EFFETTUARE DELLE RICERCHE STATISTICHE."},
-    {"&144", "PER L'OROSCOPO DI UNA DETERMINATA GIORNATA."},
-    {"PREFERENZE", ""},
-    {"PREFETRA", ""},
-    {"PREFETRA2", ""},
-    {"PREFECOP", ""},
-    {"k", ""},
-    {"l", ""},
-    {"SCA&NNER", "PER UTILIZZARE I PROGRAMMI DI ZEPHON CON ESTREMA SEMPLICITA."},
-    {"CONDITIO", "PER LE PREFERENZE DEI PROGRAMMI DI ZEPHON."},
-    {"TO&GLCIT", "PER L'ARCHIVIO DELLE CITTA."},
-    {"TOGL&NASC", "PER L'ARCHIVIO DEI SOGGETTI."},
-    {"ISTRU&ZIONI", "PER LE ISTRUZIONI DI ZEPHON."},
-    {"&ESCI", "PER USCIRE DA ZEPHON."},
+constexpr std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts{{
+    {P::ProgVideo, "&VIDEO", "PER IL GRAFICO A VIDEO."},
+    {P::ProgMolriv, "&MOLRIV", "PER LA PROPRIA DOMIFICAZIONE IN UN ALTRO PUNTO DEL MONDO."},
+    {P::ProgPlotter, "&PLOTTER", "PER IL GRAFICO SU PLOTTER HP-GL."},
+    {P::ProgPlanis, "KALV&IX/PLANIS", "PER CERCARE LA GIUSTA ORA DI NASCITA."},
+    {P::ProgGeolinea, "GEOLINE&A", "PER LA CARTA DELL' GEOLINERIO."},
+    {P::ProgTransiti, "&TRANSITI", "PER I TRANSITI VISUALIZZATI A VIDEO."},
+    {P::ProgCoppia, "&COPPIA", "PER L'ESAME DI UNA COPPIA."},
+    {P::ProgSinastria, "&SINASTRIA", "PER L'OROSCOPO DI DUE SOGGETTI."},
+    {P::ProgComposito, "C&OMPOSITO", "PER IL TEMA COMPOSITO DI UNA COPPIA, CON IL METODO DEI PUNTI MEDI."},
+    {P::ProgDoubvis, "&DOUBVIS", ""},
+    {P::ProgB, "B", ""},
+    {P::ProgEsoterico, "&ESOTERICO", "PER IL RITRATTO ASTROLOGICO DI UN SOGGETTO IN CHIAVE ESOTERICA."},
+    {P::ProgChisei, "C&HISEI?", "PER IL RITRATTO ASTROLOGICO DI UN SOGGETTO."},
+    {P::ProgChisei2, "CHISEI&2?", "PER LA SINTESI DELL'OROSCOPO DI NASCITA."},
+    {P::ProgLavoro, "&LAVORO", "PER L'ANALISI DELLE ATTITUDINI LAVORATIVE DI UN SOGGETTO."},
+    {P::ProgEstetica, "&ESTETICA", "PER L'OROSCOPO ESTETICO DI UN SOGGETTO."},
+    {P::ProgMedicina, "&MEDICINA", "PER L'OROSCOPO MEDICO."},
+    {P::ProgBambino, "DA &0 A 12 ANNI", "L'OROSCOPO DEL BAMBINO."},
+    {P::Prog30Giorni, "&30GIORNI", "L'ANALISI DI 30 GIORNI PER UN SOGGETTO."},
+    {P::Prog730Giorni, "&730GIORNI", "PER LE PREVISIONI DEI PROSSIMI 365/730 GIORNI."},
+    {P::ProgAgenda, "A&GENDA", "I GIORNI SI E NO PER UN ANNO."},
+    {P::ProgVita, "VITA", "L'ANALISI DI TUTTA LA VITA DI UN SOGGETTO."},
+    {P::ProgRicerca, "&RICERCA", "PER EFFETTUARE DELLE RICERCHE STATISTICHE."},
+    {P::Prog144, "&144", "PER L'OROSCOPO DI UNA DETERMINATA GIORNATA."},
+    {P::ProgPreferenze, "PREFERENZE", ""},
+    {P::ProgPrefetra, "PREFETRA", ""},
+    {P::ProgPrefetra2, "PREFETRA2", ""},
+    {P::ProgPrefecop, "PREFECOP", ""},
+    {P::ProgK, "k", ""},
+    {P::ProgL, "l", ""},
+    {P::ProgScanner, "SCA&NNER", "PER UTILIZZARE I PROGRAMMI DI ZEPHON CON ESTREMA SEMPLICITA."},
+    {P::ProgConditio, "CONDITIO", "PER LE PREFERENZE DEI PROGRAMMI DI ZEPHON."},
+    {P::ProgToglcit, "TO&GLCIT", "PER L'ARCHIVIO DELLE CITTA."},
+    {P::ProgToglnasc, "TOGL&NASC", "PER L'ARCHIVIO DEI SOGGETTI."},
+    {P::ProgIstruzioni, "ISTRU&ZIONI", "PER LE ISTRUZIONI DI ZEPHON."},
+    {P::ProgEsci, "&ESCI", "PER USCIRE DA ZEPHON."},
 }};
+
+constexpr bool ButtonsFollowTheCodes() {
+  for (int index = 0; index < kMenuButtons; ++index)
+    if (ProgramCode(kMenuButtonTexts[static_cast<std::size_t>(index)].program) != index + 1) return false;
+  return true;
+}
+static_assert(ButtonsFollowTheCodes());
 
 std::optional<int> MenuButtonForKey(char key, const std::function<bool(int)>& takes_part) {
   for (int index = 0; index < kMenuButtons; ++index)

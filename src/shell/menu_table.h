@@ -8,18 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "common/program_table.h"
 #include "common/window_look.h"
 
 namespace zephon {
 
-inline constexpr int kMenuButtons = 36;
+// One button per program of the table, in the order of their codes.
+inline constexpr int kMenuButtons = kMenuProgramCount;
 
 struct MenuButtonText {
+  MenuProgram program{};     // the program the button starts
   std::string_view caption;  // "&" marks the accelerator
   std::string_view help;     // shown under the grid while the pointer is on the button
 };
 
-// Indexed by button; the button's program code is its index + 1.
+// Indexed by button; the button's program code is its index + 1, which the table's
+// definition checks.
 extern const std::array<MenuButtonText, kMenuButtons> kMenuButtonTexts;
 
 inline constexpr std::string_view kMenuStartHelp =

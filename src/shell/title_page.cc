@@ -121,9 +121,7 @@ std::optional<TitleSubject> TitleSubjectFromRecord(std::string_view record) {
   s.secondDay = Number(record, kSecondDay);
   s.secondMonth = Number(record, kSecondMonth);
   s.secondYear = Number(record, kSecondYear);
-  s.chartKind = s.secondDay != 0    ? ChartKind::LunarReturn
-                : s.secondYear != 0 ? ChartKind::SolarReturn
-                                    : ChartKind::Natal;
+  s.chartKind = ChartKindOfRecord(record);
   return s;
 }
 

@@ -13,6 +13,7 @@
 // preferences window. A value that is not a number, or is infinite, reads as -1.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -33,9 +34,19 @@ struct TransitPreferenceRecord {
   std::array<double, kTransitPreferenceValues> values{};  // values[k - 1] is value k
 };
 
-// The factory values the program comes with (data/README.md gives the reasons).
-inline constexpr TransitPreferenceRecord kShippedTransitPreferences{
-    {3, 1, 1.5, 2, 3, 3, 1.5, 1, 3, 2, 2, 2, 2, 3, 3, 3, 3, 3}};
+// The factory orbs of conjunction .. opposition, in degrees, of the transit graph and
+// of the condition search (data/README.md gives the reasons).
+inline constexpr std::array<double, 9> kFactoryAspectOrbs = {3, 1, 1.5, 2, 3, 3, 1.5, 1, 3};
+
+// The factory values the program comes with: those orbs, then the transiting Sun's ..
+// Pluto's.
+inline constexpr TransitPreferenceRecord kShippedTransitPreferences = [] {
+  constexpr std::array<double, 9> body_orbs = {2, 2, 2, 2, 3, 3, 3, 3, 3};
+  TransitPreferenceRecord record;
+  const auto bodies = std::copy(kFactoryAspectOrbs.begin(), kFactoryAspectOrbs.end(), record.values.begin());
+  std::copy(body_orbs.begin(), body_orbs.end(), bodies);
+  return record;
+}();
 
 std::string EncodeTransitPreferenceRecord(const TransitPreferenceRecord& record);  // 144 bytes
 // Nothing unless `bytes` is exactly one record.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/chart_window_state.h"
+#include "common/file_channels.h"
 #include "platform/files.h"
 #include "platform/controls.h"
 #include "platform/form.h"

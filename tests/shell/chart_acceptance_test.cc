@@ -278,5 +278,14 @@ TEST_F(ChartAcceptanceTest, AReturnOfTheTwoSkyProgramQueuesTwoRecords) {
   EXPECT_EQ(std::string(FieldText(bytes.substr(kChartRecordLength), chart_record::kSecondYear)), "2024 ");
 }
 
+// The R and M buttons of a job's input window reach the archives through the services
+// the program is built with: M stores the place typed.
+TEST_F(ChartAcceptanceTest, TheArchiveButtonsOfTheInputWindowReachTheArchives) {
+  Form4& w = Open(MenuProgram::ProgChisei);
+  Fill(w, "8", "3", "1960");
+  w.Command5.ClickByUser();
+  EXPECT_EQ(testing::ReadBytes(std::string(kPlaceArchiveName)).size(), 54u);
+}
+
 }  // namespace
 }  // namespace zephon

@@ -178,14 +178,10 @@ class ProgramStepsTest : public testing::TempFolderTest {
     s.plotPlanetaryLinesMap = [this](ProgressDisplay&, const SubjectBoxes&) { steps.push_back("map"); };
     s.showTransitWindow = Step("transits");
     s.showConditionWindow = Step("condition search");
-    using R = ProgramRoutine;
-    s.reports = {{R::CoupleReport, Step("couple")},         {R::EsotericReport, Step("esoteric")},
-                 {R::PortraitReport, Step("portrait")},     {R::WorkReport, Step("work")},
-                 {R::AestheticReport, Step("aesthetic")},   {R::MedicalReport, Step("medical")},
-                 {R::ChildReport, Step("child")},           {R::OneDayReport, Step("one day")}};
-    s.forecasts = {{R::MonthForecast, Forecast("month forecast")}, {R::YearForecast, Forecast("year forecast")},
-                   {R::Agenda, Forecast("agenda")},                {R::WholeLife, Forecast("whole life")},
-                   {R::SolarReturnScore, Forecast("solar return score")}};
+    testing::BindTableRoutines(
+        s, {.report = [this](ProgramRoutine r) { return Step(testing::RoutineName(r)); },
+            .forecast = [this](ProgramRoutine r) { return Forecast(testing::RoutineName(r)); },
+            .window = [this](ProgramRoutine r) { return Step(testing::RoutineName(r)); }});
   }
   void TearDown() override {
     state.files.CloseAll();

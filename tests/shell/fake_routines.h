@@ -1,7 +1,9 @@
 // Stand-ins for the routines of other parts that the dispatcher calls: an engine that
-// prints one line per chart into "LIST", and a viewer that records each report shown.
+// prints one line per chart into "LIST", a viewer that records each report shown, and
+// one stand-in for every routine the program table names.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,19 @@ struct FakeJobRecorder {
   static std::function<void()> PrintingReport(SystemState& state, std::string line);
   static std::function<void(ProgressDisplay&)> PrintingForecast(SystemState& state, std::string line);
 };
+
+// A short name for each routine, as the stand-ins record their calls ("month forecast").
+std::string RoutineName(ProgramRoutine routine);
+
+// Makes the stand-in of one routine.
+struct RoutineFakes {
+  std::function<std::function<void()>(ProgramRoutine)> report;
+  std::function<std::function<void(ProgressDisplay&)>(ProgramRoutine)> forecast;
+  std::function<std::function<void()>(ProgramRoutine)> window;
+};
+
+// Binds a stand-in for every routine that a row of the program table names, in the map
+// from which its row's kind runs it: a row that changes kind takes its stand-in along.
+void BindTableRoutines(ShellServices& services, const RoutineFakes& fakes);
 
 }  // namespace zephon::testing

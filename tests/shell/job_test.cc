@@ -358,12 +358,5 @@ TEST_F(JobTest, GeolineaWithoutItsElementFileTellsAndGoesOn) {
   EXPECT_TRUE(state.files.IsOpen(kReportChannel));  // the dispatcher went on to its next step
 }
 
-TEST(DefaultServices, TheOneDayForecastAndTheScoreAreBuiltIn) {
-  SystemState state;
-  const ShellServices services = MakeDefaultServices(state);
-  EXPECT_TRUE(ProgramAvailable(ProgramCode(MenuProgram::Prog144), services));
-  EXPECT_TRUE(ProgramAvailable(ProgramCode(MenuProgram::ProgScanner), services));
-}
-
 }  // namespace
 }  // namespace zephon

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "shell/chart_count_dialog.h"
 #include "shell/report_viewer.h"
+#include "fake_routines.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -22,7 +23,6 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   ShellServices s;
   auto window = [&calls](const char* name) { return [&calls, name] { calls.push_back(name); }; };
   auto drawing = [](int) {};
-  auto generator = [](ProgressDisplay&) {};
   s.computeChart = [] { return true; };
   s.showReport = window("viewer");
   s.showPlainWheel = window("Form3");
@@ -32,15 +32,11 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.plotPlanetaryLinesMap = [](ProgressDisplay&, const SubjectBoxes&) {};
   s.showTransitWindow = window("Form11");
   s.showConditionWindow = window("Form15");
-  using R = ProgramRoutine;
-  for (R report : {R::CoupleReport, R::EsotericReport, R::PortraitReport, R::WorkReport, R::AestheticReport,
-                   R::MedicalReport, R::ChildReport, R::OneDayReport})
-    s.reports[report] = [] {};
-  for (R forecast : {R::MonthForecast, R::YearForecast, R::Agenda, R::WholeLife, R::SolarReturnScore})
-    s.forecasts[forecast] = generator;
-  s.windows = {{R::GeneralPreferences, window("Form7")},  {R::TransitPreferences, window("Form12")},
-               {R::ConditionPreferences, window("form13")}, {R::CouplePreferences, window("form14")},
-               {R::PlaceList, window("Form6")},             {R::SubjectList, window("Form5")}};
+  testing::BindTableRoutines(s, {.report = [](ProgramRoutine) { return [] {}; },
+                                 .forecast = [](ProgramRoutine) { return [](ProgressDisplay&) {}; },
+                                 .window = [&calls](ProgramRoutine routine) {
+                                   return [&calls, routine] { calls.push_back(testing::RoutineName(routine)); };
+                                 }});
   s.showResearchWindow = [&calls](const ResearchWindowRoutines&) { calls.push_back("Form20"); };
   return s;
 }
@@ -83,8 +79,15 @@ TEST_F(Form2Test, EveryButtonRoutesAsTheProgramTableSays) {
   form2 menu(shell);
   menu.Show();
   const std::map<int, std::string> direct = {
-      {5, "Form4"}, {23, "Form20"}, {25, "Form7"}, {26, "Form12"}, {27, "form13"},
-      {28, "form14"}, {33, "Form6"}, {34, "Form5"}, {35, "Form9:2 FILE off"}};
+      {5, "Form4"},
+      {23, "Form20"},
+      {25, "general preferences"},
+      {26, "transit preferences"},
+      {27, "condition preferences"},
+      {28, "couple preferences"},
+      {33, "place list"},
+      {34, "subject list"},
+      {35, "Form9:2 FILE off"}};
   for (int code = 1; code <= 35; ++code) {
     shown.clear();
     calls.clear();

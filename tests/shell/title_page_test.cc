@@ -1,12 +1,17 @@
 #include "shell/title_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "common/italian_names.h"
+#include "common/program_table.h"
 #include "common/text_case.h"
 #include "platform/files.h"
+#include "platform/headless.h"
+#include "shell/printed_report.h"
 #include "temp_folder.h"
 
 namespace zephon {
@@ -180,6 +185,77 @@ TEST_F(TitleRecordFileTest, ReadsTheJobFileAndClosesIt) {
   EXPECT_EQ(ReadTitleRecord(files, 2)->name, PadOrCut("Bianchi Anna", 32));
   EXPECT_FALSE(ReadTitleRecord(files, 3));
   EXPECT_FALSE(files.IsOpen(8));
+}
+
+// The printed title page of every program, each with the longest lines its records can
+// give it: names and places that fill their fields, the summer-time note, a lunar
+// return's title, the period lines of a forecast, the two-year title of the year
+// forecast.
+class PrintedTitlePageTest : public testing::TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    RecordFields longest;
+    longest.name = std::string(32, 'M');
+    longest.place = std::string(30, 'M');
+    longest.flag = "S";
+    longest.day = "28";
+    longest.month = "12";
+    longest.hour = "23";
+    longest.minutes = "59";
+    longest.seconds = "59";
+    longest.second_day = "30";
+    longest.second_month = "9";
+    longest.second_year = "2099";
+    std::string job;
+    for (int n = 0; n < kRecords; ++n) job += ChartRecord(longest);
+    testing::WriteBytes("fileci", job);
+  }
+
+  // The lines of the title page that fall outside its inner frame, as "text: (left, top)
+  // - (right, bottom) in the frame (left, top) - (right, bottom)", in twips.
+  std::vector<std::string> LinesOutsideTheFrame(int program, int charts_per_subject) {
+    state.job = Job(program, kRecords, charts_per_subject);
+    PrintReport(state, {"riga"}, state.job.currentRecord);
+    const std::vector<platform::Primitive>& page = session->PrintedDocuments().back().pages.at(0).primitives;
+    double left = 0, top = 0, right = 1e9, bottom = 1e9;  // the innermost box drawn
+    for (const platform::Primitive& p : page) {
+      if (p.kind != platform::PrimitiveKind::Box) continue;
+      left = std::max(left, std::min(p.x1_tw, p.x2_tw));
+      top = std::max(top, std::min(p.y1_tw, p.y2_tw));
+      right = std::min(right, std::max(p.x1_tw, p.x2_tw));
+      bottom = std::min(bottom, std::max(p.y1_tw, p.y2_tw));
+    }
+    const auto corners = [](double x1, double y1, double x2, double y2) {
+      const auto at = [](double x, double y) {
+        return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+      };
+      return at(x1, y1) + " - " + at(x2, y2);
+    };
+    std::vector<std::string> outside;
+    for (const platform::Primitive& p : page) {
+      if (p.kind != platform::PrimitiveKind::Text) continue;
+      if (p.x1_tw >= left && p.y1_tw >= top && p.x2_tw <= right && p.y2_tw <= bottom) continue;
+      outside.push_back(p.text + ": " + corners(p.x1_tw, p.y1_tw, p.x2_tw, p.y2_tw) + " in the frame " +
+                        corners(left, top, right, bottom));
+    }
+    return outside;
+  }
+
+  static constexpr int kRecords = 8;
+  platform::HeadlessSession session;
+  SystemState state;
+};
+
+TEST_F(PrintedTitlePageTest, EveryLineOfEveryProgramLiesInsideTheFrame) {
+  for (const ProgramTraits& row : kProgramTable) {
+    const int code = ProgramCode(row.program);
+    std::vector<int> group_sizes = {row.chartsPerSubject};
+    if (AsksGroupSize(row)) group_sizes = {3, 4};  // one year, two years
+    for (const int charts : group_sizes)
+      EXPECT_EQ(LinesOutsideTheFrame(code, charts), std::vector<std::string>{})
+          << "program " << code << ", " << charts << " charts a subject";
+  }
 }
 
 }  // namespace

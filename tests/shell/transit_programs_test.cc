@@ -32,14 +32,6 @@ class TransitProgramsTest : public testing::TransitTest {
   ShellContext shell{state, MakeDefaultServices(state), {}};
 };
 
-TEST(DefaultServices, TheTransitGraphTheConditionSearchAndTheirPreferencesAreBuiltIn) {
-  SystemState state;
-  const ShellServices services = MakeDefaultServices(state);
-  for (MenuProgram program : {MenuProgram::ProgTransiti, MenuProgram::ProgPrefetra, MenuProgram::ProgConditio,
-                              MenuProgram::ProgPrefetra2})
-    EXPECT_TRUE(ProgramAvailable(ProgramCode(program), services)) << ProgramCode(program);
-}
-
 // Guards the fault of a cancelled year ending the program: the charts still queued
 // after it were lost.
 TEST_F(TransitProgramsTest, ACancelledYearGoesOnWithTheNextChart) {

@@ -1,6 +1,7 @@
 #include "reports/forecast/transit_day_table.h"
 
 #include "common/ephemeris_day.h"
+#include "common/file_channels.h"
 #include "common/numeric.h"
 #include "platform/files.h"
 

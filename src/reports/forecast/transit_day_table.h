@@ -34,10 +34,7 @@ class FileChannels;
 }
 class EphemerisReader;
 
-inline constexpr std::string_view kTransitTableFileName = "transiti.tmp";
 inline constexpr int kTransitDayRecordLength = 81;
-// Shared with "LEGALI.ITA", which is never open while a forecast runs.
-inline constexpr int kTransitTableChannel = 6;
 inline constexpr int kTransitBodies = 6;       // Mars .. Pluto
 inline constexpr int kTransitNatalPoints = 12;  // Sun .. Pluto of the chart set
 inline constexpr int kTransitYearOffset = 1900;

@@ -7,6 +7,7 @@
 #include "common/chart_exchange_set.h"
 #include "common/chart_record.h"
 #include "common/couple_preference_record.h"
+#include "common/italian_names.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
 #include "common/text_case.h"
@@ -20,10 +21,6 @@ namespace {
 
 using P = AspectPoint;
 
-constexpr std::array<std::string_view, kAspectPointCount + 1> kPointNames = {
-    "",      "Sole",    "Luna",  "Mercurio",    "Venere",  "Marte",   "Ascendente",
-    "Medio Cielo", "Giove", "Saturno", "Urano", "Nodo lunare", "Nettuno", "Plutone"};
-
 constexpr std::array<std::string_view, 5> kAspectFamilyPhrases = {
     "", " IN CONGIUNZIONE A ", " IN SESTILE, SEMISESTILE O TRIGONO A ", " IN QUADRATO O SEMIQUADRATO A ",
     " IN SESQUIQUADRATO O OPPOSTO A "};
@@ -32,7 +29,10 @@ constexpr std::array<std::string_view, 5> kAspectFamilyPhrases = {
 constexpr double kAngularEitherSide_deg = 3;
 constexpr double kAngularBefore_deg = 9;
 
-std::string_view PointName(AspectPoint point) { return kPointNames[static_cast<std::size_t>(PositionOf(point))]; }
+// The cross-aspect table writes the node with a small "lunare", unlike the listing.
+std::string_view PointName(AspectPoint point) {
+  return point == P::Node ? std::string_view("Nodo lunare") : AspectPointName(point);
+}
 
 double At(const CoupleChart& chart, AspectPoint point) { return chart[static_cast<std::size_t>(PositionOf(point))]; }
 

@@ -14,11 +14,6 @@ namespace {
 using testing::Marked;
 using P = MenuProgram;
 
-constexpr MenuProgram kNatalReportPrograms[] = {P::ProgCoppia,   P::ProgSinastria, P::ProgEsoterico,
-                                                P::ProgChisei,   P::ProgChisei2,   P::ProgLavoro,
-                                                P::ProgEstetica, P::ProgMedicina,  P::ProgBambino,
-                                                P::ProgPrefecop};
-
 // Two charts in one job through the dispatcher: the first with three planets in the
 // sixth house and Mars on the Ascendant, the second with neither. Each report counts
 // its own chart only.
@@ -65,13 +60,6 @@ class NatalDispatchTest : public testing::NatalReportTest {
   testing::TestChart first_, second_;
   std::vector<std::vector<std::string>> viewers_;
 };
-
-TEST(NatalReportServices, TheReportProgramsAndTheCouplePreferencesAreEnabled) {
-  SystemState state;
-  const ShellServices services = MakeDefaultServices(state);
-  for (MenuProgram program : kNatalReportPrograms)
-    EXPECT_TRUE(ProgramAvailable(ProgramCode(program), services)) << ProgramCode(program);
-}
 
 TEST_F(NatalDispatchTest, TheSecondReportCountsOnlyItsOwnChart) {
   struct Case {
