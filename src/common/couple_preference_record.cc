@@ -14,6 +14,8 @@ std::string EncodeCouplePreferenceRecord(const CouplePreferenceRecord& record) {
 std::optional<CouplePreferenceRecord> DecodeCouplePreferenceRecord(std::string_view bytes) {
   CouplePreferenceRecord record;
   if (!DecodeSettingsRecord(bytes, record.values)) return std::nullopt;
+  for (const double value : record.values)
+    if (!IsSoundSettingsValue(value)) return std::nullopt;
   return record;
 }
 

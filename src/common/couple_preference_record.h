@@ -13,7 +13,8 @@
 // off, a weight of -1 is added to the score as it stands. Record 1 holds the shipped
 // values, record 2 the operator's; the couple report reads record 2. Unlike the other
 // settings files it is read without being opened, so that looking for it never
-// creates it, and every value is taken as it stands.
+// creates it. A value that is not a number, or lies beyond a turn
+// (IsSoundSettingsValue), makes its record read as damaged.
 #pragma once
 
 #include <array>
@@ -58,18 +59,18 @@ struct CouplePreferenceRecord {
 };
 
 std::string EncodeCouplePreferenceRecord(const CouplePreferenceRecord& record);  // 139 bytes
-// Nothing unless `bytes` is exactly one record.
+// Nothing unless `bytes` is exactly one record whose values are sound.
 std::optional<CouplePreferenceRecord> DecodeCouplePreferenceRecord(std::string_view bytes);
 
 // Record `number` of "PREFEREN.cop", read without creating the file; nothing when the
-// file is missing or the record is absent or cut short.
+// file is missing or the record is absent, cut short or damaged.
 std::optional<CouplePreferenceRecord> ReadCouplePreferenceRecord(int number);
 void WriteCouplePreferenceRecord(platform::FileChannels& files, int number, const CouplePreferenceRecord& record);
 // Writes record 2; a file without record 1 gets the built-in values there first.
 void WriteOperatorCouplePreferences(platform::FileChannels& files, const CouplePreferenceRecord& record);
 
-// What the couple report works with: record 2, or record 1 when record 2 is missing or
-// cut short; nothing when neither can be read.
+// What the couple report works with: record 2, or record 1 when record 2 is missing,
+// cut short or damaged; nothing when neither can be read.
 std::optional<CouplePreferenceRecord> LoadCouplePreferences();
 // What the operator is told then.
 std::string MissingCouplePreferencesMessage();

@@ -31,7 +31,7 @@ bool IsAcceptablePreferenceText(std::string_view text) {
   if (at < trimmed.size() && trimmed[at] == '.') ++at;
   if (at >= trimmed.size() || !IsDigit(trimmed[at])) return false;
   // Beyond a turn the whole record would be read back as damaged at the next start.
-  return std::fabs(ReadPreferenceValue(trimmed)) <= kLargestPreferenceValue;
+  return std::fabs(ReadPreferenceValue(trimmed)) <= kLargestSettingsValue;
 }
 
 std::string PreferenceRefusal(std::string_view caption) {

@@ -1,7 +1,5 @@
 #include "common/preference_record.h"
 
-#include <cmath>
-
 #include "common/text_case.h"
 #include "platform/files.h"
 
@@ -28,7 +26,7 @@ std::optional<PreferenceRecord> DecodePreferenceRecord(std::string_view bytes) {
   PreferenceRecord record;
   if (!DecodeSettingsRecord(bytes, record.values)) return std::nullopt;
   for (const double value : record.values)
-    if (!std::isfinite(value) || std::fabs(value) > kLargestPreferenceValue) return std::nullopt;
+    if (!IsSoundSettingsValue(value)) return std::nullopt;
   record.colourFlag = bytes[0];
   return record;
 }

@@ -12,7 +12,7 @@
 //   bytes 90-99  ten blanks
 //
 // Record 1 holds the factory values, record 2 the operator's. A value that is not a
-// number, or lies beyond a turn, makes its record read as missing.
+// number, or lies beyond a turn (IsSoundSettingsValue), makes its record read as missing.
 #pragma once
 
 #include <array>
@@ -32,9 +32,6 @@ namespace zephon {
 
 inline constexpr int kPreferenceRecordLength = 99;
 inline constexpr int kPreferenceValueCount = 11;
-// Every value is an angle in degrees or a spacing well below a turn; anything beyond a
-// turn (1E300, a NaN) is damage, and an orb so taken would match every pair or none.
-inline constexpr double kLargestPreferenceValue = 360;
 
 struct PreferenceRecord {
   char colourFlag = 'A';

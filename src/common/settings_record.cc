@@ -1,5 +1,7 @@
 #include "common/settings_record.h"
 
+#include <cmath>
+
 #include "common/packed_number.h"
 #include "platform/files.h"
 
@@ -10,6 +12,8 @@ constexpr std::size_t kLeadingBytes = 1;
 constexpr std::size_t kTrailingBlanks = 10;
 
 }  // namespace
+
+bool IsSoundSettingsValue(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestSettingsValue; }
 
 std::string EncodePackedValues(std::span<const double> values) {
   std::string bytes;

@@ -38,6 +38,13 @@ bool DecodePackedValues(std::string_view bytes, std::span<double> values);
 
 constexpr std::size_t SettingsRecordLength(std::size_t value_count) { return 8 * value_count + 11; }
 
+// Every value of a settings file is an angle in degrees, a spacing or a score weight
+// well below a turn, and no settings window saves one beyond it: a value that is not a
+// number or lies beyond a turn (1E300, a NaN) is damage. An orb so taken would match
+// every pair or none, a weight so taken would print a score of no meaning.
+inline constexpr double kLargestSettingsValue = 360;
+bool IsSoundSettingsValue(double value);  // finite and from -360 to 360
+
 std::string EncodeSettingsRecord(char leading_byte, std::span<const double> values);
 // Fills `values` from a record of exactly SettingsRecordLength(values.size()) bytes;
 // false, with `values` untouched, for any other length.

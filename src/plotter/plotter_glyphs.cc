@@ -41,12 +41,15 @@ class RecordItems {
     return *item;
   }
 
-  double NextNumber() {
-    const std::string item = Next();
-    const std::optional<double> value = ItemNumber(item);
-    if (!value)
-      throw GlyphFileError(InRecord(file_name_, record_number_) + " ha un numero illeggibile (" + Quoted(item) + ")");
-    return *value;
+  double NextNumber() { return NextNumberItem().value; }
+
+  double NextOffset() {
+    const NumberItem offset = NextNumberItem();
+    if (std::fabs(offset.value) > kMaxGlyphOffset)
+      throw GlyphFileError(InRecord(file_name_, record_number_) + " ha uno spostamento troppo grande (" +
+                           Quoted(offset.text) + ", al massimo " + std::to_string(static_cast<int>(kMaxGlyphOffset)) +
+                           ")");
+    return offset.value;
   }
 
   int NextPointCount() {
@@ -62,6 +65,19 @@ class RecordItems {
   }
 
  private:
+  struct NumberItem {
+    std::string text;
+    double value;
+  };
+
+  NumberItem NextNumberItem() {
+    std::string item = Next();
+    const std::optional<double> value = ItemNumber(item);
+    if (!value)
+      throw GlyphFileError(InRecord(file_name_, record_number_) + " ha un numero illeggibile (" + Quoted(item) + ")");
+    return {std::move(item), *value};
+  }
+
   platform::FileChannels& files_;
   int channel_;
   std::string_view file_name_;
@@ -95,8 +111,8 @@ std::optional<PlotterGlyph> ReadPlotterGlyph(platform::FileChannels& files, int 
   record.cont = cont == kGlyphContinues ? kGlyphContinues : 0;
   record.points.resize(static_cast<std::size_t>(count));
   for (GlyphOffset& point : record.points) {
-    point.dx = items.NextNumber();
-    point.dy = items.NextNumber();
+    point.dx = items.NextOffset();
+    point.dy = items.NextOffset();
   }
   return record;
 }

@@ -8,7 +8,7 @@
 //                  "dati4.sys" any text, never examined
 //   n       whole  points of the stroke, 1 to 50
 //   cont    whole  9: another record of the same glyph follows; else the glyph's last
-//   n pairs dx, dy offsets in glyph units, x to the right, y upwards
+//   n pairs dx, dy offsets in glyph units, x to the right, y upwards, -100 to 100
 // The first point of a stroke is reached with the pen up, the others are drawn to.
 // In "dati4.sys" the glyphs follow in the order of the ring (Pisces first, back to
 // Aries); the first point of the first stroke is an offset from the glyph's centre, of
@@ -16,9 +16,14 @@
 // by their code, in any order, records of other codes possibly between them; every
 // stroke starts from the glyph's anchor.
 //
+// A glyph is a few units across (the shipped ones within 7); an offset of more than 100
+// would carry the pen out of the chart's window, and its plotter units beyond the
+// -32768 to 32767 a plotter takes.
+//
 // A missing file, a file that ends inside a glyph (or holds fewer than twelve signs), a
-// missing code, a record of more than 50 points or an item that is not a number throw
-// GlyphFileError with an Italian message naming the file.
+// missing code, a record of more than 50 points, an item that is not a number or an
+// offset beyond 100 throw GlyphFileError with an Italian message naming the file and
+// the record.
 #pragma once
 
 #include <optional>
@@ -37,6 +42,7 @@ class FileChannels;
 namespace zephon {
 
 inline constexpr int kMaxGlyphStrokePoints = 50;
+inline constexpr double kMaxGlyphOffset = 100;
 inline constexpr int kGlyphContinues = 9;
 
 class GlyphFileError : public std::runtime_error {

@@ -1,7 +1,5 @@
 #include "transits/transit_preference_record.h"
 
-#include <cmath>
-
 #include "common/file_channels.h"
 #include "common/packed_number.h"
 #include "common/preferences.h"
@@ -37,7 +35,7 @@ std::optional<TransitPreferenceRecord> DecodeTransitPreferenceRecord(std::string
   TransitPreferenceRecord record;
   if (!DecodePackedValues(bytes, record.values)) return std::nullopt;
   for (double& value : record.values)
-    if (!std::isfinite(value)) value = kNotUsed;
+    if (!IsSoundSettingsValue(value)) value = kNotUsed;
   return record;
 }
 

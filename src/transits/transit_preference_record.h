@@ -10,7 +10,8 @@
 //                 Saturn, Uranus, Neptune, Pluto
 //
 // Record 1 holds the factory values, record 2 the operator's, written by the transit
-// preferences window. A value that is not a number, or is infinite, reads as -1.
+// preferences window. A value that is not a number, or lies beyond a turn
+// (IsSoundSettingsValue), reads as -1.
 #pragma once
 
 #include <algorithm>

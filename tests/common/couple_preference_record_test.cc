@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/file_channels.h"
 #include "common/packed_number.h"
 #include "platform/files.h"
@@ -45,11 +47,15 @@ class CouplePreferenceFileTest : public testing::TempFolderTest {
   platform::FileChannels files;
 };
 
-// Guards the faults of a missing or short record 2 ending the program, and of a
-// missing file being taken for values.
+// Guards the faults of a missing or short record 2 ending the program, of a missing
+// file being taken for values, and of a damaged record being taken as it stands: NaN
+// weights printed a score of "nan" points.
 TEST_F(CouplePreferenceFileTest, RecordTwoThenRecordOneThenNothing) {
   const std::string shipped = EncodeCouplePreferenceRecord(Numbered(0));
   const std::string mine = EncodeCouplePreferenceRecord(Numbered(100));
+  const auto damaged = [](std::string record, int value, double with) {
+    return record.replace(static_cast<std::size_t>(8 * value - 7), 8, ConvertDoubleToBytes(with));
+  };
   struct Case {
     const char* what;
     std::string file;
@@ -59,6 +65,9 @@ TEST_F(CouplePreferenceFileTest, RecordTwoThenRecordOneThenNothing) {
       {"record 2 cut short", shipped + mine.substr(0, 80), 1},
       {"record 1 alone", shipped, 1},
       {"record 1 cut short", shipped.substr(0, 138), std::nullopt},
+      {"a NaN weight in record 2", shipped + damaged(mine, 11, std::nan("")), 1},
+      {"an orb of 1E300 in record 2", shipped + damaged(mine, 9, 1e300), 1},
+      {"a weight of -361 in record 1", damaged(shipped, 16, -361), std::nullopt},
       {"an empty file", "", std::nullopt},
   };
   for (const Case& c : cases) {

@@ -49,6 +49,12 @@ TEST_F(PlotterGlyphsTest, EndsOfFilesAndDamagedRecords) {
       {"\"ME\",1,0,1,1\r\n\"SO\",1,0,1,1e999\r\n",
        "Nel file \"dati3.sys\" il tratto 2 ha un numero illeggibile (\"1e999\")"},
       {"\"SO\",1,0,1,1 x\r\n", "Nel file \"dati3.sys\" il tratto 1 ha un numero illeggibile (\"1 x\")"},
+      // An offset far outside any glyph went into the plot as it stood, beyond what a
+      // plotter takes: "PR 52786 ", or for 1e300 a number in exponent form.
+      {"\"SO\",2,0,1,1,-950.15,0\r\n",
+       "Nel file \"dati3.sys\" il tratto 1 ha uno spostamento troppo grande (\"-950.15\", al massimo 100)"},
+      {"\"SO\",1,0,100,1e300\r\n",
+       "Nel file \"dati3.sys\" il tratto 1 ha uno spostamento troppo grande (\"1e300\", al massimo 100)"},
   };
   const PenTable pens = MakePenTable(1);
   for (const auto& c : cases) {

@@ -55,7 +55,8 @@ TEST_F(TransitPreferencesTest, TheGraphReadsRecordTwoTheMoonNeverTransits) {
 }
 
 // Guards the faults of a missing or short record 2 (and a missing file) giving orbs
-// read from nothing, and of values that are not numbers being taken as orbs.
+// read from nothing, and of values that are not numbers, or lie beyond a turn, being
+// taken as orbs: an orb of 1E185 marked every day of its rows.
 TEST_F(TransitPreferencesTest, AMissingRecordFallsBackAndOddValuesCountAsNotUsed) {
   TransitPreferenceRecord factory = kShippedTransitPreferences;
   factory.values[0] = 4;
@@ -67,10 +68,16 @@ TEST_F(TransitPreferencesTest, AMissingRecordFallsBackAndOddValuesCountAsNotUsed
   std::string odd = Encoded(Mine());
   odd.replace(0, 8, ConvertDoubleToBytes(std::numeric_limits<double>::quiet_NaN()));
   odd.replace(8, 8, ConvertDoubleToBytes(std::numeric_limits<double>::infinity()));
+  odd.replace(64, 8, ConvertDoubleToBytes(1.9e185));
+  odd.replace(72, 8, ConvertDoubleToBytes(-360.5));
+  odd.replace(80, 8, ConvertDoubleToBytes(360));
   WriteBytes("PREFETRA.INI", Encoded(factory) + odd);
   const TransitOrbs orbs = LoadTransitOrbs(state.files);
   EXPECT_EQ(orbs.transitAspectOrbs[1], -1);
   EXPECT_EQ(orbs.transitAspectOrbs[2], -1);
+  EXPECT_EQ(orbs.transitAspectOrbs[9], -1) << "1E185";
+  EXPECT_EQ(orbs.transitPlanetOrbs[1], -1) << "the Sun's, just beyond a turn";
+  EXPECT_EQ(orbs.transitPlanetOrbs[3], 360) << "Mercury's, a whole turn";
   EXPECT_EQ(Open().Text1[0].Text(), "N");
 }
 
