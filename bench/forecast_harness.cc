@@ -72,8 +72,9 @@ bool InputWindowAccepts(std::string_view record) {
   namespace f = chart_record;
   const BirthMoment birth{FieldNumber(record, f::kDay), FieldNumber(record, f::kMonth), FieldNumber(record, f::kYear),
                           0, 0};
-  if (!FindInvalidDateField(birth)) return true;
-  platform::MsgBox(kDateRefusal);
+  const std::optional<DateField> refused = FindInvalidDateField(birth);
+  if (!refused) return true;
+  platform::MsgBox(DateRefusal(*refused));
   return false;
 }
 

@@ -15,8 +15,8 @@ bool PathHasEnding(std::string_view path, const std::vector<std::string>& ending
   return false;
 }
 
-FilePicker::FilePicker(std::string name, FilePickerChoice choice, Take take)
-    : Form(std::move(name)), choice_(std::move(choice)), take_(std::move(take)) {
+FilePicker::FilePicker(std::string name, FilePickerChoice choice, Take take, std::string named_file)
+    : Form(std::move(name)), choice_(std::move(choice)), take_(std::move(take)), named_file_(std::move(named_file)) {
   Dir1.OnChange([this] { Dir1_Change(); });
   Dir1.OnKeyPress([this](int& key) { Dir1_KeyPress(key); });
   File1.OnClick([this] { File1_Click(); });
@@ -48,9 +48,13 @@ void FilePicker::Form_Load() {
   Command1.SetCaption("&ESCI");
   Command1.Move(3840, 2640, 3015, 975);
   File1.SetPattern(choice_.pattern);
-  // The program works in its own folder: the list starts there.
-  Dir1.SetPath(std::filesystem::current_path().string());
+  // The file already named is looked for where it lies; else the list starts where the
+  // program works, its own folder.
+  const std::filesystem::path named = named_file_;
+  if (named.empty() || !Dir1.SetPath(std::filesystem::absolute(named).parent_path().string()))
+    Dir1.SetPath(std::filesystem::current_path().string());
   File1.SetPath(Dir1.Path());
+  if (!named.empty()) File1.SetFileName(named.filename().string());
 }
 
 void FilePicker::Form_KeyPress(int& key) {

@@ -1,6 +1,8 @@
 // The small file picker of the import windows: a folder list, the files of the chosen
 // folder that match a pattern, the full path of the chosen file, "&IMPORTA" and "&ESCI".
-// The folder list starts at the program's folder.
+// The folder list starts at the folder of the file already named, with that file chosen,
+// or else at the program's folder; from there it reaches the operator's home folder and
+// every folder above (platform::DirListBox).
 //
 // "&IMPORTA" with no file chosen takes the folder (the path then ends with "/"). A path
 // whose end, in capitals, is one of the accepted endings goes to `take`, which says
@@ -31,7 +33,8 @@ bool PathHasEnding(std::string_view path, const std::vector<std::string>& ending
 class FilePicker : public platform::Form {
  public:
   using Take = std::function<bool(const std::string& path)>;
-  FilePicker(std::string name, FilePickerChoice choice, Take take);
+  // `named_file`: the path of the file already named, if any.
+  FilePicker(std::string name, FilePickerChoice choice, Take take, std::string named_file = {});
 
   platform::DirListBox Dir1{*this, "Dir1"};      // folders
   platform::FileListBox File1{*this, "File1"};   // files of the folder matching the pattern
@@ -53,6 +56,7 @@ class FilePicker : public platform::Form {
 
   FilePickerChoice choice_;
   Take take_;
+  std::string named_file_;
 };
 
 }  // namespace zephon

@@ -86,4 +86,9 @@ std::optional<std::string> ChooseSaveFileName(std::string_view wanted,
   return name;
 }
 
+void TellWhereTheFileWent(std::string_view what, std::string_view file_name) {
+  platform::MsgBox(std::string(what) + " nel file \"" + std::string(file_name) + "\" della cartella \"" +
+                   platform::FolderText(".") + "\".");
+}
+
 }  // namespace zephon

@@ -50,4 +50,8 @@ std::optional<std::string> ChooseSaveFileName(std::string_view wanted,
                                               std::string_view fallback_base,
                                               const ProtectedFileNames& protected_names);
 
+// Tells the operator where a saved file went: `what` ("Rapporto salvato") followed by
+// the file's name and the program folder.
+void TellWhereTheFileWent(std::string_view what, std::string_view file_name);
+
 }  // namespace zephon

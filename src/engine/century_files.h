@@ -19,6 +19,9 @@ namespace zephon {
 
 inline constexpr int kCenturyRecordLength = 24;
 
+// The first year the century files hold: before it no chart is computed.
+inline constexpr int kFirstCenturyFileYear = 1000;
+
 struct CenturyRecordChoice {
   std::string fileName;  // "1000.dat" .. "1800.dat"
   double record = 0;     // 1-based; 0 for 31 December 999

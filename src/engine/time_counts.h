@@ -50,6 +50,9 @@ DatedTime LocalMeanTime(EngineDate local_date, double hour, double minutes, doub
 // Greenwich time of the local clock in the zone.
 DatedTime GreenwichTime(EngineDate local_date, double hour, double minutes, double zone_hm);
 
+// The last year the first count is the Gregorian day count: after it no chart is computed.
+inline constexpr int kLastDayCountYear = 2049;
+
 // The epoch of both day counts: 1900 January 0.5, Julian day 2415020.
 inline constexpr double kDayCountEpochJulianDay = 2415020;
 

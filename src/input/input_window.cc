@@ -118,7 +118,8 @@ void Form4::BindEvents() {
   Command8.OnClick([this] { Command8_Click(); });
   Command9.OnClick([this] { Command9_Click(); });
   Label8.OnClick([this] { Label8_Click(); });
-  auto forward = [](const std::function<void()>& hook) {
+  auto forward = [this](const std::function<void()>& hook) {
+    ClearPassingStatus();
     if (hook) hook();
   };
   command7.OnClick([this, forward] { forward(hooks.acceptChart); });
@@ -149,6 +150,7 @@ void Form4::Form_Activate() {
 }
 
 void Form4::Form_KeyPress(int& key) {
+  ClearPassingStatus();
   if (key != platform::kKeyEscape) return;
   key = 0;
   ConfirmExit();
@@ -188,6 +190,17 @@ void Form4::OpenJobFile() {
     Label14.SetCaption(error.what());
     platform::MsgBox(error.what());
   }
+}
+
+void Form4::ShowPassingStatus(std::string_view text) {
+  Label14.SetCaption(text);
+  passing_status_ = true;
+}
+
+void Form4::ClearPassingStatus() {
+  if (!passing_status_) return;
+  passing_status_ = false;
+  Label14.SetCaption("");
 }
 
 void Form4::SetChartTitle(std::string_view title) {

@@ -37,7 +37,8 @@ class Form4 : public platform::Form {
   };
 
   // The chart state's timeUnknown is set to 1 here when "N" is typed for the birth
-  // time, and never back to 0.
+  // time (it keeps the subject's "&M" off), and back to 0 when the boxes are cleared for
+  // the next subject.
   explicit Form4(SystemState& state);
 
   Hooks hooks;
@@ -84,6 +85,8 @@ class Form4 : public platform::Form {
   void ShowReturnPlaceGroup(bool shown);
   // Sets the chart title and centres it.
   void SetChartTitle(std::string_view title);
+  // Shows `text` in the status line until the operator's next key or click.
+  void ShowPassingStatus(std::string_view text);
   // The period prompt of the program's natal chart (the forecasts), when it has one.
   void ShowNatalPeriodPrompt();
   // The period list of the whole-life forecast, from the birth-year box.
@@ -185,10 +188,13 @@ class Form4 : public platform::Form {
   // GroupPeriodRefused for one period box (1 the month, 2 the year).
   bool GroupPeriodBoxRefused(int index);
 
+  void ClearPassingStatus();
+
   SystemState& state_;
   bool first_activation_ = true;
   // The hour the summer-time step took off while its mark "S" stands.
   std::optional<SummerTimeCorrection> summer_correction_;
+  bool passing_status_ = false;  // the status line holds a ShowPassingStatus text
 };
 
 }  // namespace zephon

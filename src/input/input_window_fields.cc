@@ -77,6 +77,8 @@ bool Form4::FocusFirstAvailable(std::initializer_list<Control*> targets) {
 }
 
 void Form4::ClearInputFields() {
+  // A new subject: an unknown time of the one before no longer keeps "&M" off.
+  state_.chart.timeUnknown = 0;
   for (TextBox* box : EntryBoxes()) box->SetText("");
   SetTimeFlag("");
   FocusFirstEmptyField();
@@ -216,7 +218,7 @@ void Form4::Text3_LostFocus(int index) {
   if (result.refused_at) {
     const int field = *result.refused_at == DateField::Day ? 0 : *result.refused_at == DateField::Month ? 1 : 2;
     Text2[field].SetFocus();
-    platform::MsgBox(kDateRefusal);
+    platform::MsgBox(DateRefusal(*result.refused_at));
     return;
   }
   if (!result.problem.empty()) platform::MsgBox(result.problem);
@@ -312,6 +314,7 @@ bool Form4::GroupPeriodRefused() { return GroupPeriodBoxRefused(1) || GroupPerio
 void Form4::Command8_Click() { platform::EndProgram(); }
 
 void Form4::Command9_Click() {
+  ClearPassingStatus();
   Text1.SetText(kSampleName);
   Text2[0].SetText("09");
   Text2[1].SetText("07");

@@ -38,7 +38,7 @@ struct BirthTimeTexts {
 };
 
 struct MinutesLeftResult {
-  std::optional<DateField> refused_at;  // show kDateRefusal and focus this field
+  std::optional<DateField> refused_at;  // show DateRefusal and focus this field
   std::optional<BirthTimeTexts> rewritten;  // new texts of the five boxes
   bool mark_summer_time = false;            // set the time flag to "S"
   std::string problem;                      // a message about the table, if any

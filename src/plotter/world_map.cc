@@ -64,13 +64,15 @@ std::string MakeWorldMap(const std::vector<double>& element_lines, const MapBirt
   return run.plot.Text();
 }
 
-void PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress, const SubjectBoxes& boxes) {
+std::optional<std::string> PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress,
+                                                 const SubjectBoxes& boxes) {
   // The old map goes first: ended at any point, the run leaves no map at all.
   state.files.CloseAll();
   platform::DeleteFile(kWorldMapFileName);
   progress.ShowProgress(0);
   const std::optional<std::string> contents = platform::ReadWholeFile(kMapElementsFileName);
   const std::optional<std::vector<double>> elements = contents ? ElementLines(*contents) : std::nullopt;
+  std::optional<std::string> written;
   if (!contents) {
     platform::MsgBox("Manca il file \"" + std::string(kMapElementsFileName) + "\"" + std::string(kNotDrawn));
   } else if (!elements) {
@@ -81,12 +83,14 @@ void PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress, const 
       RewriteFileSafely(kWorldMapFileName, [&](RewriteWriter& writer) {
         writer.Write(MakeWorldMap(*elements, ReadMapBirthData(boxes), &progress));
       });
+      written = std::string(kWorldMapFileName);
     } catch (const platform::FileError&) {
       platform::MsgBox("Impossibile scrivere il file \"" + std::string(kWorldMapFileName) + "\"" +
                        std::string(kNotDrawn));
     }
   }
   state.files.CloseAll();
+  return written;
 }
 
 }  // namespace zephon

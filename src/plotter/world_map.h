@@ -15,6 +15,7 @@
 // short "dati1.sys" or a map that cannot be written is told to the operator.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,10 @@ void WriteMapHeader(HpglText& plot, const MapBirthData& birth);
 
 // The map of the birth on `boxes` (the input window's as the map starts), progress shown
 // on `progress`: 0, then 0 to 100 along the bottom edge. Ends with every file of the
-// program closed.
-void PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress, const SubjectBoxes& boxes);
+// program closed. The name of the file written; nothing when no map was written (the
+// operator has been told why).
+std::optional<std::string> PlotPlanetaryLinesMap(SystemState& state, ProgressDisplay& progress,
+                                                 const SubjectBoxes& boxes);
 
 // The plot of the map in memory, from the 144 numbers of "dati1.sys".
 std::string MakeWorldMap(const std::vector<double>& element_lines, const MapBirthData& birth,

@@ -98,6 +98,7 @@ std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& 
     job_file.Discard();
     return ImportRefusal(path, " non si pu\xf2 leggere fino in fondo");
   }
+  if (subjects == 0) return ImportRefusal(path, kNoSubjectLines);
   state.counts.totalCharts = subjects;
   return std::nullopt;
 }

@@ -24,10 +24,16 @@
 
 namespace zephon {
 
+// Why a file without one subject line is refused: it is no file of this form.
+inline constexpr std::string_view kNoSubjectLines =
+    " non contiene soggetti nella forma a colonne fisse: nessuna riga ha nella colonna 6 la categoria M, F, S "
+    "o D";
+
 // Imports the file at `path` (a full path, never created): "fileci" anew with one record
 // per subject line, state.counts.totalCharts their number; lines that are not subjects
-// are passed over silently. A missing or unreadable file, or a missing or damaged
-// "LEGALI.FRA", is refused with the message returned, "fileci" left empty and
+// are passed over silently. A missing or unreadable file, one without a subject line
+// (kNoSubjectLines), or a missing or damaged "LEGALI.FRA", is refused with the message
+// returned, "fileci" left empty and
 // totalCharts 0.
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path);
 

@@ -1,5 +1,6 @@
 // The research window's file picker "IMPORTA": the picked path of a "*.DBF" or "*.RAW"
-// file goes to the window's file field; any other choice is refused silently.
+// file goes to the window's file field; any other choice is refused silently. It opens
+// on the folder of the file the field already names.
 #pragma once
 
 #include <functional>
@@ -11,8 +12,9 @@ namespace zephon {
 
 class form21 : public FilePicker {
  public:
-  // `pattern`: "*.DBF" or "*.RAW"; `chosen` receives the accepted path.
-  form21(std::string pattern, std::function<void(const std::string& path)> chosen);
+  // `pattern`: "*.DBF" or "*.RAW"; `named`: the path in the file field; `chosen` receives
+  // the accepted path.
+  form21(std::string pattern, std::string named, std::function<void(const std::string& path)> chosen);
 };
 
 }  // namespace zephon

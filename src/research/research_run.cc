@@ -81,6 +81,11 @@ void ResearchRun::WriteListing() {
   }
 }
 
+std::string ResearchRun::Summary() const {
+  return "Soggetti registrati: " + std::to_string(rowsStored()) + " su " + std::to_string(subject_count_) +
+         ", nella tabella " + ResearchTableText() + ".";
+}
+
 std::optional<std::string> ResearchRun::Report() const {
   std::string report = stop_.value_or("");
   if (failure_count_ > 0) {

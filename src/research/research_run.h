@@ -43,6 +43,9 @@ class ResearchRun {
   // every subject was stored. "Soggetti non registrati nel database: K su N." and a line
   // "tema n. R (NOME): motivo" for each of the first ten; after a stop, its message first.
   std::optional<std::string> Report() const;
+  // Once the run is over: how many subjects were stored, and where. "Soggetti registrati:
+  // S su N, nella tabella " and ResearchTableText().
+  std::string Summary() const;
 
   int subjectCount() const { return subject_count_; }
   int subjectsRun() const { return next_ - 1; }

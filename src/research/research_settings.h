@@ -14,4 +14,8 @@ inline constexpr std::string_view kDefaultResearchDatabaseName = "ASTRO.db";
 // researchDatabasePath: the first line, blanks and its line end taken off.
 std::string ReadResearchDatabasePath();
 
+// Where a run's rows go, as the operator reads it: the table, the database file and its
+// folder (ASTRO del file "ASTRO.db" nella cartella "/home/...").
+std::string ResearchTableText();
+
 }  // namespace zephon

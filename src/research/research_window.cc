@@ -10,6 +10,7 @@
 #include "research/research_file_picker.h"
 #include "research/raw_import.h"
 #include "research/research_run.h"
+#include "research/research_settings.h"
 #include "common/file_picker.h"
 #include "common/window_look.h"
 
@@ -27,6 +28,23 @@ constexpr const char* kSourceCaptions[3] = {"IMPORTA DA FILE DORODIZ", "IMPORTA 
 constexpr const char* kButtonCaptions[3] = {"&MENU", "E&LABORA", "&ESCI"};
 constexpr int kMenuButton = 0, kRunButton = 1, kExitButton = 2;
 
+// The ending each file option reads (tested on the last three letters, with or without a
+// dot before them), and what it is, as the operator is told.
+constexpr const char* kSourceEndings[2] = {"DBF", "RAW"};
+constexpr const char* kSourceFiles[2] = {".DBF (dBASE III+)", ".RAW (a colonne fisse)"};
+
+// Why E&LABORA reads no file with the file option `chosen`: the file field is empty, or
+// the file's ending is not the one the option reads.
+std::string FileMismatch(const std::string& path, int chosen) {
+  if (path.empty()) return "Scrivere nel campo \"FILE DA LEGGERE\" il file da importare, o sceglierlo con \"Sfoglia\".";
+  const int other = chosen == kDbfSource ? kRawSource : kDbfSource;
+  std::string refusal = "Il file " + path + " non \xe8 stato letto: \"" + kSourceCaptions[chosen] +
+                        "\" legge i file " + kSourceFiles[chosen] + ".";
+  if (PathHasEnding(path, {kSourceEndings[other]}))
+    refusal += std::string(" Per questo file scegliere \"") + kSourceCaptions[other] + "\".";
+  return refusal;
+}
+
 }  // namespace
 
 Form20::Form20(SystemState& state, ResearchWindowRoutines routines)
@@ -40,7 +58,7 @@ Form20::Form20(SystemState& state, ResearchWindowRoutines routines)
   Option1[kDbfSource].SetValue(true);
   Label3.SetCaption("PROGRAMMA RICERCA");
   Label4.SetCaption("FILE DA LEGGERE");
-  Label5.SetCaption("TABELLA DA GENERARE");
+  Label5.SetCaption("TABELLA DEI RISULTATI");
   Command1.SetCaption("&Sfoglia");
   if (auto tile = platform::LoadPicture("SFONDO.BMP")) Image2.SetPicture(std::move(*tile));
   Image2.SetVisible(false);
@@ -52,6 +70,7 @@ Form20::Form20(SystemState& state, ResearchWindowRoutines routines)
 void Form20::Form_Load() {
   SetKeyPreview(true);
   MoveToFullScreen(*this);
+  Label6.SetCaption(ResearchTableText());
   PlaceControls();
   TileBackground(Image2);
 }
@@ -61,7 +80,7 @@ void Form20::PlaceControls() {
   const double height = Height();
   PlaceProgramTitle(*this, Label1, 0.045 * height, Label2, 0.14 * height);
   Label3.SetFont({"Times New Roman", 14.4, true, false, false});
-  for (platform::Label* label : {&Label3, &Label4, &Label5}) {
+  for (platform::Label* label : {&Label3, &Label4, &Label5, &Label6}) {
     label->SetTransparent(true);
     label->SetAutoSize(true);
   }
@@ -77,7 +96,7 @@ void Form20::PlaceControls() {
   Text1.Move(field_left, 0.66 * height, kFieldWidth_tw, kFieldHeight_tw);
   Command1.Move(field_left + kFieldWidth_tw, 0.66 * height, kBrowseWidth_tw, kBrowseHeight_tw);
   Label5.Move(file_row_left, 0.72 * height);
-  Text2.Move(field_left, 0.72 * height, kFieldWidth_tw, kFieldHeight_tw);
+  Label6.Move(field_left, 0.72 * height);
 
   const double first_button_left = width / 2 - 1.5 * kButtonWidth_tw - 330;
   for (int i = 0; i < 3; ++i)
@@ -95,11 +114,10 @@ void Form20::Option1_Click(int index) {
   const bool keyboard = index == kKeyboardSource && Option1[kKeyboardSource].Value();
   Text1.SetEnabled(!keyboard);
   Command1.SetEnabled(!keyboard);
-  if (!keyboard) Text2.SetEnabled(true);
 }
 
 void Form20::Command1_Click() {
-  form21 picker(Option1[kDbfSource].Value() ? "*.DBF" : "*.RAW",
+  form21 picker(Option1[kDbfSource].Value() ? "*.DBF" : "*.RAW", TrimBlanks(Text1.Text()),
                 [this](const std::string& path) { Text1.SetText(path); });
   picker.ShowModal();
 }
@@ -121,16 +139,15 @@ bool Form20::QueueSubjects() {
   counts.totalCharts = 0;
   const std::string path = TrimBlanks(Text1.Text());
   std::optional<std::string> refusal;
-  // The ending is tested on its last three letters, with or without a dot before them.
-  if (Option1[kDbfSource].Value() && PathHasEnding(path, {"DBF"})) {
+  if (Option1[kDbfSource].Value() && PathHasEnding(path, {kSourceEndings[kDbfSource]})) {
     refusal = ImportDbfBirthFile(state_, path);
-  } else if (Option1[kRawSource].Value() && PathHasEnding(path, {"RAW"})) {
+  } else if (Option1[kRawSource].Value() && PathHasEnding(path, {kSourceEndings[kRawSource]})) {
     refusal = ImportRawBirthFile(state_, path);
   } else if (Option1[kKeyboardSource].Value()) {
     routines_.enterFromKeyboard();
     if (counts.natalCount == 0 && counts.solarReturnCount == 0 && counts.lunarReturnCount == 0) return false;
   } else {
-    return false;  // no source fits: nothing is said
+    refusal = FileMismatch(path, Option1[kDbfSource].Value() ? kDbfSource : kRawSource);
   }
   if (refusal) {
     platform::MsgBox(*refusal);
@@ -156,7 +173,9 @@ void Form20::RunResearch() {
     return percent;
   };
   if (run.subjectCount() > 0) routines_.runLongJob(step);
-  if (const std::optional<std::string> report = run.Report()) platform::MsgBox(*report);
+  std::string told = run.Summary();
+  if (const std::optional<std::string> report = run.Report()) told += "\n\n" + *report;
+  platform::MsgBox(told);
 }
 
 }  // namespace zephon

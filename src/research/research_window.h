@@ -40,9 +40,8 @@ class Form20 : public platform::Form {
   platform::Label Label4{*this, "Label4"};  // "FILE DA LEGGERE"
   platform::TextBox Text1{*this, "Text1"};  // the path of the file to import
   platform::CommandButton Command1{*this, "Command1"};  // "&Sfoglia": the picker
-  platform::Label Label5{*this, "Label5"};  // "TABELLA DA GENERARE"
-  // Shown and editable, never read: the research table is always "ASTRO".
-  platform::TextBox Text2{*this, "Text2"};
+  platform::Label Label5{*this, "Label5"};  // "TABELLA DEI RISULTATI"
+  platform::Label Label6{*this, "Label6"};  // the table the run fills, with its database file
   platform::ControlArray<platform::CommandButton> Command2{*this, "Command2", 3};  // MENU, ELABORA, ESCI
   platform::Image Image2{*this, "Image2"};  // the background tile
 
@@ -56,7 +55,8 @@ class Form20 : public platform::Form {
 
  private:
   void PlaceControls();
-  // Steps 2 to 5 of E&LABORA: the chosen source into "fileci"; false when nothing is to run.
+  // Steps 2 to 5 of E&LABORA: the chosen source into "fileci"; false when nothing is to
+  // run (the operator has been told why, unless the count dialog was left).
   bool QueueSubjects();
   void RunResearch();
 

@@ -52,7 +52,7 @@ bool DateRefused(Form4& w) {
                            ReadNumber(w.Text2[2].Text()), 0, 0};
   const std::optional<DateField> refused = FindInvalidDateField(moment);
   if (!refused) return false;
-  platform::MsgBox(kDateRefusal);
+  platform::MsgBox(DateRefusal(*refused));
   w.Text2[static_cast<int>(*refused)].SetFocus();
   return true;
 }
@@ -75,8 +75,8 @@ void WriteLastSubject(ShellContext& shell, const Form4& w) {
   auto& job = shell.state.job;
   const bool second_partner =
       TraitsOf(job.programCode).countRows == CountRows::Couples && job.currentRecord % 2 == 0;
-  // The window never clears timeUnknown once "N" has been typed, so a later chart with
-  // a known time (no "N" flag) of the same run may still become the last subject.
+  // timeUnknown lasts until the window is cleared for the next subject: the flag tells
+  // whether the chart on show is the one whose time is unknown.
   const bool time_unknown = shell.state.chart.timeUnknown == 1 && UpperCase1252(TrimBlanks(w.Label8.Caption())) == "N";
   if (second_partner || shell.run.lastSubjectWritten == 1 || time_unknown) return;
   WriteLastSubject(shell.state, SubjectOfWindow(w));

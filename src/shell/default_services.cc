@@ -71,7 +71,7 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.drawDoubleHouseBandWheel = pair.drawDoubleHouseBandWheel;
   services.plotChartHpgl = [&state] { return PlotChartHpgl(state); };
   services.plotPlanetaryLinesMap = [&state](ProgressDisplay& progress, const SubjectBoxes& boxes) {
-    PlotPlanetaryLinesMap(state, progress, boxes);
+    return PlotPlanetaryLinesMap(state, progress, boxes);
   };
   services.reports[ProgramRoutine::CoupleReport] = [&state] { WriteCoupleReport(state); };
   services.reports[ProgramRoutine::EsotericReport] = [&state] { WriteEsotericReport(state); };

@@ -108,7 +108,7 @@ void TellPlotFiles(const std::vector<std::string>& files) {
 }
 
 // Runs the program's sequence for the record at dispatchIndex; a plotter file written
-// is added to `plot_files`.
+// (a chart plot or the world map) is added to `plot_files`.
 void RunSequence(ShellContext& shell, std::vector<std::string>& plot_files) {
   auto& s = shell.services;
   const ProgramTraits& program = TraitsOf(shell.state.job.programCode);
@@ -125,10 +125,12 @@ void RunSequence(ShellContext& shell, std::vector<std::string>& plot_files) {
       if (std::optional<std::string> file = s.plotChartHpgl()) plot_files.push_back(std::move(*file));
       return;
     case DispatchKind::WorldMap: {
-      Form18 progress(shell.run.mapProgressPercent, [&shell](ProgressDisplay& display) {
-        shell.services.plotPlanetaryLinesMap(display, shell.run.mapBirthBoxes);
+      std::optional<std::string> file;
+      Form18 progress(shell.run.mapProgressPercent, [&shell, &file](ProgressDisplay& display) {
+        file = shell.services.plotPlanetaryLinesMap(display, shell.run.mapBirthBoxes);
       });
       progress.ShowModal();
+      if (file) plot_files.push_back(std::move(*file));
       return;
     }
     case DispatchKind::TransitWindow:

@@ -89,7 +89,7 @@ void FindSubject(Form4& form, SystemState& state) {
       FillSubject(form, result.boxes);
       state.chart.timeUnknown = 0;
     } else {
-      if (result.outcome == SubjectSearchOutcome::NotFound) form.Label14.SetCaption(kSubjectNotFoundStatus);
+      if (result.outcome == SubjectSearchOutcome::NotFound) form.ShowPassingStatus(kSubjectNotFoundStatus);
       ClearSubject(form);
     }
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/confirm_exit.h"
+#include "common/save_file_name.h"
 #include "common/file_channels.h"
 #include "common/window_look.h"
 #include "platform/dialogs.h"
@@ -103,7 +104,9 @@ void Form9::Command5_Click() {
   } catch (const platform::FileError& error) {
     platform::MsgBox("Impossibile salvare il file " + *file_name + ": " + error.what(),
                      platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+    return;
   }
+  TellWhereTheFileWent("Rapporto salvato", *file_name);
 }
 
 void Form9::Command2_Click() {

@@ -36,8 +36,9 @@ struct ShellServices {
   // Plotter: the chart just computed as a plotter file; the file's name, nothing when
   // none was written (the operator has been told why).
   std::function<std::optional<std::string>()> plotChartHpgl;
-  // The world map of the birth on the input window's boxes, as they stand when it starts.
-  std::function<void(ProgressDisplay&, const SubjectBoxes&)> plotPlanetaryLinesMap;
+  // The world map of the birth on the input window's boxes, as they stand when it starts;
+  // the file's name, nothing when none was written (the operator has been told why).
+  std::function<std::optional<std::string>(ProgressDisplay&, const SubjectBoxes&)> plotPlanetaryLinesMap;
   // Transits and condition search.
   std::function<void()> showTransitWindow;
   std::function<void()> showConditionWindow;

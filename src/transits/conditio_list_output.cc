@@ -61,7 +61,9 @@ void SaveConditioList(SystemState& state, const std::vector<std::string>& lines)
     });
   } catch (const platform::FileError& error) {
     TellFailure("Impossibile salvare il file " + *file_name + ": " + error.what());
+    return;
   }
+  TellWhereTheFileWent("Elenco salvato", *file_name);
 }
 
 }  // namespace zephon

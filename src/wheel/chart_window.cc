@@ -75,6 +75,10 @@ void Form3::SetUpControls() {
   Command15[0].SetEnabled(static_cast<bool>(hooks_.showConditionWindow));
   Command15[1].SetEnabled(static_cast<bool>(hooks_.showTransitWindow));
   for (CommandButton* button : {&Command1, &Command2, &Command3, &Command4, &Command12[0]}) button->SetVisible(true);
+  // A fresh window has the focus on "&CONT.", so that an Enter more than the birth data
+  // needed goes on to the next chart; "&ESCI", which ends the program unasked, comes last.
+  Command3.SetTabIndex(0);
+  Command1.SetTabIndex(static_cast<int>(Controls().size()));
   for (platform::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5}) {
     label->SetFont({"Times New Roman", 12, true});
     label->SetAutoSize(true);

@@ -24,7 +24,8 @@ TEST(BirthDate, DateCheckNamesTheFieldAtFault) {
       {29, 2, 1997, "day"},      {30, 2, 2000, "day"},      {31, 4, 1980, "day"},
       {30, 4, 1980, "accepted"}, {31, 12, 2049, "accepted"}, {1, 1, 2050, "year"},
       {0, 5, 1980, "day"},       {1, 13, 1980, "month"},    {1, 0, 1980, "month"},
-      {1, 1, -3000, "accepted"}, {32, 13, 2050, "year"},    {32, 13, 1980, "month"},
+      {31, 12, 999, "year"},     {1, 1, 1000, "accepted"},  {1, 1, -3000, "year"},
+      {32, 13, 2050, "year"},    {32, 13, 1980, "month"},
       // Fractions and values beyond the whole numbers are refused like values out of
       // range, before any of them is used as a month or a day count.
       {5.5, 6, 1980, "day"},     {5, 6.5, 1980, "month"},   {5, 6, 1980.5, "year"},
@@ -35,6 +36,14 @@ TEST(BirthDate, DateCheckNamesTheFieldAtFault) {
     EXPECT_EQ(Describe(FindInvalidDateField(moment)), c.expected)
         << c.day << "/" << c.month << "/" << c.year;
   }
+}
+
+// The refusal of a year names the years the chart engine computes.
+TEST(BirthDate, RefusalsSayWhyAndTheYearsAccepted) {
+  EXPECT_EQ(DateRefusal(DateField::Year),
+            "Non posso calcolare per questa data: l'anno di nascita deve essere compreso tra il 1000 e il 2049.");
+  EXPECT_EQ(DateRefusal(DateField::Month), "Non posso calcolare per questa data: il mese va da 1 a 12.");
+  EXPECT_EQ(DateRefusal(DateField::Day), "Non posso calcolare per questa data: il mese non ha questo giorno.");
 }
 
 TEST(BirthDate, OneHourOffRollsTheDateBack) {

@@ -226,8 +226,10 @@ TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
     EXPECT_EQ(state.counts.totalCharts, 2);
     EXPECT_EQ(testing::ReadBytes("fileci"), *ConvertRawBirthLine(man, kStandardZonesOnly) + *ConvertRawBirthLine(woman, kStandardZonesOnly));
   }
+  // A file without one subject line is no file of this form: refused, saying why.
   std::istringstream no_subject("intestazione\r\nm minuscola\r\n");
-  ASSERT_EQ(ImportRawBirthFile(state, no_subject, "/dati/vuoto.raw", kStandardZonesOnly), std::nullopt);
+  ASSERT_EQ(ImportRawBirthFile(state, no_subject, "/dati/vuoto.raw", kStandardZonesOnly),
+            "Il file /dati/vuoto.raw" + std::string(kNoSubjectLines));
   EXPECT_EQ(state.counts.totalCharts, 0);
   EXPECT_EQ(testing::ReadBytes("fileci"), "");
   EXPECT_EQ(ImportRawBirthFile(state, "manca.raw"), "Il file manca.raw non esiste");

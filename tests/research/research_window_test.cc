@@ -10,6 +10,7 @@
 #include "common/file_channels.h"
 #include "input/input_window.h"
 #include "platform/headless.h"
+#include "research/raw_import.h"
 #include "research/research_file_picker.h"
 #include "shell/default_services.h"
 #include "shell/menu_window.h"
@@ -63,6 +64,11 @@ class ResearchWindowTest : public testing::TempFolderTest {
   std::vector<std::vector<std::string>> Rows(const std::string& columns) {
     return QueryRows("ASTRO.db", "SELECT " + columns + " FROM ASTRO ORDER BY rowid");
   }
+  // What the end of a run says when `stored` of `run` subjects went into the database.
+  std::string Stored(int stored, int run) {
+    return "Soggetti registrati: " + std::to_string(stored) + " su " + std::to_string(run) +
+           ", nella tabella ASTRO del file \"ASTRO.db\" nella cartella \"" + fs::current_path().string() + "\".";
+  }
 
   platform::HeadlessSession session;
   SystemState state;
@@ -102,6 +108,7 @@ TEST_F(ResearchWindowTest, AKeyboardRunGoesThroughTheProgressWindowAndLeavesList
   });
   InResearchWindow([this](Form20& window) {
     window.Option1[2].ClickByUser();
+    session->ExpectMessage(Stored(3, 3));
     window.Command2[1].ClickByUser();
     EXPECT_TRUE(window.IsLoaded()) << "the window stays open after the run";
   });
@@ -119,16 +126,21 @@ TEST_F(ResearchWindowTest, ARawFileOfTwoFamiliesStoresGroupsOneAndTwo) {
   std::string lines = "FAMIGLIE\r\n";
   for (char category : {'M', 'F', 'S', 'D', 'M', 'F'}) lines += RawLine(category, "01011950") + "\r\n";
   testing::WriteBytes("famiglie.raw", lines);
+  session->ExpectMessage(Stored(6, 6));
   InResearchWindow([this](Form20& window) { Run(window, kRawSource, (folder() / "famiglie.raw").string()); });
   std::string groups;
   for (const auto& row : Rows("ID_RIFERIMENTO")) groups += row[0];
   EXPECT_EQ(groups, "111122");
 }
 
-TEST_F(ResearchWindowTest, TheTableFieldNeverReachesTheDatabase) {
-  testing::WriteBytes("famiglie.raw", RawLine('M', "01011950") + "\r\n");
+// The window shows the table the run fills, and the run ends saying how many subjects
+// went there; those it could not store are listed after.
+TEST_F(ResearchWindowTest, TheWindowShowsTheTableAndTheRunSaysWhatItStored) {
+  testing::WriteBytes("famiglie.raw", RawLine('M', "01011950") + "\r\n" + RawLine('F', "01131950") + "\r\n");
   InResearchWindow([this](Form20& window) {
-    window.Text2.SetText("ALTRA\" (X); DROP TABLE \"ASTRO\"; --");
+    EXPECT_EQ(window.Label6.Caption(),
+              "ASTRO del file \"ASTRO.db\" nella cartella \"" + fs::current_path().string() + "\"");
+    session->ExpectMessage(Stored(1, 2) + "\n\nSoggetti non registrati nel database: 1 su 2.\ntema n. 2 (DONNA)");
     Run(window, kRawSource, "famiglie.raw");
   });
   EXPECT_EQ(Rows("SOGGETTO"), std::vector<std::vector<std::string>>{{"UOMO"}});
@@ -144,15 +156,29 @@ TEST_F(ResearchWindowTest, ACountDialogLeftWithMenuRunsNothing) {
   EXPECT_TRUE(Rows("SOGGETTO").empty());
 }
 
-TEST_F(ResearchWindowTest, NothingRunsWhenNoSourceFitsAndDamagedFilesAreRefused) {
+// Guards the fault of a run that did nothing saying nothing: a file the chosen option
+// does not read, no file, a damaged file and one without a subject are each told why.
+TEST_F(ResearchWindowTest, NothingRunsWhenNoSourceFitsAndTheOperatorIsToldWhy) {
   testing::WriteBytes("famiglie.raw", RawLine('M', "01011950") + "\r\n");
+  testing::WriteBytes("nati.dbf", "x");
   testing::WriteBytes("rotto.dbf", std::string(20, '\x03'));
-  InResearchWindow([this](Form20& window) {
-    Run(window, kDbfSource, (folder() / "famiglie.raw").string());
-    EXPECT_FALSE(fs::exists("fileci")) << "a DORODIZ run with a \".raw\" path imports nothing, silently";
+  testing::WriteBytes("elenco.raw", "intestazione\r\nnessun soggetto\r\n");
+  const std::string raw = (folder() / "famiglie.raw").string();
+  InResearchWindow([&](Form20& window) {
+    session->ExpectMessage("Il file " + raw +
+                           " non \xe8 stato letto: \"IMPORTA DA FILE DORODIZ\" legge i file .DBF (dBASE III+). Per "
+                           "questo file scegliere \"IMPORTA DA FILE VIDARAZAVA\".");
+    Run(window, kDbfSource, raw);
+    EXPECT_FALSE(fs::exists("fileci")) << "a DORODIZ run with a \".raw\" path imports nothing";
+    session->ExpectMessage("Il file nati.dbf non \xe8 stato letto: \"IMPORTA DA FILE VIDARAZAVA\" legge i file .RAW "
+                           "(a colonne fisse). Per questo file scegliere \"IMPORTA DA FILE DORODIZ\".");
+    Run(window, kRawSource, "nati.dbf");
+    session->ExpectMessage("Scrivere nel campo \"FILE DA LEGGERE\" il file da importare");
     Run(window, kRawSource, "");
     session->ExpectMessage("Il file rotto.dbf \xe8 pi\xf9 corto della sua intestazione");
     Run(window, kDbfSource, "  rotto.dbf ");
+    session->ExpectMessage("Il file elenco.raw" + std::string(kNoSubjectLines));
+    Run(window, kRawSource, "elenco.raw");
   });
   EXPECT_TRUE(Rows("SOGGETTO").empty());
 }
@@ -160,6 +186,9 @@ TEST_F(ResearchWindowTest, NothingRunsWhenNoSourceFitsAndDamagedFilesAreRefused)
 TEST_F(ResearchWindowTest, OptionsPickerAndButtons) {
   testing::WriteBytes("nati.dbf", "x");
   testing::WriteBytes("famiglie.raw", "x");
+  fs::create_directory("raccolte");
+  testing::WriteBytes("raccolte/padri.raw", "x");
+  testing::WriteBytes("raccolte/madri.raw", "x");
   const std::string here = fs::current_path().string() + "/";
   session->OnModal<form21>("form21", [&here](form21& picker) {
     EXPECT_EQ(picker.File1.Items(), std::vector<std::string>{"famiglie.raw"});
@@ -171,14 +200,21 @@ TEST_F(ResearchWindowTest, OptionsPickerAndButtons) {
   });
   InResearchWindow([this, &here](Form20& window) {
     EXPECT_TRUE(window.Option1[kDbfSource].Value());
-    window.Text2.SetEnabled(false);
     window.Option1[kKeyboardSource].ClickByUser();
     EXPECT_FALSE(window.Text1.Enabled() || window.Command1.Enabled());
-    EXPECT_FALSE(window.Text2.Enabled()) << "the table field keeps its state";
     window.Option1[kRawSource].ClickByUser();
-    EXPECT_TRUE(window.Text1.Enabled() && window.Command1.Enabled() && window.Text2.Enabled());
+    EXPECT_TRUE(window.Text1.Enabled() && window.Command1.Enabled());
     window.Command1.ClickByUser();
     EXPECT_EQ(window.Text1.Text(), here + "famiglie.raw");
+    // A file already named: the picker opens on its folder, with it chosen.
+    session->OnModal<form21>("form21", [&here](form21& picker) {
+      EXPECT_EQ(picker.Dir1.Path(), here + "raccolte");
+      EXPECT_EQ(picker.File1.FileName(), "padri.raw");
+      EXPECT_EQ(picker.Label1.Caption(), here + "raccolte/padri.raw");
+      picker.Command1.ClickByUser();
+    });
+    window.Text1.SetText("raccolte/padri.raw");
+    window.Command1.ClickByUser();
 
     state.research.familyGroup = 4;
     session->ExpectMessage("Sei sicuro di volere uscire", MessageAnswer::Cancel);

@@ -148,11 +148,20 @@ TEST_F(ChartAcceptanceTest, CharactersTheFilesCannotHoldAreNamedBeforeQueuing) {
 TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {
   Form4& w = Open(MenuProgram::ProgChisei);
   Fill(w, "30", "2", "1950");
-  session->ExpectMessage(std::string(kDateRefusal));
+  session->ExpectMessage(DateRefusal(DateField::Day));
   w.command7.ClickByUser();
   session->CheckAllAnswered();
   EXPECT_EQ(QueuedBytes(), 0);
   EXPECT_EQ(w.ActiveControl(), &w.Text2[0]);
+  // A year the engine does not compute is refused naming the years it does.
+  w.Text2[0].SetText("28");
+  w.Text2[2].SetText("2050");
+  session->ExpectMessage(
+      "Non posso calcolare per questa data: l'anno di nascita deve essere compreso tra il 1000 e il 2049.");
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(QueuedBytes(), 0);
+  EXPECT_EQ(w.ActiveControl(), &w.Text2[2]);
 }
 
 // Fault guarded: hour 99, minutes 99, zone 99, longitude 500 and latitude 95 were
@@ -244,8 +253,7 @@ TEST_F(ChartAcceptanceTest, LastSubjectSkipsUnknownTimesAndSecondPartners) {
   w.Label8.SetCaption("N");
   w.command7.ClickByUser();
   EXPECT_FALSE(platform::FileExists("ultimo"));
-  // The second partner (record 2) is never kept; the first later known time is, though
-  // the window leaves timeUnknown set.
+  // The second partner (record 2) is never kept; the first later known time is.
   Fill(w, "9", "7", "1950");
   w.Text1.SetText("Secondo");
   w.command7.ClickByUser();
@@ -255,6 +263,21 @@ TEST_F(ChartAcceptanceTest, LastSubjectSkipsUnknownTimesAndSecondPartners) {
   w.command7.ClickByUser();
   EXPECT_EQ(testing::ReadBytes("ultimo").substr(0, 5), "Terzo");
   EXPECT_EQ(testing::ReadBytes("ultimo").size(), 108u);
+}
+
+// Guards the fault of an unknown birth time keeping "&M" off for every later subject of
+// the job: it keeps only its own subject out of the archive.
+TEST_F(ChartAcceptanceTest, AnUnknownTimeKeepsOnlyItsOwnSubjectOutOfTheArchive) {
+  Form4& w = Open(MenuProgram::ProgVideo);
+  w.Text1.SetText("Primo");
+  for (int i = 0; i < 3; ++i) w.Text2[i].SetText(i == 2 ? "1950" : "9");
+  w.Text3[0].TypeByUser("N");
+  ASSERT_EQ(w.Label8.Caption(), "N");
+  EXPECT_FALSE(w.Command4.Enabled());
+  w.command7.ClickByUser();
+  ASSERT_EQ(state.job.currentRecord, 2);
+  Fill(w, "9", "7", "1950");
+  EXPECT_TRUE(w.Command4.Enabled());
 }
 
 TEST_F(ChartAcceptanceTest, AReturnOfTheTwoSkyProgramQueuesTwoRecords) {

@@ -175,7 +175,10 @@ class ProgramStepsTest : public testing::TempFolderTest {
       steps.push_back("plotter");
       return std::optional<std::string>();
     };
-    s.plotPlanetaryLinesMap = [this](ProgressDisplay&, const SubjectBoxes&) { steps.push_back("map"); };
+    s.plotPlanetaryLinesMap = [this](ProgressDisplay&, const SubjectBoxes&) {
+      steps.push_back("map");
+      return std::optional<std::string>();
+    };
     s.showTransitWindow = Step("transits");
     s.showConditionWindow = Step("condition search");
     testing::BindTableRoutines(

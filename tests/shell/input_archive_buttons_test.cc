@@ -111,6 +111,13 @@ TEST_F(InputArchiveButtonsTest, ASubjectStoredByNameIsFoundAgainOrReportedMissin
   EXPECT_EQ(f.Label14.Caption().substr(0, 20), "Soggetto non trovato");
   EXPECT_EQ(f.Text1.Text() + f.Text4.Text() + f.Text6.Text(), "");
   EXPECT_TRUE(f.Command1.Enabled());
+  // The status line keeps it only until the operator's next key or click.
+  f.Text1.TypeByUser("V");
+  EXPECT_EQ(f.Label14.Caption(), "");
+  f.Command2.ClickByUser();
+  EXPECT_EQ(f.Label14.Caption().substr(0, 20), "Soggetto non trovato");
+  f.Command9.ClickByUser();
+  EXPECT_EQ(f.Label14.Caption(), "");
 }
 
 // Fault guarded: a subject stored with a longitude in seconds ("9E11", turned into

@@ -305,6 +305,7 @@ TEST_F(JobTest, GeolineaAsksNoCountsAndOneChart) {
   shell.services.plotPlanetaryLinesMap = [&](ProgressDisplay&, const SubjectBoxes& boxes) {
     ++maps;
     name_seen = boxes.name;
+    return std::optional<std::string>();
   };
   EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
   state.counts = {10, 0, 0, 10};
@@ -334,13 +335,17 @@ TEST_F(JobTest, PlotterWritesOneFilePerChartAndNamesThem) {
   EXPECT_EQ(session->ShownMessages().size(), 1u);
 }
 
-TEST_F(JobTest, GeolineaWritesTheMapOfTheChartOnTheWindow) {
+// The map is named with its folder, as the plotter's files are.
+TEST_F(JobTest, GeolineaWritesTheMapOfTheChartOnTheWindowAndNamesIt) {
   std::filesystem::copy_file(std::filesystem::path(ZEPHON_SOURCE_DATA_DIR) / "dati1.sys", "dati1.sys");
   shell.services.plotPlanetaryLinesMap = MakeDefaultServices(state).plotPlanetaryLinesMap;
   EnterCharts([](Form4& w, int) { TypeBirthData(w, Subject{}); });
   menu.Show();
   EXPECT_TRUE(menu.Command1[4].Enabled());
+  session->ExpectMessage("File per il plotter scritto nella cartella \"" + std::filesystem::current_path().string() +
+                         "\": \"PLANISF.PLT\".");
   Press(5);
+  session->CheckAllAnswered();
   EXPECT_EQ(testing::ReadBytes("PLANISF.PLT").substr(0, 19), "SP4;PU;PA15,7540;LB");
   EXPECT_NE(testing::ReadBytes("PLANISF.PLT").find("LBMario Rossi\x03"), std::string::npos);
   EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "form19"}));

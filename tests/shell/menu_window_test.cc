@@ -29,7 +29,7 @@ ShellServices RecordingServices(std::vector<std::string>& calls) {
   s.drawDoublePlainWheel = drawing;
   s.drawDoubleHouseBandWheel = drawing;
   s.plotChartHpgl = [] { return std::optional<std::string>(); };
-  s.plotPlanetaryLinesMap = [](ProgressDisplay&, const SubjectBoxes&) {};
+  s.plotPlanetaryLinesMap = [](ProgressDisplay&, const SubjectBoxes&) { return std::optional<std::string>(); };
   s.showTransitWindow = window("Form11");
   s.showConditionWindow = window("Form15");
   testing::BindTableRoutines(s, {.report = [](ProgramRoutine) { return [] {}; },

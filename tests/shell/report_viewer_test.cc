@@ -77,9 +77,13 @@ TEST_F(Form9Test, SearchWithoutHitOrAnswer) {
   session->CheckAllAnswered();
 }
 
-TEST_F(Form9Test, FileSavesUnderTheSubjectsName) {
+// The operator is told which file was written, and in which folder.
+TEST_F(Form9Test, FileSavesUnderTheSubjectsNameAndSaysWhere) {
   Form9& form = Open(kListing);
+  session->ExpectMessage("Rapporto salvato nel file \"Rossi Mario.txt\" della cartella \"" +
+                         std::filesystem::current_path().string() + "\".");
   form.Command5.ClickByUser();
+  session->CheckAllAnswered();
   const std::string saved = ReadBytes("Rossi Mario.txt");
   EXPECT_NE(saved.find("**Nodo lunare: 3 Leo\r\n\f\r\nIl Sole"), std::string::npos);
   EXPECT_TRUE(form.IsLoaded());
@@ -95,6 +99,7 @@ TEST_F(Form9Test, FileSavesUnderTheSubjectsName) {
 // invalid on Linux. The name is UTF-8 on disk; the contents stay as the program's text.
 TEST_F(Form9Test, FileNameOfASubjectWithAccentsIsUtf8OnDisk) {
   Form9& form = Open({"Soggetto: Forl\xEC"});
+  session->ExpectMessage("Rapporto salvato nel file \"Forl\xEC.txt\"");
   form.Command5.ClickByUser();
   EXPECT_EQ(ReadBytes("Forl\xC3\xAC.txt"), "Soggetto: Forl\xEC\r\n");
   EXPECT_FALSE(std::filesystem::exists("Forl\xEC.txt"));
@@ -107,8 +112,10 @@ TEST_F(Form9Test, FileNameOfASubjectWithAccentsIsUtf8OnDisk) {
 // instructions.
 TEST_F(Form9Test, FileKeepsAHostileNameInsideTheFolder) {
   WriteBytes("ISTRUZIO.TXT", "istruzioni");
+  session->ExpectMessage("Rapporto salvato nel file \"tmpx.txt\"");
   Open({"Soggetto: ../../tmp/x"}).Command5.ClickByUser();
   EXPECT_EQ(ReadBytes("tmpx.txt"), "Soggetto: ../../tmp/x\r\n");
+  session->ExpectMessage("Rapporto salvato nel file \"rapporto.txt\"");
   Open({"Soggetto: ISTRUZIO"}).Command5.ClickByUser();
   EXPECT_EQ(ReadBytes("ISTRUZIO.TXT"), "istruzioni");
   EXPECT_EQ(ReadBytes("rapporto.txt"), "Soggetto: ISTRUZIO\r\n");
@@ -136,6 +143,7 @@ TEST_F(Form9Test, FileNamesFromHostileSubjectsStayPlainAndInsideTheFolder) {
   };
   namespace fs = std::filesystem;
   for (const auto& name : names) {
+    session->ExpectMessage("Rapporto salvato nel file \"" + name.saved + "\"");
     Open({"Soggetto: " + name.subject}).Command5.ClickByUser();
     std::vector<std::string> saved;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder()))
@@ -190,6 +198,7 @@ TEST_F(Form9Test, ALineMarkedBoldShowsBoldWithoutItsMark) {
   session->OnModal<Form9>("Form9", [&](Form9& shown) {
     shown_lines = shown.List1.Items();
     for (int i = 0; i < shown.List1.ListCount(); ++i) bold.push_back(shown.List1.ItemBold(i));
+    session->ExpectMessage("Rapporto salvato nel file \"Rossi.txt\"");
     shown.Command5.ClickByUser();
     shown.Command1.ClickByUser();
     shown.Command2.ClickByUser();

@@ -198,10 +198,12 @@ TEST_F(Form15Test, StampaPrintsEveryLineOnTheTextPrinterOneDocumentAPress) {
   session->CheckAllAnswered();
 }
 
-TEST_F(Form15Test, FileSavesTheListUnderTheSubjectsName) {
+TEST_F(Form15Test, FileSavesTheListUnderTheSubjectsNameAndSaysWhere) {
   Form15& form = Open();
   ChooseMarsSquareSun(form);
   form.Command4.ClickByUser();
+  session->ExpectMessage("Elenco salvato nel file \"ROSSI MARIA.TXT\" della cartella \"" +
+                         std::filesystem::current_path().string() + "\".");
   form.Command5.ClickByUser();
   std::string expected;
   for (const std::string& line : Items(form.List1)) expected += line + "\r\n";
@@ -211,6 +213,7 @@ TEST_F(Form15Test, FileSavesTheListUnderTheSubjectsName) {
   form.Command5.ClickByUser();
   EXPECT_EQ(ReadBytes("ROSSI MARIA.TXT"), expected) << "kept when the operator says No";
   session->ExpectMessage("Vuoi sostituirlo?", platform::MessageAnswer::Yes);
+  session->ExpectMessage("Elenco salvato");
   form.Command5.ClickByUser();
   EXPECT_GT(ReadBytes("ROSSI MARIA.TXT").size(), expected.size());
   session->CheckAllAnswered();
@@ -240,6 +243,7 @@ TEST_F(Form15Test, FileNeverReplacesAFileOfTheProgram) {
     testing::WriteJobFile({record});
     Form15& form = Open();
     platform::DeleteFile(c.saved_as);
+    session->ExpectMessage(std::string("Elenco salvato nel file \"") + c.saved_as + "\"");
     form.Command5.ClickByUser();
     EXPECT_TRUE(platform::FileExists(c.saved_as)) << c.name;
     EXPECT_EQ(ReadBytes(c.saved_as).substr(0, 13), "Conditio per ") << c.name;

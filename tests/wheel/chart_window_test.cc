@@ -116,6 +116,18 @@ TEST_F(Form3Test, ContinueWithoutShiftWritesNothing) {
   }
 }
 
+// Guards the fault of a fresh window giving the focus to "&ESCI": one Enter more than
+// the birth data needed ended the program without a question. It goes on instead.
+TEST_F(Form3Test, AnEnterOnAFreshWindowGoesOn) {
+  for (MenuProgram program : {MenuProgram::ProgVideo, MenuProgram::ProgMolriv, MenuProgram::ProgPlanis}) {
+    Run(program, [program](Form3& window) {
+      EXPECT_EQ(window.ActiveControl(), &window.Command3) << ProgramCode(program);
+      window.PressKeyByUser(platform::kKeyEnter);
+      EXPECT_FALSE(window.IsLoaded()) << ProgramCode(program);
+    });
+  }
+}
+
 TEST_F(Form3Test, KeysReachOnlyVisibleButtons) {
   Run(MenuProgram::ProgVideo, [](Form3& window) {
     for (int key : {'m', 'P', 't', 'N', 's'}) window.PressKeyByUser(key);
