@@ -30,7 +30,7 @@ const std::vector<Part> kParts = {
     {"common", {"platform"}},
     {"common windows", {"common"}},
     {"engine", {"common"}},
-    {"input", {"common windows"}},
+    {"input", {"engine", "common windows"}},
     {"archives", {"common windows"}},
     {"reports/natal", {"common"}},
     {"reports/forecast", {"common"}},
@@ -46,7 +46,7 @@ const std::vector<Part> kParts = {
 // The files of common/ built into the windows' library (zephon_window_look), which
 // the engine and the reports never link.
 const std::set<std::string> kCommonWindowFiles = {"common/file_picker", "common/settings_window",
-                                                  "common/window_look"};
+                                                  "common/typed_text", "common/window_look"};
 
 // The part of a file named from src/ ("wheel/print/chart_page.h"); empty for none.
 std::string PartOf(const std::string& path) {
