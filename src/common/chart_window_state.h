@@ -6,15 +6,25 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zephon {
+
+// The name and birth line of the house-band pair printed last.
+struct PrintedPairTitles {
+  std::string name;
+  std::string birthLine;
+};
 
 struct ChartWindowState {
   int singleWheelStyle = 0;  // the one-chart wheel on show: 0 plain style, 1 house-band style
   int pairWheelStyle = 1;    // 1 plain pair, 2 house-band pair (the two-chart program)
   int redrawRequest = 0;     // 1: the dispatcher computes and draws the chart again
   int placeMode = 0;         // 1 the chart's place, 2 a solar return's, 3 a lunar return's
+  // The titles of the next report viewer opened from the chart window, after a printed
+  // pair; gone once any viewer has closed, and when the job ends.
+  std::optional<PrintedPairTitles> printedPairTitles;
 };
 
 // The glyph pen: its position in the drawing units of the surface drawn on (y grows

@@ -48,17 +48,19 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.showReport = [&state] { ShowReportFile(state); };
   ChartWindowHooks chart_window;
   // A printed house-band pair leaves its last chart's name and birth line for the
-  // viewer's titles: the next listing shown from a chart window carries them, once.
-  auto printed_titles = std::make_shared<std::optional<ReportViewerTitles>>();
+  // titles of the next listing shown from the chart window.
   // "LIST1" holds the first chart of a pair: its printout is titled from that chart's record.
-  chart_window.showListing = [&state, printed_titles](std::string_view file_name) {
+  chart_window.showListing = [&state](std::string_view file_name) {
     std::optional<int> title_record;
     if (file_name == kFirstChartListingName) title_record = state.job.currentRecord - 1;
-    ShowReportFile(state, file_name, title_record, true, std::exchange(*printed_titles, std::nullopt));
+    std::optional<ReportViewerTitles> titles;
+    if (const auto& printed = state.chartWindow.printedPairTitles)
+      titles = ReportViewerTitles{printed->name, printed->birthLine};
+    ShowReportFile(state, file_name, title_record, true, titles);
   };
-  chart_window.printWheel = [&state, printed_titles] {
-    PrintChartWindowWheel(state, [printed_titles](const std::string& name, const std::string& birth_line) {
-      *printed_titles = ReportViewerTitles{name, birth_line};
+  chart_window.printWheel = [&state] {
+    PrintChartWindowWheel(state, [&state](const std::string& name, const std::string& birth_line) {
+      state.chartWindow.printedPairTitles = PrintedPairTitles{name, birth_line};
     });
   };
   services.showTransitWindow = [&state] { ShowTransitWindow(state); };

@@ -162,6 +162,7 @@ void DispatchJob(ShellContext& shell) {
     OpenReportFile(state.files);
   }
   state.files.Close(kJobChannel);
+  state.chartWindow.printedPairTitles.reset();
   TellPlotFiles(plot_files);
 }
 

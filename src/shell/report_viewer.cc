@@ -143,6 +143,7 @@ void ShowReportFile(SystemState& state, std::string_view file_name, std::optiona
   }
   for (const std::string& line : ReadReportLines(state.files, kReportChannel)) viewer.AddReportLine(line);
   viewer.ShowModal();
+  state.chartWindow.printedPairTitles.reset();
 }
 
 }  // namespace zephon

@@ -71,7 +71,8 @@ class Form9 : public platform::Form {
 // in a fresh viewer, modally; the file stays open for reading afterwards. With
 // `title_record` the printout's title comes from that job record. For the
 // instructions, `allow_saving` false disables FILE. With `titles` the viewer shows them
-// in place of the program's title and subtitle.
+// in place of the program's title and subtitle. Once the viewer has closed, the titles
+// a printed pair left for the next one (ChartWindowState) are gone.
 void ShowReportFile(SystemState& state, std::string_view file_name = kReportFileName,
                     std::optional<int> title_record = {}, bool allow_saving = true,
                     const std::optional<ReportViewerTitles>& titles = {});

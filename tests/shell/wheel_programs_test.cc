@@ -1,5 +1,7 @@
 // The wheel programs through the dispatcher, with the program's own engine, chart
 // window, printers and report viewer.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "common/chart_record.h"
@@ -126,6 +128,46 @@ TEST_F(WheelProgramsTest, APrintedHouseBandPairTitlesTheNextViewer) {
   EXPECT_EQ(titles, (std::vector<std::string>{program_titles,
                                               "BIANCHI LUCA | TORINO,  9 / 5 / 1985 alle ore  14.05 03\"",
                                               program_titles}));
+}
+
+// Fault guarded: the titles of a pair printed without a look at its listing stayed
+// until some later chart window's listing took them, and headed another subject's
+// listing in a later job. They go when the job ends, and when any viewer closes.
+TEST_F(WheelProgramsTest, APrintedPairsTitlesDoNotOutliveTheJobOrTheNextViewer) {
+  std::string right = testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis));
+  SetField(right, chart_record::kName, "BIANCHI LUCA");
+  testing::WriteJobFile({testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis)), right});
+  state.chartWindow.pairWheelStyle = 2;
+  session->SetPrinters({});
+  session->AddFilePrinter("Stampa su PDF", "stampe");
+  std::vector<std::string> titles;
+  session->OnModal<Form9>("Form9", [&titles](Form9& viewer) {
+    titles.push_back(viewer.Label1.Caption());
+    viewer.Command2.ClickByUser();
+  });
+  session->OnModal<Form3>("Form3", [](Form3& window) {
+    if (window.Command2.IsUsable()) window.Command2.ClickByUser();  // print, no listing
+    window.Command3.ClickByUser();
+  });
+  session->ExpectMessage("La stampa \xE8 nel file");
+  DispatchJob(shell);
+  session->CheckAllAnswered();
+  EXPECT_FALSE(state.chartWindow.printedPairTitles) << "the job is over";
+
+  // The next job's chart window shows its listing under the program's titles.
+  std::filesystem::remove(kJobFileName);
+  testing::WriteJobFile({testing::FixedChartRecord(ProgramCode(MenuProgram::ProgVideo))});
+  session->OnModal<Form3>("Form3", [](Form3& window) {
+    window.Command12[0].ClickByUser();  // "&LONG."
+    window.Command3.ClickByUser();
+  });
+  DispatchJob(shell);
+  EXPECT_EQ(titles, (std::vector<std::string>{"KALVIX ZEPHON"}));
+
+  // Any viewer that closes takes them away.
+  state.chartWindow.printedPairTitles = PrintedPairTitles{"BIANCHI LUCA", "TORINO"};
+  ShowReportFile(state);
+  EXPECT_FALSE(state.chartWindow.printedPairTitles);
 }
 
 }  // namespace
