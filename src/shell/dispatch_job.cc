@@ -48,27 +48,31 @@ void RedrawLoop(ShellContext& shell) {
   window.redrawRequest = 0;
 }
 
+// The pair of the dispatch index and the record after it, drawn until no redraw is
+// asked. A pair whose chart cannot be computed is passed over whole, its message said
+// once: the next pair starts after it.
 void PairLoop(ShellContext& shell) {
   auto& s = shell.services;
   auto& job = shell.state.job;
   auto& window = shell.state.chartWindow;
+  const int second_record = job.dispatchIndex + 1;
   for (;;) {
     window.redrawRequest = 0;
     const auto& draw = window.pairWheelStyle == 1 ? s.drawDoublePlainWheel : s.drawDoubleHouseBandWheel;
     OpenReportFile(shell.state.files, kFirstChartListingName);
-    if (!Compute(shell)) return;
+    if (!Compute(shell)) break;
     draw(1);
     ++job.currentRecord;
     OpenReportFile(shell.state.files);
-    if (!Compute(shell)) return;
+    if (!Compute(shell)) break;
     draw(2);
-    job.dispatchIndex = job.currentRecord;
     shell.state.files.Close(kReportChannel);
     DiscardChartExchangeFile(shell.state.files);
     OpenReportFile(shell.state.files);
-    if (window.redrawRequest != 1) return;
+    if (window.redrawRequest != 1) break;
     --job.currentRecord;
   }
+  job.dispatchIndex = second_record;
 }
 
 void ForecastHandOver(ShellContext& shell, const ProgramTraits& program) {

@@ -103,6 +103,35 @@ TEST_F(DispatchJobTest, ARedrawnPairIsDrawnAgainAndTheNextPairFollows) {
   EXPECT_EQ(computed, (std::vector<int>{1, 2, 1, 2, 3, 4}));
 }
 
+// Fault guarded: a pair whose chart could not be computed was dispatched again from its
+// second record, which told its fault twice and paired every later record wrongly.
+TEST_F(DispatchJobTest, APairThatCannotBeComputedIsPassedOverWhole) {
+  const struct {
+    int failing;
+    std::vector<std::string> drawn;  // side:record
+  } cases[] = {{1, {"1:3", "2:4"}}, {2, {"1:1", "1:3", "2:4"}}};
+  for (const auto& [failing, expected] : cases) {
+    WriteJobFile({10, 10, 10, 10});
+    computed.clear();
+    std::vector<std::string> drawn;
+    shell.services.drawDoublePlainWheel = [&](int side) {
+      drawn.push_back(std::to_string(side) + ":" + std::to_string(state.job.currentRecord));
+    };
+    const auto compute = shell.services.computeChart;
+    int failures = 0;  // each failure tells its message
+    shell.services.computeChart = [&, compute, failing = failing] {
+      if (state.job.currentRecord != failing) return compute();
+      ++failures;
+      return false;
+    };
+    DispatchJob(shell);
+    shell.services.computeChart = compute;
+    EXPECT_EQ(drawn, expected) << "record " << failing << " failing";
+    EXPECT_EQ(failures, 1) << "record " << failing << " failing";
+    EXPECT_EQ(computed.back(), 4);
+  }
+}
+
 TEST_F(DispatchJobTest, ARedrawRecomputesTheSameRecordIntoAFreshList) {
   WriteJobFile({4});
   int showings = 0;
