@@ -36,6 +36,18 @@ class WheelProgramsTest : public testing::TempFolderTest {
     TempFolderTest::TearDown();
   }
 
+  // A job of one house-band pair, its right chart "BIANCHI LUCA" born in "TORINO", and
+  // one printer, which writes files.
+  void PrepareHouseBandPairOnFilePrinter() {
+    std::string right = testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis));
+    SetField(right, chart_record::kName, "BIANCHI LUCA");
+    SetField(right, chart_record::kBirthplace, "TORINO");
+    testing::WriteJobFile({testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis)), right});
+    state.chartWindow.pairWheelStyle = 2;
+    session->SetPrinters({});
+    session->AddFilePrinter("Stampa su PDF", "stampe");
+  }
+
   platform::HeadlessSession session;
   SystemState state;
   ShellContext shell{state, MakeDefaultServices(state), {}};
@@ -102,13 +114,7 @@ TEST_F(WheelProgramsTest, APrintoutIsInTheStyleTheWindowShows) {
 // of the next report viewer opened from the chart window; that viewer's CONTINUA drops
 // them. The page goes to a file printer, which tells once where it went.
 TEST_F(WheelProgramsTest, APrintedHouseBandPairTitlesTheNextViewer) {
-  std::string right = testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis));
-  SetField(right, chart_record::kName, "BIANCHI LUCA");
-  SetField(right, chart_record::kBirthplace, "TORINO");
-  testing::WriteJobFile({testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis)), right});
-  state.chartWindow.pairWheelStyle = 2;
-  session->SetPrinters({});
-  session->AddFilePrinter("Stampa su PDF", "stampe");
+  PrepareHouseBandPairOnFilePrinter();
   std::vector<std::string> titles;
   session->OnModal<Form9>("Form9", [&titles](Form9& viewer) {
     titles.push_back(viewer.Label1.Caption() + " | " + viewer.Label2.Caption());
@@ -134,12 +140,7 @@ TEST_F(WheelProgramsTest, APrintedHouseBandPairTitlesTheNextViewer) {
 // until some later chart window's listing took them, and headed another subject's
 // listing in a later job. They go when the job ends, and when any viewer closes.
 TEST_F(WheelProgramsTest, APrintedPairsTitlesDoNotOutliveTheJobOrTheNextViewer) {
-  std::string right = testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis));
-  SetField(right, chart_record::kName, "BIANCHI LUCA");
-  testing::WriteJobFile({testing::FixedChartRecord(ProgramCode(MenuProgram::ProgDoubvis)), right});
-  state.chartWindow.pairWheelStyle = 2;
-  session->SetPrinters({});
-  session->AddFilePrinter("Stampa su PDF", "stampe");
+  PrepareHouseBandPairOnFilePrinter();
   std::vector<std::string> titles;
   session->OnModal<Form9>("Form9", [&titles](Form9& viewer) {
     titles.push_back(viewer.Label1.Caption());
