@@ -33,6 +33,18 @@ constexpr std::string_view AspectPointName(AspectPoint point) {
   return kAspectPointNames[static_cast<std::size_t>(PositionOf(point))];
 }
 
+// The points after the preposition "a", as a line composed from them reads ("in aspetto
+// all'Ascendente"): the Sun, the Moon, the angles and the node take the article, the
+// planets none. A heading prints them in capitals.
+inline constexpr std::array<std::string_view, kAspectPointCount + 1> kAspectPointsAfterTo = {
+    "",        "al Sole",  "alla Luna", "a Mercurio",     "a Venere",  "a Marte",  "all'Ascendente",
+    "al Medio Cielo", "a Giove", "a Saturno", "a Urano", "al Nodo Lunare", "a Nettuno", "a Plutone"};
+
+// "al Sole", "all'Ascendente", "a Marte".
+constexpr std::string_view ToAspectPoint(AspectPoint point) {
+  return kAspectPointsAfterTo[static_cast<std::size_t>(PositionOf(point))];
+}
+
 // "gennaio" .. "dicembre"; empty for any other month.
 constexpr std::string_view MonthName(int month) {
   return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month)] : std::string_view();

@@ -86,10 +86,10 @@ TEST(CheckLibraryFile, FindsEachDamage) {
       {"AMEPIASE.MED", "Riga 1 del paragrafo su Marte, in prova.\r\nRiga 2 del paragrafo su Marte, in prova.\r\n", "",
        "AMEPIASE.MED: paragraph 13 (marte.introduzione): needs at least 15 lines around the Mars line (line 14), has "
        "13"},
-      {"SoASASCI.cop", "CONGIUNZIONE A LUNA\r\n", "CONGIUNZIONE A MARTE\r\n",
+      {"SoASASCI.cop", "CONGIUNZIONE ALLA LUNA\r\n", "CONGIUNZIONE A MARTE\r\n",
        "SoASASCI.cop: paragraph 5 (sole-luna.congiunzione): does not begin with its heading \"   SOLE IN "
-       "CONGIUNZIONE A LUNA\""},
-      {"SoASASCI.cop", "CONGIUNZIONE A LUNA\r\n", "CONGIUNZIONE A LUNA\r\n   IN EVIDENZA\r\n",
+       "CONGIUNZIONE ALLA LUNA\""},
+      {"SoASASCI.cop", "CONGIUNZIONE ALLA LUNA\r\n", "CONGIUNZIONE ALLA LUNA\r\n   IN EVIDENZA\r\n",
        "SoASASCI.cop: paragraph 5 (sole-luna.congiunzione): line 2: a line without small letters prints in bold: only "
        "a paragraph's first line may: \"   IN EVIDENZA\""},
       {"SoASASCI.cop", "FINE 25 -", "Testo.\r\nFINE 25 -",

@@ -327,13 +327,13 @@ TEST(MakeLibrary, WritesTheCoupleHeadingsAndNoTrailingEmptyLine) {
   ASSERT_TRUE(made.faults.empty());
   const std::vector<std::string> lines = ParagraphOf(made.bytes, 5);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "   SOLE IN CONGIUNZIONE A LUNA");
+  EXPECT_EQ(lines[0], "   SOLE IN CONGIUNZIONE ALLA LUNA");
   EXPECT_EQ(lines[1], "   Testo  di  prova per la chiave sole-luna.congiunzione, scritto");
   EXPECT_EQ(lines[2], "soltanto per verificare il generatore.");
   EXPECT_TRUE(ParagraphOf(made.bytes, 25).empty());
   // A writer who types the heading too gets a capitals-only line amid the text.
   std::string source = FillerSource(*found.library);
-  source.replace(source.find("@ sole-luna.congiunzione\n") + 25, 0, "SOLE IN CONGIUNZIONE A LUNA\n\n");
+  source.replace(source.find("@ sole-luna.congiunzione\n") + 25, 0, "SOLE IN CONGIUNZIONE ALLA LUNA\n\n");
   EXPECT_EQ(MakeLibrary(*found.library, source).faults.size(), 1u);
 }
 

@@ -268,10 +268,12 @@ TEST(SlotMaps, MeaningsSayWhichAspectsANatureSlotReceives) {
 
 TEST(SlotMaps, CoupleAspectParagraphsCarryTheHeadingTheReportPrints) {
   using Lines = std::vector<std::string>;
-  EXPECT_EQ(LibraryNamed("SoASASCI.cop").slots[5 - 1].heading, Lines{"   SOLE IN CONGIUNZIONE A LUNA"});
+  EXPECT_EQ(LibraryNamed("SoASASCI.cop").slots[5 - 1].heading, Lines{"   SOLE IN CONGIUNZIONE ALLA LUNA"});
   EXPECT_EQ(LibraryNamed("AsASASCI.cop").slots[30 - 1].heading,
             Lines{"   ASCENDENTE IN SESTILE, SEMISESTILE O TRIGONO A GIOVE"});
   EXPECT_EQ(LibraryNamed("VeASASCI.cop").slots[19 - 1].heading, Lines{"   VENERE IN QUADRATO O SEMIQUADRATO A MARTE"});
+  EXPECT_EQ(LibraryNamed("VeASASCI.cop").slots[23 - 1].heading,
+            Lines{"   VENERE IN QUADRATO O SEMIQUADRATO ALL'ASCENDENTE"});
   EXPECT_EQ(LibraryNamed("GiASASCI.cop").slots[36 - 1].heading,
             Lines{"   GIOVE IN SESQUIQUADRATO O OPPOSTO A SATURNO"});
 }

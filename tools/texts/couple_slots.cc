@@ -4,66 +4,53 @@
 #include <string>
 #include <string_view>
 
-#include "common/text_case.h"
+#include "common/italian_names.h"
 #include "key_vocabulary.h"
+#include "reports/natal/couple_heading.h"
 #include "slot_list.h"
 #include "slot_map.h"
 
 namespace zephon::texts {
 namespace {
 
-// The couple's points 1 .. 9 (Sun .. Ascendant, Midheaven, Jupiter, Saturn) by their
-// printed names; the report gives Uranus and beyond no paragraph.
-struct CouplePoint {
-  PointWords words;
-  std::string_view printed;
-};
-constexpr std::array<CouplePoint, 9> kCouplePoints = {{
-    {kAspectPoints[0], "Sole"},
-    {kAspectPoints[1], "Luna"},
-    {kAspectPoints[2], "Mercurio"},
-    {kAspectPoints[3], "Venere"},
-    {kAspectPoints[4], "Marte"},
-    {kAspectPoints[5], "Ascendente"},
-    {kAspectPoints[6], "Medio Cielo"},
-    {kAspectPoints[7], "Giove"},
-    {kAspectPoints[8], "Saturno"},
-}};
-constexpr int kMidheavenIndex = 7;
+// The couple's points 1 .. 9 in the aspect order (Sun .. Ascendant, Midheaven, Jupiter,
+// Saturn; the words of kAspectPoints): the report gives Uranus and beyond no paragraph.
+constexpr int kCouplePoints = 9;
 
-// The four aspect families, with the phrase the report puts in the heading.
+// The four aspect families in the report's order (AspectFamily 1 .. 4).
 struct AspectFamilyWords {
   std::string_view key;
   std::string_view english;
-  std::string_view phrase;
 };
 constexpr std::array<AspectFamilyWords, 4> kAspectFamilies = {{
-    {"congiunzione", "in conjunction with", " IN CONGIUNZIONE A "},
-    {"armonico", "in semisextile, sextile or trine to", " IN SESTILE, SEMISESTILE O TRIGONO A "},
-    {"quadratura", "in semisquare or square to", " IN QUADRATO O SEMIQUADRATO A "},
-    {"opposizione", "in sesquiquadrate or opposition to", " IN SESQUIQUADRATO O OPPOSTO A "},
+    {"congiunzione", "in conjunction with"},
+    {"armonico", "in semisextile, sextile or trine to"},
+    {"quadratura", "in semisquare or square to"},
+    {"opposizione", "in sesquiquadrate or opposition to"},
 }};
 
+const PointWords& WordsOf(AspectPoint point) { return kAspectPoints[static_cast<std::size_t>(PositionOf(point) - 1)]; }
+
 // Paragraph 4(e - 1) + F for the second partner's point e and the family F.
-void AddAspectLibrary(FamilyBuilder& family, const CouplePoint& first) {
+void AddAspectLibrary(FamilyBuilder& family, AspectPoint first) {
   SlotList slots;
-  for (int index = 1; index <= 9; ++index) {
-    const CouplePoint& second = kCouplePoints[index - 1];
-    for (const AspectFamilyWords& aspect : kAspectFamilies) {
+  for (int index = 1; index <= kCouplePoints; ++index) {
+    const AspectPoint second = AspectPointAt(index);
+    for (int f = 1; f <= static_cast<int>(kAspectFamilies.size()); ++f) {
+      const AspectFamilyWords& aspect = kAspectFamilies[static_cast<std::size_t>(f - 1)];
       const std::string key =
-          std::string(first.words.key) + "-" + std::string(second.words.key) + "." + std::string(aspect.key);
-      const std::string meaning = "First partner's " + std::string(first.words.english) + " " +
+          std::string(WordsOf(first).key) + "-" + std::string(WordsOf(second).key) + "." + std::string(aspect.key);
+      const std::string meaning = "First partner's " + std::string(WordsOf(first).english) + " " +
                                   std::string(aspect.english) + " the second partner's " +
-                                  std::string(second.words.english);
-      if (index == kMidheavenIndex) {
+                                  std::string(WordsOf(second).english);
+      if (second == AspectPoint::Midheaven) {
         slots.NeverAsked(key, meaning + " (the report prints no paragraph for the Midheaven)");
         continue;
       }
-      slots.Add(key, meaning)
-          .Heading({"   " + UpperCase1252(first.printed) + std::string(aspect.phrase) + UpperCase1252(second.printed)});
+      slots.Add(key, meaning).Heading({CoupleAspectHeading(first, second, static_cast<AspectFamily>(f))});
     }
   }
-  family.Add(std::string(first.printed.substr(0, 2)) + "ASASCI", std::move(slots));
+  family.Add(std::string(AspectPointName(first).substr(0, 2)) + "ASASCI", std::move(slots));
 }
 
 }  // namespace
@@ -102,8 +89,8 @@ Family CoupleFamily() {
   family.Add("slanosas",
              SlotList().Add("nessun-contatto",
                             "No aspect between a Sun, Moon or Ascendant of one partner and one of the other's"));
-  for (int index = 1; index <= 9; ++index)
-    if (index != kMidheavenIndex) AddAspectLibrary(family, kCouplePoints[index - 1]);
+  for (int index = 1; index <= kCouplePoints; ++index)
+    if (AspectPointAt(index) != AspectPoint::Midheaven) AddAspectLibrary(family, AspectPointAt(index));
   family.Add("FINALE",
              SlotList()
                  .Add("chiusura", "Closing of the comparison")

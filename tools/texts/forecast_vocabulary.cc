@@ -1,5 +1,6 @@
 #include "forecast_vocabulary.h"
 
+#include "common/italian_names.h"
 #include "common/text_case.h"
 #include "key_vocabulary.h"
 
@@ -65,9 +66,11 @@ NamedTerm HouseTerm(int house) {
   return {"the house by its ordinal (" + ordinal + ")", {ordinal}};
 }
 
+std::string ToPointInCapitals(const ForecastPoint& point) { return UpperCase1252(ToAspectPoint(point.point)); }
+
 std::string AspectHeading(int body, std::string_view kind_heading, int point) {
   std::string heading = std::string(ForecastPointOf(body).printed) + " " + std::string(kind_heading) + " " +
-                        std::string(ForecastPointOf(point).to);
+                        ToPointInCapitals(ForecastPointOf(point));
   if (body == point) heading += " NATALE";
   return heading;
 }

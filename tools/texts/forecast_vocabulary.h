@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/chart_state.h"
 #include "slot_map.h"
 
 namespace zephon::texts {
@@ -19,8 +20,8 @@ struct ForecastPoint {
   std::string_view key;      // "mediocielo"
   std::string_view english;  // "Midheaven"
   std::string_view printed;  // "MEDIO CIELO", as a heading prints it
-  std::string_view to;       // "AL MEDIO CIELO": the point an aspect is made to
   std::string_view named;    // how the prose names it, small letters: "medio cielo"
+  AspectPoint point;         // the same point in the aspect order of the reports
 };
 
 inline constexpr int kSunPoint = 1, kMoonPoint = 2, kMercuryPoint = 3, kVenusPoint = 4, kMarsPoint = 5,
@@ -29,21 +30,25 @@ inline constexpr int kSunPoint = 1, kMoonPoint = 2, kMercuryPoint = 3, kVenusPoi
 inline constexpr int kForecastPoints = 12;
 
 inline constexpr std::array<ForecastPoint, kForecastPoints> kForecastPointWords = {{
-    {"sole", "Sun", "SOLE", "AL SOLE", "sole"},
-    {"luna", "Moon", "LUNA", "ALLA LUNA", "luna"},
-    {"mercurio", "Mercury", "MERCURIO", "A MERCURIO", "mercurio"},
-    {"venere", "Venus", "VENERE", "A VENERE", "venere"},
-    {"marte", "Mars", "MARTE", "A MARTE", "marte"},
-    {"ascendente", "Ascendant", "ASCENDENTE", "ALL'ASCENDENTE", "ascendente"},
-    {"mediocielo", "Midheaven", "MEDIO CIELO", "AL MEDIO CIELO", "medio cielo"},
-    {"giove", "Jupiter", "GIOVE", "A GIOVE", "giove"},
-    {"saturno", "Saturn", "SATURNO", "A SATURNO", "saturno"},
-    {"urano", "Uranus", "URANO", "A URANO", "urano"},
-    {"nettuno", "Neptune", "NETTUNO", "A NETTUNO", "nettuno"},
-    {"plutone", "Pluto", "PLUTONE", "A PLUTONE", "plutone"},
+    {"sole", "Sun", "SOLE", "sole", AspectPoint::Sun},
+    {"luna", "Moon", "LUNA", "luna", AspectPoint::Moon},
+    {"mercurio", "Mercury", "MERCURIO", "mercurio", AspectPoint::Mercury},
+    {"venere", "Venus", "VENERE", "venere", AspectPoint::Venus},
+    {"marte", "Mars", "MARTE", "marte", AspectPoint::Mars},
+    {"ascendente", "Ascendant", "ASCENDENTE", "ascendente", AspectPoint::Ascendant},
+    {"mediocielo", "Midheaven", "MEDIO CIELO", "medio cielo", AspectPoint::Midheaven},
+    {"giove", "Jupiter", "GIOVE", "giove", AspectPoint::Jupiter},
+    {"saturno", "Saturn", "SATURNO", "saturno", AspectPoint::Saturn},
+    {"urano", "Uranus", "URANO", "urano", AspectPoint::Uranus},
+    {"nettuno", "Neptune", "NETTUNO", "nettuno", AspectPoint::Neptune},
+    {"plutone", "Pluto", "PLUTONE", "plutone", AspectPoint::Pluto},
 }};
 
 constexpr const ForecastPoint& ForecastPointOf(int point) { return kForecastPointWords[point - 1]; }
+
+// "AL MEDIO CIELO", "ALL'ASCENDENTE", "A MARTE": the point an aspect is made to, in a
+// heading.
+std::string ToPointInCapitals(const ForecastPoint& point);
 
 // The kinds of aspect a forecast slot receives; each report sets the aspects and
 // windows of a kind in its own words (the tables of each family's slot builder).

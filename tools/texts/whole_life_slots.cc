@@ -174,8 +174,8 @@ void AddPairSlot(SlotList& slots, int body, int n, int m, const KindWords& trans
       "said; printed after an empty line, right after the pair's periods 'DAL ... AL ...'";
   slots.Add(key, WithNote(WithNote(meaning, WideOrbNote(n, m, natal.kind)), where))
       .Heading({Fitted(std::string(ForecastPointOf(body).printed) + " " + std::string(transit.heading) + " " +
-                       std::string(second.to)),
-                "E " + std::string(to_first.heading) + " " + std::string(first.to),
+                       ToPointInCapitals(second)),
+                "E " + std::string(to_first.heading) + " " + ToPointInCapitals(first),
                 Fitted(std::string(first.printed) + " E " + std::string(second.printed) + " " +
                        std::string(natal.heading) + " NEL TEMA NATALE")})
       .Names({PointTerm(body), PointTerm(n), PointTerm(m)});

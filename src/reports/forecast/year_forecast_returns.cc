@@ -2,6 +2,7 @@
 // forecast.
 #include <string>
 
+#include "common/italian_names.h"
 #include "reports/forecast/year_forecast_report.h"
 
 namespace zephon {
@@ -16,7 +17,8 @@ constexpr std::array<std::string_view, 4> kKindLines = {"", "di aspetti di congi
 // The names of the summary lines (the report's own point names).
 constexpr std::array<std::string_view, kTransitBodies + 1> kBodyNames = {"",      "Marte",  "Giove",  "Saturno",
                                                                         "Urano", "Nettuno", "Plutone"};
-constexpr std::array<std::string_view, 3> kSummaryPointNames = {"Sole", "Luna", "Ascendente"};
+// The same natal points as the lines name them: "in aspetto al Sole".
+constexpr std::array<AspectPoint, 3> kSummaryAspectPoints = {AspectPoint::Sun, AspectPoint::Moon, AspectPoint::Ascendant};
 
 constexpr int kPatternLength = kTransitBodies * 3;
 using DayPattern = std::array<bool, kPatternLength>;  // position 3 (b - 1) + (t - 1)
@@ -42,7 +44,7 @@ void PrintAccumulation(const ForecastOutput& out, const TransitDayTable& table, 
   out.Line();
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     if (!pattern[i]) continue;
-    out.Line(std::string(kBodyNames[i / 3 + 1]) + " in aspetto a " + std::string(kSummaryPointNames[i % 3]));
+    out.Line(std::string(kBodyNames[i / 3 + 1]) + " in aspetto " + std::string(ToAspectPoint(kSummaryAspectPoints[i % 3])));
   }
   out.Line();
 }

@@ -12,6 +12,7 @@
 #include "common/program_table.h"
 #include "common/text_case.h"
 #include "platform/dialogs.h"
+#include "reports/natal/couple_heading.h"
 #include "reports/natal/couple_score.h"
 #include "reports/natal/natal_analysis.h"
 #include "reports/natal/natal_report_output.h"
@@ -20,10 +21,6 @@ namespace zephon {
 namespace {
 
 using P = AspectPoint;
-
-constexpr std::array<std::string_view, 5> kAspectFamilyPhrases = {
-    "", " IN CONGIUNZIONE A ", " IN SESTILE, SEMISESTILE O TRIGONO A ", " IN QUADRATO O SEMIQUADRATO A ",
-    " IN SESQUIQUADRATO O OPPOSTO A "};
 
 // Up to 3 degrees from an angle either side, up to 9 before it.
 constexpr double kAngularEitherSide_deg = 3;
@@ -141,9 +138,7 @@ SunMoonAscendant SunMoonAscendantOf(const CoupleChart& chart) {
 // The heading of an aspect paragraph: its lines in capitals give way to the two points
 // and their aspect family.
 std::function<void(int, std::string&)> HeadingFor(AspectPoint first, AspectPoint second, AspectFamily family) {
-  const std::string heading = "   " + UpperCase1252(PointName(first)) +
-                              std::string(kAspectFamilyPhrases[static_cast<std::size_t>(family)]) +
-                              UpperCase1252(PointName(second));
+  const std::string heading = CoupleAspectHeading(first, second, family);
   return [heading](int, std::string& line) {
     const bool blank = line.find_first_not_of(' ') == std::string::npos;
     if (!blank && UpperCase1252(line) == line) line = heading;

@@ -194,7 +194,7 @@ TEST_F(CoupleReportTest, AspectParagraphsWithTheirHeadings) {
   const CoupleChart anna = With(AllAt(300), {{P::Sun, 10}, {P::Uranus, 100}, {P::Midheaven, 200}});
   const CoupleChart mario = With(AllAt(60), {{P::Moon, 12}, {P::Node, 102}, {P::Pluto, 200}});
   const std::vector<std::string> lines = Compose(anna, mario, Quiet({{1, 3}, {8, 3}}));
-  EXPECT_TRUE(ContainsRun(lines, {Marked("SoASASCI.cop", 5), "   SOLE IN CONGIUNZIONE A LUNA", "  ", "Sole e Luna",
+  EXPECT_TRUE(ContainsRun(lines, {Marked("SoASASCI.cop", 5), "   SOLE IN CONGIUNZIONE ALLA LUNA", "  ", "Sole e Luna",
                                   ""}));
   // Listed in the table, no paragraph: Uranus with the node, the Midheaven with Pluto.
   EXPECT_EQ(TableRows(lines, "Urano"), std::vector<std::string>{"**Congiunto  con Nodo lunare  2  gradi**"});
