@@ -1,5 +1,5 @@
-// The state shared by the whole program for the whole run. The shell owns the one
-// instance and hands it to every procedure that needs it; no window owns any of it.
+// The state shared by the whole program for the whole run. src/main.cc makes the one
+// instance; the shell hands it to every procedure that needs it; no window owns any of it.
 #pragma once
 
 #include "common/chart_state.h"

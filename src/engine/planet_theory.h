@@ -10,6 +10,12 @@
 // Kepler's equation takes exactly five fixed-point steps; the Gaussian constant is
 // 0.0172021 rad/day as rounded here. The geocentric longitude carries the light-time
 // correction and the nutation handed in; the latitude is geometric.
+//
+// Accuracy of the geocentric longitude with the shipped "dati.sys" (fitted to the Swiss
+// Ephemeris, data/README.md), against that ephemeris from 1900 to 2100: Uranus, Neptune
+// and Pluto within 4 seconds of arc, Mercury and Jupiter within 30, Venus within 55,
+// Saturn within 75, Mars within about 160 (neither Mars nor the Earth has a correction series).
+// tests/data_files/engine_reference_test.cc holds them so and prints the largest errors.
 #pragma once
 
 #include <array>
