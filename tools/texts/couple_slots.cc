@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/italian_names.h"
+#include "common/chart_state.h"
 #include "key_vocabulary.h"
 #include "reports/natal/couple_heading.h"
 #include "slot_list.h"
@@ -50,7 +50,7 @@ void AddAspectLibrary(FamilyBuilder& family, AspectPoint first) {
       slots.Add(key, meaning).Heading({CoupleAspectHeading(first, second, static_cast<AspectFamily>(f))});
     }
   }
-  family.Add(std::string(AspectPointName(first).substr(0, 2)) + "ASASCI", std::move(slots));
+  family.Add(CoupleAspectLibrary(first), std::move(slots));
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ constexpr std::array<std::string_view, 5> kFamilyPhrases = {
 
 }  // namespace
 
+std::string CoupleAspectLibrary(AspectPoint first) {
+  return std::string(AspectPointName(first).substr(0, 2)) + "ASASCI";
+}
+
 std::string CoupleAspectHeading(AspectPoint first, AspectPoint second, AspectFamily family) {
   return "   " + UpperCase1252(AspectPointName(first)) + std::string(kFamilyPhrases[static_cast<std::size_t>(family)]) +
          UpperCase1252(ToAspectPoint(second));

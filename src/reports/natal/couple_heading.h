@@ -1,7 +1,8 @@
-// The heading of a couple aspect paragraph, composed from the first partner's point, the
-// aspect family and the second partner's point: "   SOLE IN CONGIUNZIONE ALL'ASCENDENTE".
-// The report prints it in place of the paragraph's line in capitals, and the text
-// generator writes the same line there.
+// Where a couple aspect paragraph lives and how it is headed: the library of the first
+// partner's point, and the heading composed from that point, the aspect family and the
+// second partner's point ("   SOLE IN CONGIUNZIONE ALL'ASCENDENTE"). The report prints the
+// heading in place of the paragraph's line in capitals; the text generator writes the
+// same library names and lines.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "reports/natal/couple_score.h"
 
 namespace zephon {
+
+// "SoASASCI", "LuASASCI", ...: the library of the first partner's point.
+std::string CoupleAspectLibrary(AspectPoint first);
 
 std::string CoupleAspectHeading(AspectPoint first, AspectPoint second, AspectFamily family);
 

@@ -159,9 +159,7 @@ void PrintAspectParagraphs(NatalReportOutput& out, CoupleScore& score, const Par
       const AspectPoint first_point = AspectPointAt(l), second_point = AspectPointAt(e);
       ScoreVenusMarsAspect(score, first_point, second_point);
       if (!HasAspectParagraphs(first_point) || !HasAspectParagraphs(second_point)) continue;
-      // SoASASCI, LuASASCI, ... by the first partner's point.
-      const std::string library = std::string(PointName(first_point).substr(0, 2)) + "ASASCI";
-      out.PrintRewriting(library, 4 * (e - 1) + static_cast<int>(family),
+      out.PrintRewriting(CoupleAspectLibrary(first_point), 4 * (e - 1) + static_cast<int>(family),
                          HeadingFor(first_point, second_point, family));
     }
   }
