@@ -3,9 +3,10 @@
 returns and lunar returns in turn, births from 1900 to 2049 in Italian towns, returns
 from 1990 to 2039. Deterministic: the same arguments give the same file. With "natal"
 every record is a natal chart (for the report harness), of program CODE when it is given
-(the transit graph's and the condition search's harnesses; 1 otherwise).
+(the transit graph's and the condition search's harnesses; 1 otherwise), drawn from SEED
+when it is given (1 otherwise).
 
-usage: make_engine_fileci.py COUNT [natal [CODE]] > fileci
+usage: make_engine_fileci.py COUNT [natal [CODE [SEED]]] > fileci
 """
 import random
 import sys
@@ -44,10 +45,10 @@ def record(rng, kind, code):
 
 def main():
     args = sys.argv[1:]
-    if not 1 <= len(args) <= 3 or not args[0].isdigit() or args[1:2] not in ([], ["natal"]) or \
+    if not 1 <= len(args) <= 4 or not args[0].isdigit() or args[1:2] not in ([], ["natal"]) or \
             not all(a.isdigit() for a in args[2:]):
         sys.exit(__doc__)
-    rng = random.Random(1)
+    rng = random.Random(int(args[3]) if args[3:] else 1)
     kinds = ("natal",) if args[1:] else ("natal", "solar", "lunar")
     code = int(args[2]) if args[2:] else 1
     for n in range(int(args[0])):

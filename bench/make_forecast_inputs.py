@@ -4,12 +4,15 @@ records of program CODE as the input window writes them (births 1900-2049 in Ita
 towns, the forecast's day or year drawn from the birth year to the end of "effe.dat"; for
 the whole life a five-year span of the period list that the file holds whole; for 19
 and 20 a month up to 2098, for 20 a group of 3 or 4 charts), and libraries of realistic
-size for the code ("testi.ok": as many paragraphs of eight lines of prose as
-data/dati2.sys asks for; "vita2.txt", and for 19 and 20 each of their libraries, when
-FOLDER has none: prose of the library's size, with its
-paragraphs). Deterministic: the same arguments give the same files.
+size for the code when FOLDER has none ("testi.ok": as many paragraphs of eight lines of
+prose as data/dati2.sys asks for; "vita2.txt", and for 19 and 20 each of their
+libraries: prose of the library's size, with its paragraphs). Deterministic: the same
+arguments give the same files.
 
-usage: make_forecast_inputs.py CODE COUNT FOLDER
+With SEED the subjects are drawn from that seed instead of the code's own, so that
+other subjects can be had for the same code.
+
+usage: make_forecast_inputs.py CODE COUNT FOLDER [SEED]
 """
 import os
 import random
@@ -88,16 +91,16 @@ def period_libraries(code):
 
 
 def main():
-    if len(sys.argv) != 4 or not sys.argv[1].isdigit() or not sys.argv[2].isdigit():
+    if len(sys.argv) not in (4, 5) or not all(a.isdigit() for a in sys.argv[1:3] + sys.argv[4:]):
         sys.exit(__doc__)
     code, count, folder = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    rng = random.Random(code)
+    rng = random.Random(int(sys.argv[4]) if len(sys.argv) == 5 else code)
     with open(os.path.join(folder, "fileci"), "w", newline="") as f:
         for _ in range(count):
             record = natal_record(rng, code)
             assert len(record) == 175, record
             f.write(record)
-    if code == 24:
+    if code == 24 and not os.path.exists(os.path.join(folder, "testi.ok")):
         rules = os.path.join(os.path.dirname(__file__), "..", "data", "dati2.sys")
         with open(os.path.join(folder, "testi.ok"), "w", newline="") as f:
             f.write(one_day_library(rng, rules))

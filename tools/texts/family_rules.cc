@@ -7,6 +7,7 @@
 #include <set>
 
 #include "key_vocabulary.h"
+#include "text_words.h"
 
 namespace zephon::texts {
 namespace {
@@ -94,33 +95,6 @@ constexpr std::string_view kNeutralWords[] = {
     "da",     "di",     "per",    "con",    "su",     "tra",    "fra",    "come",   "dentro",  "fuori",  "sopra",
     "sotto",  "dopo",   "prima",  "contro", "verso",  "quanto", "insieme", "invece", "qua",    "qui",    "questa",
     "questo", "quella", "quello", "nella",  "nel",    "della",  "del",    "alla",   "al",     "qualcosa", "qualcuno"};
-
-template <std::size_t N>
-bool IsOneOf(std::string_view word, const std::string_view (&words)[N]) {
-  return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
-// The words of a text in small letters, in order. An apostrophe that ends a word is its
-// accent and stays ("e'", "piu'"); one before a letter elides ("l'altra": "l", "altra").
-std::vector<std::string> Words(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + " ";
-  std::vector<std::string> words;
-  std::string word;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-      continue;
-    }
-    const bool accent = c == '\'' && !word.empty() && at + 1 < text.size() &&
-                        !((text[at + 1] >= 'a' && text[at + 1] <= 'z') || (text[at + 1] >= 'A' && text[at + 1] <= 'Z'));
-    if (accent) word += c;
-    if (!word.empty()) words.push_back(std::move(word));
-    word.clear();
-  }
-  return words;
-}
 
 std::string Joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
   std::string joined;
@@ -275,39 +249,6 @@ std::string FirstDatePointer(const std::vector<std::string>& words) {
     if (above) return Joined(words, at - 1, end);
   }
   return {};
-}
-
-// The words that say nothing of a phrase's own: grammar (articles, prepositions with and
-// without the article, conjunctions, pronouns, possessives, "essere" and "avere") ...
-constexpr std::string_view kGrammarWords[] = {
-    "il",    "lo",   "la",    "i",     "gli",   "le",    "l",     "un",    "uno",   "una",   "di",   "a",
-    "da",    "in",   "con",   "su",    "per",   "tra",   "fra",   "del",   "dello", "della", "dei",  "degli",
-    "delle", "dell", "al",    "allo",  "alla",  "ai",    "agli",  "alle",  "all",   "dal",   "dallo", "dalla",
-    "dai",   "dagli", "dalle", "dall", "nel",   "nello", "nella", "nei",   "negli", "nelle", "nell", "sul",
-    "sullo", "sulla", "sui",  "sugli", "sulle", "sull",  "col",   "coi",   "e",     "ed",    "o",    "od",
-    "ma",    "che",  "se",    "come",  "lei",   "tu",    "ti",    "si",    "ci",    "ne",    "mi",   "tuo",
-    "tua",   "tuoi", "tue",   "suo",   "sua",   "suoi",  "sue",   "e'",    "sei",   "sono",  "era",  "ha",
-    "hai",   "hanno"};
-// ... and the names of slots: beside the planets, signs, elements and house ordinals of
-// key_vocabulary.h, the points and angles, houses, aspects and their natures.
-constexpr std::string_view kSlotWords[] = {
-    "ascendente",   "discendente",  "medio",       "fondo",       "cielo",        "mediocielo",     "nodo",
-    "nodi",         "lunare",       "lunari",      "solare",      "natale",       "natali",         "chirone",
-    "vertice",      "lilith",       "fortuna",     "casa",        "case",         "pianeta",        "pianeti",
-    "segno",        "segni",        "elemento",    "elementi",    "stellium",     "transito",       "transiti",
-    "rivoluzione",  "aspetto",      "aspetti",     "congiunzione", "congiunzioni", "sestile",       "sestili",
-    "trigono",      "trigoni",      "quadratura",  "quadrature",  "opposizione",  "opposizioni",    "semiquadrato",
-    "sesquiquadrato", "armonico",   "armonica",    "armonici",    "armoniche",    "dissonante",     "dissonanti",
-    "tensione"};
-
-bool NamesASlotOrIsGrammar(std::string_view word) {
-  const auto names = [&](const auto& table) {
-    return std::any_of(table.begin(), table.end(), [&](const auto& entry) { return entry.key == word; });
-  };
-  bool ordinal = false;
-  for (int house = 1; house <= 12; ++house) ordinal = ordinal || ItalianOrdinal(house) == word;
-  return ordinal || names(kPlanets) || names(kSigns) || names(kElements) || IsOneOf(word, kSlotWords) ||
-         IsOneOf(word, kGrammarWords);
 }
 
 }  // namespace

@@ -55,10 +55,8 @@ std::vector<std::string> DatePointerFaults(const std::vector<WrittenText>& texts
 // A run of four words that stands in more than ten of the family's libraries: a phrase
 // the writers reach for in every file, which meets itself in one report. Counted by
 // libraries, not paragraphs, since a report prints from many libraries and few
-// paragraphs of each. A run made only of grammar (articles, prepositions, conjunctions,
-// pronouns, possessives, the forms of "essere" and "avere") and of the words that name a
-// slot (planets, points and angles, signs, elements, houses and their ordinals, aspects
-// and their natures) says nothing of its own: "con l'Ascendente in", "al tuo medio
+// paragraphs of each. A run made only of grammar and of the words that name a slot
+// (text_words.h) says nothing of its own: "con l'Ascendente in", "al tuo medio
 // cielo", "e il Sole in" are how every slot is named, and are not counted. One fault for
 // each set of libraries, naming the first run they share and the first place of each.
 std::vector<std::string> SharedPhraseFaults(const std::vector<FamilyFile>& files);

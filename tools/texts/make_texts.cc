@@ -2,14 +2,22 @@
 //   zephon_make_texts TEXTS_FOLDER OUT_FOLDER  every library whose source exists
 //   zephon_make_texts --list [-v] LIBRARY      the library's slots (-v: with meanings)
 //   zephon_make_texts --list                   every library: family, name, asked, never asked
+//   zephon_make_texts --echoes [-v] LIBRARY_FOLDER REPORT_FILE...
+//                                              the echoes in reports composed from the
+//                                              libraries of LIBRARY_FOLDER (-v: each one)
 // Exits 0 when done, 1 when a source is refused (nothing is written then), 2 on a
 // wrong call.
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "library_maker.h"
+#include "report_echoes.h"
 #include "slot_map.h"
 #include "worksheet.h"
 
@@ -23,7 +31,8 @@ constexpr int kWrongCall = 2;
 int Usage() {
   std::fputs(
       "usage: zephon_make_texts TEXTS_FOLDER OUT_FOLDER\n"
-      "       zephon_make_texts --list [-v] [LIBRARY]\n",
+      "       zephon_make_texts --list [-v] [LIBRARY]\n"
+      "       zephon_make_texts --echoes [-v] LIBRARY_FOLDER REPORT_FILE...\n",
       stderr);
   return kWrongCall;
 }
@@ -69,6 +78,63 @@ int Make(const std::string& texts_folder, const std::string& out_folder) {
   return kDone;
 }
 
+struct FamilyEchoes {
+  int paragraphs = 0;
+  int echoes = 0;
+};
+
+void PrintEchoRate(const std::string& name, const FamilyEchoes& counted) {
+  std::printf("%-18s %7d %7d %7.1f\n", name.c_str(), counted.paragraphs, counted.echoes,
+              counted.paragraphs > 0 ? 100.0 * counted.echoes / counted.paragraphs : 0.0);
+}
+
+// Each family's printed paragraphs and echoes (an echo counts in the family of its
+// first text), then every pair of texts that echoed, the most frequent first.
+int Echoes(const std::vector<std::string_view>& arguments) {
+  const bool each = !arguments.empty() && arguments.front() == "-v";
+  const std::vector<std::string_view> files(arguments.begin() + (each ? 1 : 0), arguments.end());
+  if (files.size() < 2) return Usage();
+  const LibraryTexts libraries{std::filesystem::path(files.front())};
+  std::map<std::string, FamilyEchoes> by_family;
+  std::map<std::pair<int, int>, std::pair<int, std::string>> by_pair;
+  int reports = 0;
+  for (auto name = files.begin() + 1; name != files.end(); ++name) {
+    std::ifstream in{std::string(*name), std::ios::binary};
+    if (!in) {
+      std::fprintf(stderr, "cannot read %.*s\n", static_cast<int>(name->size()), name->data());
+      return kWrongCall;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::vector<std::string>& report : SplitReports(bytes)) {
+      const ReportEchoes found = FindEchoes(libraries, report);
+      ++reports;
+      for (int text : found.printed) ++by_family[libraries.texts()[text].family->folder].paragraphs;
+      for (const Echo& echo : found.echoes) {
+        ++by_family[libraries.texts()[echo.first].family->folder].echoes;
+        auto& [count, words] = by_pair[{echo.first, echo.second}];
+        if (count++ == 0) words = echo.words;
+        if (each)
+          std::printf("report %d: %s / %s: \"%s\"\n", reports, libraries.texts()[echo.first].place.c_str(),
+                      libraries.texts()[echo.second].place.c_str(), echo.words.c_str());
+      }
+    }
+  }
+  std::printf("%d reports\n%-18s %7s %7s %7s\n", reports, "family", "printed", "echoes", "per 100");
+  FamilyEchoes all;
+  for (const auto& [family, counted] : by_family) {
+    PrintEchoRate(family, counted);
+    all.paragraphs += counted.paragraphs;
+    all.echoes += counted.echoes;
+  }
+  PrintEchoRate("all", all);
+  std::vector<std::pair<std::pair<int, int>, std::pair<int, std::string>>> pairs(by_pair.begin(), by_pair.end());
+  std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+  for (const auto& [pair, seen] : pairs)
+    std::printf("%5d  %s / %s: \"%s\"\n", seen.first, libraries.texts()[pair.first].place.c_str(),
+                libraries.texts()[pair.second].place.c_str(), seen.second.c_str());
+  return kDone;
+}
+
 }  // namespace
 }  // namespace zephon::texts
 
@@ -76,6 +142,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (!arguments.empty() && arguments.front() == "--list")
     return zephon::texts::List(std::vector<std::string_view>(arguments.begin() + 1, arguments.end()));
+  if (!arguments.empty() && arguments.front() == "--echoes")
+    return zephon::texts::Echoes(std::vector<std::string_view>(arguments.begin() + 1, arguments.end()));
   if (arguments.size() != 2) return zephon::texts::Usage();
   return zephon::texts::Make(std::string(arguments[0]), std::string(arguments[1]));
 }
