@@ -51,7 +51,10 @@ class SourceReader {
  public:
   void ReadLine(std::string_view line, int line_number) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty() && line.front() == kCommentMark) return;
+    if (!line.empty() && line.front() == kCommentMark) {
+      after_comment_ = true;
+      return;
+    }
     if (std::string fault = ByteFault(line, line_number); !fault.empty()) {
       if (!source_.paragraphs.empty()) source_.paragraphs.back().faulty = true;
       Fault(std::move(fault));
@@ -65,6 +68,12 @@ class SourceReader {
       if (!IsBlankLine(line)) Fault("line " + std::to_string(line_number) + ": text before the first key");
       return;
     }
+    if (after_comment_ && !IsBlankLine(line)) {
+      // A comment closes the paragraph above it: a text line below one is a comment that
+      // lost its "#", and would otherwise print at the end of that paragraph.
+      Fault("line " + std::to_string(line_number) + ": text after a comment, under no key (a comment without \"#\"?)");
+      return;
+    }
     SourceParagraph& paragraph = source_.paragraphs.back();
     paragraph.lines.push_back(paragraph.form == TextForm::kKept ? WithoutTrailingBlanks(line) : std::string(line));
   }
@@ -76,6 +85,7 @@ class SourceReader {
 
  private:
   void Open(std::string key, TextForm form) {
+    after_comment_ = false;
     SourceParagraph& paragraph = source_.paragraphs.emplace_back();
     paragraph.key = std::move(key);
     paragraph.form = form;
@@ -108,6 +118,7 @@ class SourceReader {
   }
 
   KeyedSource source_;
+  bool after_comment_ = false;  // since the last key line
 };
 
 }  // namespace

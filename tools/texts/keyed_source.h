@@ -10,7 +10,8 @@
 //   line breaks matter.
 //
 // A line beginning "@ " or "@@ " heads a paragraph and names its key; a line beginning
-// "#" is a comment. Lines may end with LF or CR LF. Blank lines at either end of a
+// "#" is a comment, which closes the paragraph above it: text may follow only a key
+// line. Lines may end with LF or CR LF. Blank lines at either end of a
 // paragraph are dropped, and so are the blanks at the end of a kept line.
 #pragma once
 
@@ -40,7 +41,7 @@ struct KeyedSource {
 };
 
 // Reads a source. A tab, a byte that is not printable ASCII, text before the first key
-// and a malformed key line are faults, each naming its line.
+// or after a comment, and a malformed key line are faults, each naming its line.
 KeyedSource ReadKeyedSource(std::string_view text);
 
 }  // namespace zephon::texts
