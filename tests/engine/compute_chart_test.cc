@@ -246,7 +246,7 @@ TEST(ChartMode, ChoiceByRecordAndProgram) {
 // run at Terrestrial Time.
 double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour + minute / 60, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   const SunResult sun = ComputeSunLongitude(t, mean.node_deg);
@@ -256,7 +256,7 @@ double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
 // The Moon as its theory leaves it, before any reduction.
 double UnreducedMoonAt(EngineDate date, double hour, double minute) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour + minute / 60, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   return ComputeMoonLongitude(mean, ComputeSunLongitude(t, mean.node_deg), t);
