@@ -6,7 +6,9 @@
 //   positions at 12:00 UT; ten bodies Sun .. Pluto, two bytes each, (255 a + b) / 100
 //   degrees, rounded to hundredths.
 // NN00.dat: 24-byte records, record r = the day whose Julian day at 0 h is B + r + 0.5
-//   (B from kCenturyFiles), positions at 0 h UT. Bodies Sun, Moon, Mercury .. Pluto,
+//   (B from kCenturyFiles; record 1 of "1000.dat" is 31 December 999 of the Gregorian
+//   calendar, the Greenwich date of a birth on 1 January 1000 east of Greenwich),
+//   positions at 0 h UT. Bodies Sun, Moon, Mercury .. Pluto,
 //   mean node: two bytes each, 255 a + b = 100 degrees + minutes; the Sun's whole
 //   arc-seconds in byte 3; byte 24 the retrograde bits (bit 0 Mercury .. bit 7 Pluto).
 // KKK.sys: 8-byte packed doubles, record r = the day whose Julian day at 0 h is
@@ -27,7 +29,7 @@ struct CenturyFile {
 };
 
 inline constexpr std::array<CenturyFile, 9> kCenturyFiles = {{
-    {1000, 2086306, 36525}, {1100, 2122831, 36525}, {1200, 2159356, 36525},
+    {1000, 2086300, 36531}, {1100, 2122831, 36525}, {1200, 2159356, 36525},
     {1300, 2195881, 36525}, {1400, 2232406, 36525}, {1500, 2268931, 36515},
     {1600, 2305446, 36525}, {1700, 2341971, 36524}, {1800, 2378495, 36524},
 }};

@@ -4,6 +4,7 @@
 //   zephon_make_data elements FOLDER    dati.sys, fitted; prints the accuracy reached
 //   zephon_make_data reference FILE     the table of reference positions for the tests
 //   zephon_make_data polar-reference FILE  the same at polar latitudes
+//   zephon_make_data seconds-reference FILE  the same at clock times with seconds
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -127,7 +128,9 @@ void MakeWorldMapFile(const std::filesystem::path& folder) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: zephon_make_data daily|world-map|elements FOLDER | reference|polar-reference FILE\n");
+  std::fprintf(stderr,
+               "usage: zephon_make_data daily|world-map|elements FOLDER"
+               " | reference|polar-reference|seconds-reference FILE\n");
   return 2;
 }
 
@@ -152,6 +155,8 @@ int main(int argc, char** argv) {
     WriteReferenceTable(target);
   } else if (command == "polar-reference") {
     WritePolarReferenceTable(target);
+  } else if (command == "seconds-reference") {
+    WriteSecondsReferenceTable(target);
   } else {
     return Usage();
   }

@@ -6,8 +6,10 @@
 //   byte  3     Sun, seconds of arc
 //   bytes 4-23  Moon, Mercury .. Pluto, lunar node, two bytes each as bytes 1-2
 //   byte  24    retrograde flags, bit 0 Mercury .. bit 7 Pluto
-// A missing file, a record 0 (31 December 999) or a record past the end of a file
-// counts as a missing file: the positions of the series are kept. Nothing is reported.
+// "1000.dat" starts on 31 December 999 (Gregorian), the Greenwich date of a birth on
+// 1 January 1000 east of Greenwich. A missing file, a day before that or a record past
+// the end of a file counts as a missing file: the positions of the series are kept.
+// Nothing is reported.
 #pragma once
 
 #include <array>
@@ -24,18 +26,18 @@ inline constexpr int kFirstCenturyFileYear = 1000;
 
 struct CenturyRecordChoice {
   std::string fileName;  // "1000.dat" .. "1800.dat"
-  double record = 0;     // 1-based; 0 for 31 December 999
+  double record = 0;     // 1-based
   bool nineteenthCentury = false;
 };
 // The file and record of a day number D = Fix(J); nothing from 2415020 on or before
-// 2086306.
+// 2086301.
 std::optional<CenturyRecordChoice> ChooseCenturyRecord(double day_number);
 
 // Julian days at 0 h (the engine's second count) that bound the century step: from
-// 31 December 999 (record 0 of "1000.dat") to the last day of 1899, and again after
+// 31 December 999 (record 1 of "1000.dat") to the last day of 1899, and again after
 // 1 January 2000, where no file holds the day and the step only withholds the
 // latitudes of the listing, as the program always has.
-inline constexpr double kCenturyStepFirstDay = 2086306;
+inline constexpr double kCenturyStepFirstDay = 2086301;
 inline constexpr double kCenturyStepEndDay = 2415021;
 inline constexpr double kCenturyStepResumesAfterDay = 2451545;
 

@@ -46,17 +46,18 @@ bool AllFinite(const std::array<double, 46>& points, const IntermediateCusps& cu
   return true;
 }
 
+// The moment a chart is computed for. Its one time of day, with every fraction (a
+// birth's typed seconds, a return's found seconds), gives both day counts: the bodies'
+// and the sidereal time's.
 struct GreenwichMoment {
   EngineDate date;
-  double hour = 0;         // whole hours
-  double minutes = 0;      // whole for a birth; a return's carry the seconds as a fraction
-  double timeOfDay_h = 0;  // with the fraction, for the second count
+  double timeOfDay_h = 0;  // Greenwich hours, 0 .. below 24
 };
 
 // The time argument of the Sun, the Moon and the planets: the first day count at
 // Terrestrial Time. Everything else of the chart stays on the Greenwich clock.
-double TheoryDayCount(EngineDate greenwich_date, double hour, double minutes, const MonthStartDays& month_start) {
-  return TerrestrialDayCount(FirstDayCount(greenwich_date, hour, minutes, month_start));
+double TheoryDayCount(const GreenwichMoment& moment, const MonthStartDays& month_start) {
+  return TerrestrialDayCount(FirstDayCount(moment.date, moment.timeOfDay_h, month_start));
 }
 
 struct SunAndMoon {
@@ -109,8 +110,7 @@ std::optional<std::string> ChartComputation::Run() {
   birth.localMean = LocalMeanTime(local_date, job_.hour, minutes, job_.zone_hm, birth_longitude.lonHM);
   birth.greenwich = GreenwichTime(local_date, job_.hour, minutes, job_.zone_hm);
   birth.lonHM = birth_longitude.lonHM;
-  const GreenwichMoment birth_moment{birth.greenwich.date, birth.greenwich.hour, birth.greenwich.minutes,
-                                     birth.greenwich.timeOfDay_h};
+  const GreenwichMoment birth_moment{birth.greenwich.date, birth.greenwich.timeOfDay_h};
 
   if (mode_ == ChartModeNatal) {
     PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
@@ -119,8 +119,7 @@ std::optional<std::string> ChartComputation::Run() {
 
   // The search runs before anything is printed, so a return that cannot be found
   // leaves neither a listing nor a block behind.
-  const double birth_count = TheoryDayCount(birth_moment.date, birth_moment.hour, birth_moment.minutes,
-                                            table_.monthStartDays);
+  const double birth_count = TheoryDayCount(birth_moment, table_.monthStartDays);
   const SunAndMoon at_birth = ComputeSunAndMoon(birth_count, mode_ == ChartModeLunarReturn);
   const double target = mode_ == ChartModeLunarReturn ? at_birth.moon_deg : at_birth.sun.apparentLongitude_deg;
   const EngineDate base{job_.secondDay, mode_ == ChartModeSolarReturn ? job_.month : job_.secondMonth, job_.secondYear};
@@ -128,17 +127,17 @@ std::optional<std::string> ChartComputation::Run() {
   const auto longitude_at = [&](double days) {
     const double whole_days = std::floor(days);
     const SunAndMoon sm = ComputeSunAndMoon(
-        TheoryDayCount(ShiftDateByDays(base, whole_days), 24 * (days - whole_days), 0, table_.monthStartDays), lunar);
+        TheoryDayCount({ShiftDateByDays(base, whole_days), 24 * (days - whole_days)}, table_.monthStartDays), lunar);
     return lunar ? sm.moon_deg : sm.sun.apparentLongitude_deg;
   };
   const std::optional<ReturnSample> sample = FindReturn(
       target, longitude_at, lunar ? kMoonFastestDailyMotion_deg : kSunFastestDailyMotion_deg, kReturnSearchDayLimit);
   if (!sample) return std::string(kNoReturnMessage);
   // The chart is cast for the moment found; the listing gives its minute, truncated.
-  const double hour = Fix(sample->timeOfDay_h);
-  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), hour, (sample->timeOfDay_h - hour) * 60,
-                              sample->timeOfDay_h};
-  chart_.returnMoment = {found.hour, Fix(found.minutes), found.date.day, found.date.month, found.date.year};
+  const GreenwichMoment found{ShiftDateByDays(base, sample->dayOffset), sample->timeOfDay_h};
+  const double hour = Fix(found.timeOfDay_h);
+  chart_.returnMoment = {hour, Fix((found.timeOfDay_h - hour) * 60), found.date.day, found.date.month,
+                         found.date.year};
   PrintListingHeader(output_.listing, chart_, state_.preferences, job_, mode_, birth);
   PrintReturnLine(output_.listing, chart_.returnMoment);
   WriteReturnHead(output_.exchange, chart_.returnMoment);
@@ -147,7 +146,7 @@ std::optional<std::string> ChartComputation::Run() {
 
 std::optional<std::string> ChartComputation::ComputeFromMoment(const GreenwichMoment& moment, double lonDeg, double latitude_dm) {
   auto& points = chart_.chartPoints;
-  const double day_count = TheoryDayCount(moment.date, moment.hour, moment.minutes, table_.monthStartDays);
+  const double day_count = TheoryDayCount(moment, table_.monthStartDays);
   const double t = day_count / 36525;
   chart_.workYear = static_cast<int>(moment.date.year);
   const SunAndMoon sm = ComputeSunAndMoon(day_count, true);

@@ -42,7 +42,8 @@ void ListHouseCusps(const ChartOutput& output, ChartState& chart, const Intermed
   }
   const OutputChannel& listing = output.listing;
   listing.Line();
-  listing.Line("Domificazione Placidus:");
+  const bool porphyry = cusps.system == HouseSystem::Porphyry;
+  listing.Line(porphyry ? kPorphyryHeading : kPlacidusHeading);
   listing.Line();
   listing.Line(HouseEntry("11 ^ Casa:", text[2]) + HouseEntry("****     12 ^ Casa:", text[3]));
   listing.Line(HouseEntry("2  ^ Casa:", text[5]) + HouseEntry("****     3  ^ Casa:", text[6]));
@@ -57,7 +58,7 @@ void ListHouseCusps(const ChartOutput& output, ChartState& chart, const Intermed
   listing.Line(HouseEntry("4  ^ Casa:", text[7]) + "****     " + HouseEntry("5  ^ Casa:", text[8]));
   listing.Line(HouseEntry("6  ^ Casa:", text[9]) + "****     " + HouseEntry("7  ^ Casa:", text[10]));
   listing.Line(HouseEntry("8  ^ Casa:", text[11]) + "****     " + HouseEntry("9  ^ Casa:", text[12]));
-  if (cusps.system == HouseSystem::Porphyry) listing.Line(kPorphyryFallbackLine);
+  if (porphyry) listing.Line(kPorphyryFallbackLine);
 }
 
 int HouseOf(double x, const ChartState& chart) {

@@ -1,8 +1,10 @@
 // The house part of the chart listing. ListHouseCusps writes the four computed cusps
 // to the exchange block (lines 19-22), completes houseCusps 1-12 (the exact Midheaven
 // and Ascendant at 1 and 4, every other cusp rounded up to a whole degree) and prints
-// them, with kPorphyryFallbackLine under them when the Placidus cusps could not be
-// computed; ListBodiesInHouses sets the copies 13-15 and prints the house of each body.
+// them under the heading of the house system they come from: kPlacidusHeading, or, when
+// the Placidus cusps could not be computed (beyond the polar circles), kPorphyryHeading
+// with kPorphyryFallbackLine under the cusps; ListBodiesInHouses sets the copies 13-15
+// and prints the house of each body.
 #pragma once
 
 #include <array>
@@ -22,6 +24,8 @@ struct CuspText {
 };
 CuspText MakeCuspText(double cusp_deg);
 
+inline constexpr const char* kPlacidusHeading = "Domificazione Placidus:";
+inline constexpr const char* kPorphyryHeading = "Domificazione Porfirio:";
 inline constexpr const char* kPorphyryFallbackLine =
     "Case di Placido non calcolabili a questa latitudine: case di Porfirio";
 

@@ -86,8 +86,8 @@ DatedTime GreenwichTime(EngineDate local_date, double hour, double minutes, doub
   return out;
 }
 
-double FirstDayCount(EngineDate g, double hour, double minutes, const MonthStartDays& month_start) {
-  const double fraction = (hour + minutes / 60) / 24 + 1.0 / 86400;
+double FirstDayCount(EngineDate g, double timeOfDay_h, const MonthStartDays& month_start) {
+  const double fraction = timeOfDay_h / 24 + 1.0 / 86400;
   const double century = Int(g.year / 100) * 100;
   const double y = g.year - century;
   const int month_index = static_cast<int>(g.month) - 1;
@@ -99,18 +99,15 @@ double FirstDayCount(EngineDate g, double hour, double minutes, const MonthStart
 }
 
 SecondDayCount ComputeSecondDayCount(EngineDate g, double timeOfDay_h) {
-  const double y = g.year, m = g.month;
-  double j = 367 * y - Int(7 * (y + Int((m + 9) / 12)) / 4) + Int(275 * m / 9) + g.day + 1721013.5 -
-             0.5 * Sgn(100 * y + m - 190002.5) + 0.5;
-  // The calendar rule, step by step on the value left by the previous step.
-  if (j >= 2086306 && j < 2122832) j -= 6;
-  if (j >= 2122832 && j < 2195882) j -= 7;
-  if (j >= 2195882 && j < 2232407) j -= 8;
-  if (j >= 2232407 && j < 2268932) j -= 9;
-  if (j >= 2268932 && j < 2299158) j -= 10;
-  if (j <= 2299158) j += 10;
-  if (j <= 2342030) j += 1;
-  if (j <= 2378555) j += 1;
+  // The Gregorian Julian day at 0 h, counting the years from March so that a leap day
+  // ends its year (J. Meeus, Astronomical Algorithms, chapter 7).
+  double y = g.year, m = g.month;
+  if (m <= 2) {
+    y -= 1;
+    m += 12;
+  }
+  const double century = Int(y / 100);
+  const double j = Int(365.25 * (y + 4716)) + Int(30.6001 * (m + 1)) + g.day + 2 - century + Int(century / 4) - 1524.5;
   return {j, j - kDayCountEpochJulianDay + timeOfDay_h / 24};
 }
 

@@ -6,9 +6,12 @@
 //   planets, moved on to Terrestrial Time (engine/delta_t.h). It is built from the
 //   cumulative month days of "dati.sys" and always adds one second. From 1 March 1600
 //   to the end of 2049 it is the Gregorian day count.
-// - The second count (dayCount2, T2) follows a calendar rule: Julian calendar before
-//   12 January 1000, Gregorian (proleptic before October 1582) from then on. It drives
-//   the node, Lilith, Chiron, the sidereal time and the century files.
+// - The second count (dayCount2, T2) is the Julian day of the date read in the
+//   Gregorian calendar (proleptic before October 1582), as every date of a chart is. It
+//   drives the node, Lilith, Chiron, the sidereal time and the century files.
+// Both counts take the time of day of one Greenwich moment, the clock with its typed
+// seconds (GreenwichTime's timeOfDay_h), so the bodies and the sidereal time stand at
+// the same instant.
 //
 // Units: zone and longitude in hours.minutes of time, east negative; a longitude may
 // carry seconds of time as its third and fourth decimals. Dates are day, month, year
@@ -40,9 +43,9 @@ PlaceLongitude ConvertLongitude(double longitude_hms);
 
 struct DatedTime {
   EngineDate date;
-  double hour = 0;     // whole hours
-  double minutes = 0;  // whole minutes
-  double timeOfDay_h = 0;  // hours 0 .. below 24, with the fraction (Greenwich time only)
+  double hour = 0;     // whole hours, as the listing prints them
+  double minutes = 0;  // whole minutes, as the listing prints them
+  double timeOfDay_h = 0;  // hours 0 .. below 24, with the fraction: the time of the day counts
 };
 
 // Local mean time of the local clock at the longitude (printed only).
@@ -59,14 +62,15 @@ inline constexpr double kDayCountEpochJulianDay = 2415020;
 // Days of a common year before the first of each month, index 0 = January.
 using MonthStartDays = std::array<double, 12>;
 
-// First day count of a Greenwich date and whole hour and minutes. The month must be
-// 1 to 12.
-double FirstDayCount(EngineDate greenwich_date, double hour, double minutes, const MonthStartDays& month_start);
+// First day count of a Greenwich date and time of day in hours, with its fraction (the
+// seconds of the clock included). The month must be 1 to 12.
+double FirstDayCount(EngineDate greenwich_date, double timeOfDay_h, const MonthStartDays& month_start);
 
 struct SecondDayCount {
-  double julianDay0h = 0;  // J: Julian day at 0 h of the date after the calendar rule
+  double julianDay0h = 0;  // J: Julian day at 0 h of the Gregorian date
   double dayCount2 = 0;    // J - 2415020 + time of day / 24
 };
+// The date must be a Gregorian one (as ShiftDateByDays gives it), from the year 1 on.
 SecondDayCount ComputeSecondDayCount(EngineDate greenwich_date, double timeOfDay_h);
 
 }  // namespace zephon

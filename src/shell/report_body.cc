@@ -4,14 +4,15 @@
 
 #include "common/program_table.h"
 #include "common/text_case.h"
+#include "engine/house_listing.h"
 
 namespace zephon {
 namespace {
 
-constexpr std::array<std::string_view, 15> kBoldHeadings = {
+constexpr std::array<std::string_view, 16> kBoldHeadings = {
     "Aspetti",  "Sole:",       "Luna:",        "Mercurio:", "Venere:",
     "Marte:",   "Ascendente:", "Medio Cielo:", "Giove:",    "Saturno:",
-    "Urano:",   "Nodo Lunare:", "Nettuno:",    "Domificazione Placidus:", "Astri nelle Case:"};
+    "Urano:",   "Nodo Lunare:", "Nettuno:",    kPlacidusHeading, kPorphyryHeading, "Astri nelle Case:"};
 
 class BodyPrinter {
  public:

@@ -65,7 +65,7 @@ struct CenturyFile {
 };
 
 constexpr CenturyFile kCenturyFiles[] = {
-    {"1000.dat", 2086306, 2086306, 2122832}, {"1100.dat", 2122831, 2122832, 2159357},
+    {"1000.dat", 2086300, 2086301, 2122832}, {"1100.dat", 2122831, 2122832, 2159357},
     {"1200.dat", 2159356, 2159357, 2195882}, {"1300.dat", 2195881, 2195882, 2232407},
     {"1400.dat", 2232406, 2232407, 2268932}, {"1500.dat", 2268931, 2268932, 2305447},
     {"1600.dat", 2305446, 2305447, 2341972}, {"1700.dat", 2341971, 2341972, 2378496},
@@ -118,7 +118,7 @@ TEST(ShippedFiles, HoldWholeRecordsFromTheirFirstDayToTheirLastDay) {
   };
   const Case cases[] = {
       {"effe.dat", 20, 73414},  // 1 January 1900 .. 31 December 2100
-      {"1000.dat", 24, 36525}, {"1100.dat", 24, 36525}, {"1200.dat", 24, 36525},
+      {"1000.dat", 24, 36531}, {"1100.dat", 24, 36525}, {"1200.dat", 24, 36525},
       {"1300.dat", 24, 36525}, {"1400.dat", 24, 36525}, {"1500.dat", 24, 36515},
       {"1600.dat", 24, 36525}, {"1700.dat", 24, 36524}, {"1800.dat", 24, 36524},
       {"KKK.sys", 8, 146465},  // 30 December 1699 .. 1 January 2101
@@ -128,12 +128,12 @@ TEST(ShippedFiles, HoldWholeRecordsFromTheirFirstDayToTheirLastDay) {
 }
 
 TEST(ShippedFiles, CenturyFilesServeEveryDayFromTheYear1000To1899) {
-  // 31 December 999 maps to record 0 and is left to the program; from there on every
-  // day and the day after it must have a record.
+  // From 31 December 999 (Gregorian, the Greenwich date of a birth on 1 January 1000
+  // east of Greenwich) every day and the day after it must have a record.
   std::map<std::string, long> records;
   for (const CenturyFile& file : kCenturyFiles)
     records[file.name] = static_cast<long>(CenturyBytes(file.name).size()) / kCenturyRecordLength;
-  for (long day = 2086307; day < 2415020; ++day) {
+  for (long day = 2086301; day < 2415020; ++day) {
     const CenturyRecordPlace place = CenturyRecordOf(day);
     ASSERT_NE(place.file, nullptr) << day;
     ASSERT_GE(place.record, 1) << day;

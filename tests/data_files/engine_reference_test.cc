@@ -1,10 +1,12 @@
-// The chart engine with the shipped "dati.sys" and century files against the table of
+// The chart engine with the shipped "dati.sys" and century files against the tables of
 // reference positions: each moment becomes a job record at Greenwich (zone 0) and the
 // engine's stage-one positions are compared with the reference.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,7 @@ std::string JobRecord(const ReferenceMoment& m) {
   SetField(record, c::kYear, std::to_string(m.year));
   SetField(record, c::kHour, std::to_string(m.hour));
   SetField(record, c::kMinutes, std::to_string(m.minute));
-  SetField(record, c::kSeconds, "0");
+  SetField(record, c::kSeconds, std::to_string(m.second));
   SetField(record, c::kZone, "0");
   SetField(record, c::kLongitude, LongitudeText(m.east_longitude_deg));
   SetField(record, c::kLatitude, LatitudeText(m.latitude_deg));
@@ -96,6 +98,8 @@ class EngineReferenceTest : public testing::TempFolderTest {
     LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"dati.sys", "1000.dat", "1100.dat", "1200.dat", "1300.dat", "1400.dat",
                                        "1500.dat", "1600.dat", "1700.dat", "1800.dat"});
   }
+
+ public:
   // The chart's positions as the research run computes them, over the shipped elements.
   static PositionsResult Positions(SystemState& state, const std::string& record) {
     const ElementTableResult elements = ReadElementFile(state.elementFile);
@@ -109,12 +113,22 @@ class EngineReferenceTest : public testing::TempFolderTest {
 // to the next whole second, so they follow the reference only loosely.
 constexpr double kIntermediateCuspToleranceArcsec = 900;
 
-TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// Every moment of the table against the checks above and the intermediate cusps; prints
+// the largest and the median error of each check.
+void ExpectReferencePositions(const char* table) {
   double largest_arcsec[std::size(kChecks)] = {};
+  std::vector<double> errors_arcsec[std::size(kChecks)];
   double largest_cusp_arcsec = 0;
-  for (const ReferenceMoment& m : testing::LoadReferencePositions()) {
+  for (const ReferenceMoment& m : testing::LoadReferencePositions(table)) {
     SystemState state;
-    const auto positions = Positions(state, JobRecord(m));
+    const auto positions = EngineReferenceTest::Positions(state, JobRecord(m));
     ASSERT_TRUE(positions) << m.day << "/" << m.month << "/" << m.year;
     const double cusps_deg[4] = {positions->cusps.eleventh_deg, positions->cusps.twelfth_deg,
                                  positions->cusps.second_deg, positions->cusps.third_deg};
@@ -133,17 +147,35 @@ TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
       const double expected = m.longitude_deg[check.reference];
       const double error_arcsec = AngleDifferenceDeg(actual, expected) * 3600;
       largest_arcsec[c] = std::max(largest_arcsec[c], std::fabs(error_arcsec));
+      errors_arcsec[c].push_back(std::fabs(error_arcsec));
       EXPECT_LE(std::fabs(error_arcsec), check.tolerance_arcsec)
           << check.name << " on " << m.day << "/" << m.month << "/" << m.year << " " << m.hour << ":" << m.minute
-          << " UT, latitude " << m.latitude_deg << ": expected " << expected << ", actual " << actual
+          << ":" << m.second << " UT, latitude " << m.latitude_deg << ": expected " << expected << ", actual " << actual
           << ", difference " << error_arcsec << "\"";
     }
   }
   for (std::size_t c = 0; c < std::size(kChecks); ++c)
-    std::printf("%-22s %d-%d largest error %7.1f\" (tolerance %g\")\n", kChecks[c].name, kChecks[c].first_year,
-                kChecks[c].last_year, largest_arcsec[c], kChecks[c].tolerance_arcsec);
+    std::printf("%-22s %d-%d largest error %7.1f\" (tolerance %g\"), median %5.1f\"\n", kChecks[c].name,
+                kChecks[c].first_year, kChecks[c].last_year, largest_arcsec[c], kChecks[c].tolerance_arcsec,
+                Median(errors_arcsec[c]));
   std::printf("%-22s 1000-2100 largest error %7.1f\" (tolerance %g\")\n", "Cusps 11, 12, 2, 3", largest_cusp_arcsec,
               kIntermediateCuspToleranceArcsec);
+}
+
+TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositions) {
+  ExpectReferencePositions(testing::kReferencePositionsFile);
+}
+
+// Faults guarded, with the table of clock times with seconds:
+// - the bodies were computed at the whole minute of the Greenwich clock (the sidereal
+//   time already counted the seconds), so a birth at hh:mm:ss put the Moon up to 44"
+//   off (its theory alone stays within 30") and doubled the Sun's median error;
+// - from 12/13 January to 28 February of 1000, 1100, 1300, 1400 and 1500 the second day
+//   count lay a day behind the Gregorian calendar, and before 12 January 1000 it read
+//   the date in the Julian calendar, five days ahead: the Sun of the century files was
+//   one degree off, five in the first days of 1000.
+TEST_F(EngineReferenceTest, ShippedFilesGiveTheReferencePositionsAtClockSeconds) {
+  ExpectReferencePositions(testing::kSecondsReferencePositionsFile);
 }
 
 // Four charts of the engine's theories against a published ephemeris: JPL's DE431 as

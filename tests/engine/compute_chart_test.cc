@@ -246,7 +246,7 @@ TEST(ChartMode, ChoiceByRecordAndProgram) {
 // run at Terrestrial Time.
 double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour + minute / 60, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   const SunResult sun = ComputeSunLongitude(t, mean.node_deg);
@@ -256,7 +256,7 @@ double LongitudeAt(EngineDate date, double hour, double minute, bool moon) {
 // The Moon as its theory leaves it, before any reduction.
 double UnreducedMoonAt(EngineDate date, double hour, double minute) {
   const MonthStartDays month_start = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double d = TerrestrialDayCount(FirstDayCount(date, hour, minute, month_start));
+  const double d = TerrestrialDayCount(FirstDayCount(date, hour + minute / 60, month_start));
   const double t = d / 36525;
   const MoonMeanElements mean = ComputeMoonMeanElements(d, t);
   return ComputeMoonLongitude(mean, ComputeSunLongitude(t, mean.node_deg), t);
@@ -538,6 +538,8 @@ TEST_F(ComputeChartTest, PolarPlacesStillGiveAWholeChart) {
 // semi-arcs have no solution; the listing gave cusps out of zodiac order and put every
 // body in the 3rd house. The chart takes the Porphyry cusps and the listing says so
 // under them; the rounded cusps then run in zodiac order round the wheel.
+// Fault guarded too: the heading over those Porphyry cusps still said "Domificazione
+// Placidus"; it names the system the cusps come from.
 TEST_F(ComputeChartTest, PolarChartWithoutPlacidusCuspsTakesPorphyry) {
   RecordFields r;
   r.timeFlag = "";
@@ -550,6 +552,8 @@ TEST_F(ComputeChartTest, PolarChartWithoutPlacidusCuspsTakesPorphyry) {
   for (int s = 1; s <= 12; ++s) turned += std::fmod(cusps[s % 12 + 1] - cusps[s] + 720, 360);
   EXPECT_NEAR(turned, 360, 1e-6) << "the twelve cusps go round the zodiac once";
   const std::vector<std::string> lines = ListingLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Domificazione Porfirio:"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Domificazione Placidus:"), 0);
   const auto ninth = std::find_if(lines.begin(), lines.end(),
                                   [](const std::string& line) { return line.rfind("8  ^ Casa:", 0) == 0; });
   ASSERT_NE(ninth, lines.end());
@@ -562,8 +566,11 @@ TEST_F(ComputeChartTest, PolarChartWithoutPlacidusCuspsTakesPorphyry) {
   r.latitude = "41.54";
   WriteJob({r});
   ASSERT_TRUE(Compute(1));
-  const std::string both = Listing();
-  EXPECT_EQ(both.find("Porfirio"), both.rfind("Porfirio")) << "a chart with Placidus cusps says nothing";
+  const std::vector<std::string> both = ListingLines();
+  EXPECT_EQ(std::count(both.begin(), both.end(), "Domificazione Porfirio:"), 1) << "the polar chart's alone";
+  EXPECT_EQ(std::count(both.begin(), both.end(), "Domificazione Placidus:"), 1) << "the chart at 41 54 N";
+  EXPECT_EQ(std::count(both.begin(), both.end(), kPorphyryFallbackLine), 1)
+      << "a chart with Placidus cusps says nothing under them";
 }
 
 TEST_F(ComputeChartTest, AnExchangeFileThatCannotBeOpenedIsToldNotThrown) {

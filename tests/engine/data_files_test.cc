@@ -60,7 +60,8 @@ TEST(CenturyFiles, ChoiceOfFileAndRecord) {
     const char* file;
     double record;
   } rows[] = {{2323875, "1600.dat", 18429}, {2305446, "1500.dat", 36515}, {2305447, "1600.dat", 1},
-              {2086306, "1000.dat", 0},     {2415019, "1800.dat", 36524}};
+              {2086301, "1000.dat", 1},     {2122831, "1000.dat", 36531}, {2122832, "1100.dat", 1},
+              {2415019, "1800.dat", 36524}};
   for (const Row& r : rows) {
     const auto c = ChooseCenturyRecord(r.day);
     ASSERT_TRUE(c) << r.day;
@@ -68,6 +69,9 @@ TEST(CenturyFiles, ChoiceOfFileAndRecord) {
     EXPECT_EQ(c->record, r.record) << r.day;
   }
   EXPECT_FALSE(ChooseCenturyRecord(2415020));
+  EXPECT_FALSE(ChooseCenturyRecord(2086300)) << "30 December 999";
+  EXPECT_TRUE(CenturyStepRuns(2086301.5)) << "31 December 999, a birth on 1 January 1000 east of Greenwich";
+  EXPECT_FALSE(CenturyStepRuns(2086300.5));
   EXPECT_TRUE(CenturyStepRuns(2415020.5));
   EXPECT_FALSE(CenturyStepRuns(2433282.5));  // 1950
   EXPECT_TRUE(CenturyStepRuns(2453371.5));   // 2005
@@ -100,7 +104,7 @@ TEST_F(CenturyFolder, DayAndNextDayAreInterpolatedWithTheRetrogradeByte) {
   EXPECT_EQ(points[41], 0);
 }
 
-TEST_F(CenturyFolder, MissingFileShortFileAndRecordZeroKeepTheSeries) {
+TEST_F(CenturyFolder, MissingFileShortFileAndADayBeforeTheFileKeepTheSeries) {
   std::array<double, 46> points = SeriesPoints();
   EXPECT_TRUE(ReadCenturyPositions(2323875.5, 18, points));
   EXPECT_EQ(points, SeriesPoints()) << "no file";
@@ -110,8 +114,8 @@ TEST_F(CenturyFolder, MissingFileShortFileAndRecordZeroKeepTheSeries) {
   EXPECT_EQ(points, SeriesPoints()) << "a file that ends before the day";
 
   testing::WriteBytes(folder() / "1000.dat", std::string(24 * 100, '\x01'));
-  EXPECT_TRUE(ReadCenturyPositions(2086306.5, 18, points));
-  EXPECT_EQ(points, SeriesPoints()) << "31 December 999 is record 0, outside the file";
+  EXPECT_TRUE(ReadCenturyPositions(2086300.5, 18, points));
+  EXPECT_EQ(points, SeriesPoints()) << "30 December 999 is record 0, outside the file";
   EXPECT_FALSE(platform::FileExists("1100.dat")) << "nothing is created";
 }
 

@@ -33,9 +33,9 @@ TEST(DeltaT, TheExpressionsJoinWithoutSteps) {
 // before 1900, where the century files give positions at Universal Time, not at all.
 TEST(DeltaT, TerrestrialDayCount) {
   constexpr MonthStartDays kMonthStart = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  const double count_2000 = FirstDayCount({1, 1, 2000}, 0, 0, kMonthStart);
+  const double count_2000 = FirstDayCount({1, 1, 2000}, 0, kMonthStart);
   ExpectNear("1 January 2000, seconds added", 63.86, (TerrestrialDayCount(count_2000) - count_2000) * 86400, 0.01);
-  const double count_1899 = FirstDayCount({31, 12, 1899}, 23, 59, kMonthStart);
+  const double count_1899 = FirstDayCount({31, 12, 1899}, 23 + 59.0 / 60, kMonthStart);
   EXPECT_EQ(TerrestrialDayCount(count_1899), count_1899) << "31 December 1899 stays at Universal Time";
 }
 

@@ -162,6 +162,20 @@ TEST_F(ListingFile, HouseCuspsOfTheWorkedExample) {
   EXPECT_EQ(grafo[3], " 266.2204");
 }
 
+// Fault guarded: beyond the polar circles the heading said "Domificazione Placidus" over
+// the Porphyry cusps. The heading names the system; the line under the cusps says why.
+TEST_F(ListingFile, PorphyryCuspsAreListedUnderTheirOwnName) {
+  ChartState chart;
+  chart.chartPoints[6] = 205.39;  // Ascendant, stage 2
+  chart.chartPoints[7] = 300.25;  // Midheaven
+  ListHouseCusps(Output(), chart, ComputePorphyryCusps(300.25, 205.39));
+  const std::vector<std::string> lines = Lines("LIST");
+  ASSERT_EQ(lines.size(), 9u);
+  testing::ExpectLinesFrom(lines, 0, {"", "Domificazione Porfirio:", ""});
+  EXPECT_EQ(lines[3].rfind("11 ^ Casa:", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[8], "Case di Placido non calcolabili a questa latitudine: case di Porfirio");
+}
+
 TEST(HouseListing, HouseOfABody) {
   ChartState chart;
   const double cusps[16] = {0, 270, 300, 330, 10, 40, 70, 90, 120, 150, 190, 220, 250, 270, 300, 330};

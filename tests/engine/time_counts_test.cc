@@ -98,10 +98,11 @@ TEST(TimeCounts, DayCounts) {
       {"2024-02-29 0h", {29, 2, 2024}, 0, 0, 45349.5 + kOneSecond},
       {"1650-06-15 0h", {15, 6, 1650}, 0, 0, 2323875.5 - 2415020 + kOneSecond},
   };
-  for (const Row& r : rows) ExpectNear(r.what, r.expected, FirstDayCount(r.date, r.hour, r.minutes, kMonthStart), 1e-7);
+  for (const Row& r : rows)
+    ExpectNear(r.what, r.expected, FirstDayCount(r.date, r.hour + r.minutes / 60, kMonthStart), 1e-7);
 }
 
-TEST(TimeCounts, SecondCountFollowsTheCalendarRule) {
+TEST(TimeCounts, SecondCountIsTheGregorianJulianDay) {
   struct Row {
     const char* what;
     EngineDate date;
@@ -110,12 +111,38 @@ TEST(TimeCounts, SecondCountFollowsTheCalendarRule) {
       {"1990-08-15", {15, 8, 1990}, 2448118.5},
       {"1650-06-15 (Gregorian)", {15, 6, 1650}, 2323875.5},
       {"1557-01-01 (proleptic Gregorian)", {1, 1, 1557}, 2289742.5},
-      {"0900-03-01 (Julian)", {1, 3, 900}, 2049842.5},
       {"1899-12-31", {31, 12, 1899}, 2415019.5},
+      {"2000-01-01", {1, 1, 2000}, 2451544.5},
+      {"0999-12-31", {31, 12, 999}, 2086301.5},
+      {"1000-01-01", {1, 1, 1000}, 2086302.5},
+      {"1000-02-28", {28, 2, 1000}, 2086360.5},
+      {"1000-03-01", {1, 3, 1000}, 2086361.5},
+      {"1100-02-28", {28, 2, 1100}, 2122884.5},
+      {"1500-02-28", {28, 2, 1500}, 2268981.5},
+      {"1500-03-01", {1, 3, 1500}, 2268982.5},
   };
   for (const Row& r : rows) ExpectNear(r.what, r.julian_day, ComputeSecondDayCount(r.date, 0).julianDay0h, 1e-9);
   ExpectNear("dayCount2 1990-08-15 13:05", 33099.0451389,
              ComputeSecondDayCount({15, 8, 1990}, 13 + 5.0 / 60).dayCount2, 1e-7);
+}
+
+// Fault guarded: from 12/13 January to 28 February of 1000, 1100, 1300, 1400 and 1500
+// the second count lay a day behind the Gregorian calendar (the Julian leap day was
+// taken out on the wrong date), and before 12 January 1000 it read the date in the
+// Julian calendar, five days ahead. Walked day by day with the engine's own Gregorian
+// dates, the count goes up by one every day from 31 December 999 to the end of 2049.
+TEST(TimeCounts, SecondCountGoesUpByOneEveryGregorianDay) {
+  EngineDate date{31, 12, 999};
+  double previous = ComputeSecondDayCount(date, 0).julianDay0h;
+  ASSERT_EQ(previous, 2086301.5);
+  for (int days = 1;; ++days) {
+    date = ShiftDateByDays({31, 12, 999}, days);
+    if (date.year > kLastDayCountYear) break;
+    const double j = ComputeSecondDayCount(date, 0).julianDay0h;
+    ASSERT_EQ(j, previous + 1) << date.day << "/" << date.month << "/" << date.year;
+    previous = j;
+  }
+  EXPECT_EQ(previous, 2469806.5) << "31 December 2049";
 }
 
 }  // namespace

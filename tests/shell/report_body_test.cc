@@ -99,6 +99,8 @@ TEST(ReportBody, BoldLines) {
       {"**ORVANTIC**", true},
       {"Il Sole in Ariete", false},
       {"sole:", false},
+      {"Domificazione Placidus:", true},
+      {"Domificazione Porfirio:", true},
   };
   for (const auto& [line, bold] : cases) EXPECT_EQ(IsBoldReportLine(line), bold) << "'" << line << "'";
 }
