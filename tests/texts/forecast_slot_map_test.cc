@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_case.h"
@@ -222,6 +223,36 @@ TEST(ForecastSlotMaps, OneDayTextIsLaidOutOnTheShippedRuleSource) {
   for (const DayRuleEntry& entry : rules.entries) paragraphs += static_cast<std::size_t>(entry.rule.variantCount);
   EXPECT_EQ(LibraryNamed("testi.ok").slots.size(), paragraphs);
   EXPECT_EQ(AskedCount(LibraryNamed("testi.ok")), static_cast<int>(paragraphs));
+}
+
+// A soft and a hard kind, one the transit's and one the pair's natal aspect, meet only in
+// an opposition: the worksheet says so, and says nothing where either kind is free.
+TEST(ForecastSlotMaps, WholeLifePairsSayWhereOnlyAnOppositionMeetsThem) {
+  constexpr std::string_view kNatal = "only a natal opposition meets this transit";
+  constexpr std::string_view kTransit = "only the transit's opposition meets this pair";
+  struct Row {
+    const char* key;
+    std::string_view note;  // empty: neither note
+  };
+  const Row rows[] = {
+      {"nettuno.armonico.venere-saturno.dissonante", kNatal},
+      {"plutone.armonico.sole-luna.dissonante", kNatal},
+      {"urano.dissonante.sole-saturno.armonico", kTransit},
+      {"plutone.dissonante.ascendente-mediocielo.armonico", kTransit},
+      {"plutone.dissonante.sole-luna.dissonante", {}},
+      {"plutone.armonico.sole-luna.armonico", {}},
+      {"plutone.congiunzione.sole-luna.dissonante", {}},
+      {"plutone.dissonante.sole-luna.congiunzione", {}},
+      {"urano.congiunzione.venere-marte.armonico", {}},
+  };
+  const Library& library = LibraryNamed("vita2.txt");
+  for (const Row& row : rows) {
+    const int paragraph = ParagraphOfKey(library, row.key);
+    ASSERT_GT(paragraph, 0) << row.key;
+    const std::string& meaning = library.slots[static_cast<std::size_t>(paragraph - 1)].meaning;
+    for (const std::string_view note : {kNatal, kTransit})
+      EXPECT_EQ(meaning.find(note) != std::string::npos, note == row.note) << row.key << ": " << meaning;
+  }
 }
 
 TEST(ForecastSlotMaps, HeadingsAreTheOnesChosenForEachLibrary) {

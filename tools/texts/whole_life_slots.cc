@@ -131,6 +131,20 @@ std::string WideOrbNote(int n, int m, AspectKind natal) {
          "admit";
 }
 
+// A soft and a hard kind, one the transit's and one the pair's: only an opposition can
+// join them (a body square to one end of a sextile or trine, or in sextile or trine to one
+// end of a square, is in no aspect to the other), so the paragraph may say so.
+std::string OnlyOppositionNote(const KindWords& transit, const KindWords& natal) {
+  if (transit.kind == AspectKind::kConjunction || natal.kind == AspectKind::kConjunction ||
+      transit.kind == natal.kind)
+    return {};
+  if (transit.kind == AspectKind::kDissonant)
+    return "with natal orbs under 20 degrees only the transit's opposition meets this pair (a body square to one "
+           "end of a sextile or trine is in no aspect to the other): the transit may be written as an opposition";
+  return "with natal orbs under 20 degrees only a natal opposition meets this transit (a body in sextile or trine to "
+         "one end of a square is in no aspect to the other): the natal aspect may be written as the opposition it is";
+}
+
 // The transit's kind to the pair's first point, as far as the windows and the natal kind
 // settle it: a body on the second point stands to the first as the natal aspect does; a
 // body opposite one end of a natal sextile or trine is in trine or sextile to the other,
@@ -172,7 +186,9 @@ void AddPairSlot(SlotList& slots, int body, int n, int m, const KindWords& trans
   const std::string where =
       "the single transits of those days are not listed (the pair takes them over): carry what they would have "
       "said; printed after an empty line, right after the pair's periods 'DAL ... AL ...'";
-  slots.Add(key, WithNote(WithNote(meaning, WideOrbNote(n, m, natal.kind)), where))
+  slots
+      .Add(key, WithNote(WithNote(WithNote(meaning, WideOrbNote(n, m, natal.kind)), OnlyOppositionNote(transit, natal)),
+                         where))
       .Heading({Fitted(std::string(ForecastPointOf(body).printed) + " " + std::string(transit.heading) + " " +
                        ToPointInCapitals(second)),
                 "E " + std::string(to_first.heading) + " " + ToPointInCapitals(first),
