@@ -83,21 +83,11 @@ ShellServices MakeDefaultServices(SystemState& state) {
   services.reports[ProgramRoutine::WorkReport] = [&state] { WriteWorkReport(state); };
   services.reports[ProgramRoutine::AestheticReport] = [&state] { WriteAestheticReport(state); };
   services.reports[ProgramRoutine::OneDayReport] = [&state] { WriteOneDayReport(state); };
-  services.forecasts[ProgramRoutine::SolarReturnScore] = [&state](ProgressDisplay& display) {
-    WriteSolarReturnScoreReport(state, [&display](int percent) { display.ShowProgress(percent); });
-  };
-  services.forecasts[ProgramRoutine::Agenda] = [&state](ProgressDisplay& display) {
-    WriteAgendaReport(state, [&display](int percent) { display.ShowProgress(percent); });
-  };
-  services.forecasts[ProgramRoutine::WholeLife] = [&state](ProgressDisplay& display) {
-    WriteWholeLifeReport(state, [&display](int percent) { display.ShowProgress(percent); });
-  };
-  services.forecasts[ProgramRoutine::MonthForecast] = [&state](ProgressDisplay& display) {
-    WriteMonthForecastReport(state, [&display](int percent) { display.ShowProgress(percent); });
-  };
-  services.forecasts[ProgramRoutine::YearForecast] = [&state](ProgressDisplay& display) {
-    WriteYearForecastReport(state, [&display](int percent) { display.ShowProgress(percent); });
-  };
+  services.forecasts[ProgramRoutine::SolarReturnScore] = RunOnProgressDisplay(state, WriteSolarReturnScoreReport);
+  services.forecasts[ProgramRoutine::Agenda] = RunOnProgressDisplay(state, WriteAgendaReport);
+  services.forecasts[ProgramRoutine::WholeLife] = RunOnProgressDisplay(state, WriteWholeLifeReport);
+  services.forecasts[ProgramRoutine::MonthForecast] = RunOnProgressDisplay(state, WriteMonthForecastReport);
+  services.forecasts[ProgramRoutine::YearForecast] = RunOnProgressDisplay(state, WriteYearForecastReport);
   services.windows[ProgramRoutine::GeneralPreferences] = [&state] {
     Form7 window(state);
     window.ShowModal();

@@ -21,6 +21,12 @@ std::optional<int> WholeField(std::string_view record, ChartRecordField field) {
 
 }  // namespace
 
+std::function<void(ProgressDisplay&)> RunOnProgressDisplay(SystemState& state, LongForecast forecast) {
+  return [&state, forecast](ProgressDisplay& display) {
+    forecast(state, [&display](int percent) { display.ShowProgress(percent); });
+  };
+}
+
 std::optional<CalendarDate> ReadForecastDate(std::string_view record, ForecastDateParts parts) {
   namespace f = chart_record;
   const bool has_day = parts == ForecastDateParts::DayMonthYear;

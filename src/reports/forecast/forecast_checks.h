@@ -1,5 +1,6 @@
-// What every forecast shares before it prints: its progress callback, the check of the
-// record's second date and the check that "effe.dat" holds the whole span it walks.
+// What every forecast shares before it prints: its progress callback and how a progress
+// window runs it, the check of the record's second date and the check that "effe.dat"
+// holds the whole span it walks.
 // Each check tells the operator what is wrong in a message box and returns nothing;
 // the forecast then prints nothing and the job goes on with the next subject.
 #pragma once
@@ -10,6 +11,8 @@
 #include <string_view>
 
 #include "common/julian_day.h"
+#include "common/progress_display.h"
+#include "common/system_state.h"
 
 namespace zephon {
 namespace platform {
@@ -19,6 +22,13 @@ class FileChannels;
 // Called with the percentage done (0 to 100) whenever a long forecast moves on; the
 // shell shows it in the progress window and lets the user interface run.
 using ForecastProgress = std::function<void(int percent)>;
+
+// A forecast that the progress window runs: the report of the subject group at the
+// job's current record, its progress told as it goes.
+using LongForecast = void (*)(SystemState& state, const ForecastProgress& progress);
+// `forecast` over `state` as the progress window runs it: each percentage it tells is
+// shown on the window's display.
+std::function<void(ProgressDisplay&)> RunOnProgressDisplay(SystemState& state, LongForecast forecast);
 
 // Job record `number` of "fileci"; nothing, after telling the operator, when the file
 // does not hold it.

@@ -75,9 +75,9 @@ void WriteHouseStays(MonthForecast& forecast, int body);
 void WriteAspectPeriods(MonthForecast& forecast, int body);
 // The first family of `body` to natal `point` met in the lunar period of `day_of_month`.
 void MarkLunarPeriod(MonthForecast& forecast, int point, int body, int family, int day_of_month);
-// Section 1 or 2, of lunar return chart section + 1. A paragraph of the return's houses,
-// crowded houses or combinations that section 1 printed is left out of section 2 with
-// the empty line before it.
+// Section 1 or 2, of lunar return chart section + 1. Each section is read on its own:
+// section 2 prints every paragraph its return asks, also one that section 1 printed
+// (the two returns may share a house, a crowded house or a combination).
 void WriteLunarReturnSection(MonthForecast& forecast, int section);
 
 // The report of the subject whose four charts stand in "grafo", appended to "LIST".

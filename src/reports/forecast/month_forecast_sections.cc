@@ -77,11 +77,8 @@ void WritePrologue(MonthForecast& forecast, int section) {
   }
 }
 
-// An empty line and a paragraph of a lunar-return section, both left out when the first
-// section printed the paragraph already: the two returns may share a house, a crowded
-// house or a combination.
+// An empty line and a paragraph of a lunar-return section.
 void PrintSectionParagraph(MonthForecast& forecast, std::string_view library, int number) {
-  if (!forecast.out.libraries.FirstPrinting(library, number)) return;
   forecast.out.Line();
   PrintMonthParagraph(forecast, library, number);
 }

@@ -60,12 +60,13 @@ void WriteYearAspectPeriods(YearForecast& forecast, int body);
 // the forecast.
 void MarkReturnPeriods(YearForecast& forecast, int point, int body, long day_number);
 
-// The section of solar return `chart` (2 .. years + 2). A paragraph of the return's
-// houses, crowded houses or combinations that an earlier return's section printed is
-// left out, with the empty line before it.
+// The section of solar return `chart` (2 .. years + 2). Each section is read on its
+// own: it prints every paragraph its return asks, also one that an earlier return's
+// section printed (two returns may share a house, a crowded house or a combination,
+// and a COMBIN.730 paragraph names each return's own houses).
 void WriteSolarReturnSection(YearForecast& forecast, int chart);
 // The combination paragraphs of return `chart` from one library, for the marks that
-// the class of the return's house lets through; those printed already left out.
+// the class of the return's house lets through.
 void WriteCombinationParagraphs(YearForecast& forecast, int chart, std::string_view library,
                                 CombinationClass house_class, CombinationMode mode);
 // "Riepilogo situazione finale:" and the stretches of accumulated aspects.

@@ -80,18 +80,6 @@ void WriteAccumulationsOfKind(const ForecastOutput& out, const TransitDayTable& 
   if (open) PrintAccumulation(out, table, open_first, days - 1, open_pattern);
 }
 
-enum class Before { Nothing, EmptyLine };
-
-// A paragraph of a solar-return section, after what `before` says; both left out when an
-// earlier return's section printed the paragraph already: two returns may share a
-// house, a crowded house or a combination.
-void PrintSectionParagraph(YearForecast& forecast, Before before, std::string_view library, int number,
-                           CombinationMode mode = CombinationMode::None, int ascendant_house = 0, int sun_house = 0) {
-  if (!forecast.out.libraries.FirstPrinting(library, number)) return;
-  if (before == Before::EmptyLine) forecast.out.Line();
-  PrintYearParagraph(forecast.out, library, number, mode, ascendant_house, sun_house);
-}
-
 }  // namespace
 
 void WriteSolarReturnSection(YearForecast& forecast, int chart) {
@@ -107,15 +95,16 @@ void WriteSolarReturnSection(YearForecast& forecast, int chart) {
   out.Line("RIVOLUZIONE SOLARE VALIDA DAL " + ShortDateText(date) + " AL " +
            ShortDateText({date.day, date.month, date.year + 1}));
   out.Line();
-  PrintSectionParagraph(forecast, Before::Nothing, "SOLCASRS.730", sun_house);
-  PrintSectionParagraph(forecast, Before::Nothing, "ASCCASRS.730", ascendant_house);
+  PrintYearParagraph(out, "SOLCASRS.730", sun_house);
+  PrintYearParagraph(out, "ASCCASRS.730", ascendant_house);
   const std::array<int, 13> bodies =
       BodiesPerHouse(set, chart,
                      {SetPoint::Sun, SetPoint::Moon, SetPoint::Mercury, SetPoint::Venus, SetPoint::Mars,
                       SetPoint::Jupiter, SetPoint::Saturn, SetPoint::Uranus, SetPoint::Neptune, SetPoint::Pluto});
   for (int house = 1; house <= 12; ++house) {
     if (bodies[static_cast<std::size_t>(house)] < kStelliumBodies) continue;
-    PrintSectionParagraph(forecast, Before::EmptyLine, "stecase.730", house);
+    out.Line();
+    PrintYearParagraph(out, "stecase.730", house);
   }
   WriteCombinationParagraphs(forecast, chart, "COMBIN.730", ClassOfHouse(ascendant_house, {12, 1, 6, 8}, {10}),
                              CombinationMode::ReturnHouses);
@@ -133,8 +122,9 @@ void WriteCombinationParagraphs(YearForecast& forecast, int chart, std::string_v
     for (int i = 1; i <= 4; ++i) {
       const auto point = static_cast<std::size_t>(kKeyPoints[static_cast<std::size_t>(i)]);
       if (forecast.marks[point][c - 1][static_cast<std::size_t>(body)] == 0) continue;
-      PrintSectionParagraph(forecast, Before::EmptyLine, library, 4 * (body - 2) + i, mode,
-                            forecast.set.chartPointHouses[1][c], forecast.set.House(chart, SetPoint::Sun));
+      forecast.out.Line();
+      PrintYearParagraph(forecast.out, library, 4 * (body - 2) + i, mode, forecast.set.chartPointHouses[1][c],
+                         forecast.set.House(chart, SetPoint::Sun));
     }
   }
 }

@@ -243,27 +243,48 @@ TEST_F(MonthForecastTest, CombinationsByHouseGroup) {
                              "SOLSEC.30 6", ""}));
 }
 
-// Fault mended: both returns with three bodies in house 12 printed its "stelcasa.30"
-// paragraph in each section. Return 3 shares the crowded house and the Sun's house with
-// return 2: its section keeps its validity line, its prologue and its Ascendant's own
-// paragraph, and leaves the two repeats out with their empty lines.
-TEST_F(MonthForecastTest, ASectionLeavesOutWhatTheFirstPrinted) {
-  set.grafoDay = {0, 0, 20, 15, 14};
-  set.grafoMonth = {0, 3, 2, 3, 4};
-  set.grafoYear = {0, 2010, 2010, 2010, 2010};
+// Returns 2 and 3 with their Ascendants in natal house 10, their Suns in their house 3
+// and three bodies each in their house 12; Venus soft to the natal Moon in each lunar
+// period (none falls before day 1).
+// Fault mended: section 2 left out every paragraph section 1 had printed. With the
+// second return on day 1 it kept its prologue alone, which sends the reader to the
+// second return's indications, while what holds for the month stood under the first
+// return. Each section is read on its own.
+TEST_F(MonthForecastTest, EachLunarReturnsSectionPrintsAllItAsks) {
   set.chartPointHouses[1][2] = 10;
-  set.chartPointHouses[1][3] = 11;
-  for (int chart : {2, 3}) set.chartPointHouses[static_cast<std::size_t>(chart)][kSun] = 3;
-  for (int point : {2, 3, 4}) set.chartPointHouses[2][static_cast<std::size_t>(point)] = 12;
-  for (int point : {5, 8, 9}) set.chartPointHouses[3][static_cast<std::size_t>(point)] = 12;
+  set.chartPointHouses[1][3] = 10;
+  for (int chart : {2, 3}) {
+    auto& houses = set.chartPointHouses[static_cast<std::size_t>(chart)];
+    houses[kSun] = 3;
+    for (int point : {2, 3, 4}) houses[static_cast<std::size_t>(point)] = 12;
+  }
+  const std::string shared = Lines({"", "ASCERIV.30 10", "", "", "SOLERIV.30 3", "", "", "stelcasa.30 12", ""});
+  const std::string combination = Lines({"", "ASCDEC.30 3", ""});
+  struct Case {
+    int d2;
+    std::string first, second;  // the section's prologue and, after the shared paragraphs, its combination
+  };
+  const Case cases[] = {
+      {1, Lines({"prologo.30 7", ""}) + shared, Lines({"prologo.30 8", ""}) + shared + combination},
+      {15, Lines({"prologo.30 9", ""}) + shared + combination, Lines({"prologo.30 10", ""}) + shared + combination},
+  };
   const MonthDayTable table = Table({1, 3, 2010}, 31);
-  MonthForecast forecast = Forecast(table, 15);
-  WriteLunarReturnSection(forecast, 1);
-  WriteLunarReturnSection(forecast, 2);
-  EXPECT_EQ(Output(), Lines({"", "RIVOLUZIONE LUNARE VALIDA DAL  20 / 2 / 2010 AL  15 / 3 / 2010", "", "prologo.30 9",
-                             "", "", "ASCERIV.30 10", "", "", "SOLERIV.30 3", "", "", "stelcasa.30 12", "", "",
-                             "RIVOLUZIONE LUNARE VALIDA DAL  15 / 3 / 2010 AL  14 / 4 / 2010", "", "prologo.30 10",
-                             "", "", "ASCERIV.30 11", ""}));
+  for (const Case& c : cases) {
+    state.files.Open(kReportChannel, "LIST", platform::OpenMode::Output);
+    set.grafoDay = {0, 0, 20, static_cast<double>(c.d2), 14};
+    set.grafoMonth = {0, 3, 2, 3, 4};
+    set.grafoYear = {0, 2010, 2010, 2010, 2010};
+    MonthForecast forecast = Forecast(table, c.d2);
+    for (int day : {1, 20}) MarkLunarPeriod(forecast, kMoon, kVenus, 3, day);
+    WriteLunarReturnSection(forecast, 1);
+    WriteLunarReturnSection(forecast, 2);
+    const std::string d2 = std::to_string(c.d2);
+    EXPECT_EQ(Output(), Lines({"", "RIVOLUZIONE LUNARE VALIDA DAL  20 / 2 / 2010 AL  " + d2 + " / 3 / 2010", ""}) +
+                            c.first +
+                            Lines({"", "RIVOLUZIONE LUNARE VALIDA DAL  " + d2 + " / 3 / 2010 AL  14 / 4 / 2010", ""}) +
+                            c.second)
+        << c.d2;
+  }
 }
 
 // March 2010: the Sun in natal house 1 all month, Mars entering house 2 on the last
@@ -309,11 +330,10 @@ TEST_F(MonthForecastReportTest, HeadOfTheReport) {
                                         std::string(26, ' ') + "P R E M E S S A", "premessa.30 1", "", "",
                                         "prologo.30 1", "", ""})))
       << report;
-  // The returns of the fixture share their houses: the second section prints its
-  // prologue alone.
+  // The returns of the fixture share their houses: each section prints them.
   EXPECT_TRUE(report.ends_with(Lines({"", "ASCERIV.30 1", "", "", "SOLERIV.30 4", "", "",
                                       "RIVOLUZIONE LUNARE VALIDA DAL  19 / 3 / 2010 AL  16 / 4 / 2010", "",
-                                      "prologo.30 10", ""})))
+                                      "prologo.30 10", "", "", "ASCERIV.30 1", "", "", "SOLERIV.30 4", ""})))
       << report;
   EXPECT_FALSE(platform::FileExists("grafo"));
   EXPECT_EQ(progress.size(), 32u);

@@ -29,6 +29,13 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
   return text;
 }
 
+// How many times `text` holds `part`.
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 // Paragraph n of every fixture library reads "<name> n"; a COMBIN paragraph has its
 // heading, the two marker lines and one line of text.
 std::string FixtureLibrary(std::string_view name) {
@@ -312,25 +319,43 @@ TEST_F(YearForecastTest, SolarReturnSectionOfHardHousesAndAPointInNoHouse) {
                              "E SOLE DI RIVOLUZIONE IN CASA  0", "COMBIN.730 5 testo", ""}));
 }
 
-// Fault mended: two returns with three bodies in their house 5 printed its "stecase.730"
-// paragraph in each section. Return 3 shares the crowded house and the Sun's house with
-// return 2: its section keeps its validity line and its Ascendant's own paragraph.
-TEST_F(YearForecastTest, ASectionLeavesOutWhatAnEarlierOnePrinted) {
-  set.grafoDay = {0, 0, 14, 14};
-  set.grafoMonth = {0, 0, 7, 7};
-  set.grafoYear = {0, 0, 2010, 2011};
-  set.chartPointHouses[1][2] = 10;
-  set.chartPointHouses[1][3] = 4;
-  for (int chart : {2, 3}) set.chartPointHouses[static_cast<std::size_t>(chart)][kSun] = 3;
+// Three returns of 14 July 2010, 2011 and 2012 that share what they ask: the Sun in the
+// return's house 8 (returns 2 and 3), three bodies in the return's house 5 (2 and 3),
+// the Ascendant in natal house 12 (3 and 4); Saturn square the natal Sun in the periods
+// of returns 2 and 3.
+// Fault mended: a later section left out every paragraph an earlier one had printed,
+// so return 3 lost its Sun's house, its crowded house and its combinations (COMBIN.730
+// 5 with its own houses, 12 and 8) and return 4 its Ascendant's house. Each section is
+// read on its own.
+TEST_F(YearForecastTest, EachReturnsSectionPrintsAllItAsks) {
+  set.grafoDay = {0, 0, 14, 14, 14};
+  set.grafoMonth = {0, 0, 7, 7, 7};
+  set.grafoYear = {0, 0, 2010, 2011, 2012};
+  set.chartPointHouses[1][2] = 1;
+  set.chartPointHouses[1][3] = 12;
+  set.chartPointHouses[1][4] = 12;
+  set.chartPointHouses[2][kSun] = 8;
+  set.chartPointHouses[3][kSun] = 8;
+  set.chartPointHouses[4][kSun] = 3;
   for (int point : {2, 3, 4}) set.chartPointHouses[2][static_cast<std::size_t>(point)] = 5;
   for (int point : {5, 8, 9}) set.chartPointHouses[3][static_cast<std::size_t>(point)] = 5;
   const TransitDayTable table = Table({1, 3, 2011}, 1);
-  YearForecast forecast = Forecast(table);
-  WriteSolarReturnSection(forecast, 2);
-  WriteSolarReturnSection(forecast, 3);
-  EXPECT_EQ(Output(), Lines({"", "RIVOLUZIONE SOLARE VALIDA DAL 14/7/2010 AL 14/7/2011", "", "SOLCASRS.730 3", "",
-                             "ASCCASRS.730 10", "", "", "stecase.730 5", "", "",
-                             "RIVOLUZIONE SOLARE VALIDA DAL 14/7/2011 AL 14/7/2012", "", "ASCCASRS.730 4", ""}));
+  YearForecast forecast = Forecast(table, 2);
+  forecast.marks[kSun][1][kSaturn] = 1;
+  forecast.marks[kSun][2][kSaturn] = 1;
+  for (int chart : {2, 3, 4}) WriteSolarReturnSection(forecast, chart);
+  auto section = [](std::string_view validity, std::string_view ascendant_house) {
+    return Lines({"", validity, "", "SOLCASRS.730 8", "", "ASCCASRS.730 " + std::string(ascendant_house), "", "",
+                  "stecase.730 5", "", "", "COMBIN.730 5 titolo",
+                  "E ASCENDENTE DI RIVOLUZIONE IN CASA  " + std::string(ascendant_house), "",
+                  "E SOLE DI RIVOLUZIONE IN CASA  8", "COMBIN.730 5 testo", "", "", "COMBIN2.730 5 titolo",
+                  "E ASCENDENTE DI RIVOLUZIONE IN CASA", "", "E SOLE DI RIVOLUZIONE IN CASA", "COMBIN2.730 5 testo",
+                  ""});
+  };
+  EXPECT_EQ(Output(), section("RIVOLUZIONE SOLARE VALIDA DAL 14/7/2010 AL 14/7/2011", "1") +
+                          section("RIVOLUZIONE SOLARE VALIDA DAL 14/7/2011 AL 14/7/2012", "12") +
+                          Lines({"", "RIVOLUZIONE SOLARE VALIDA DAL 14/7/2012 AL 14/7/2013", "", "SOLCASRS.730 3", "",
+                                 "ASCCASRS.730 12", ""}));
 }
 
 // A return's Sun in its house 8 reads the same marks a second time from COMBIN2.730,
@@ -444,6 +469,9 @@ TEST_F(YearForecastReportTest, HeadAndTailOfTwelveMonths) {
       << report;
   EXPECT_NE(report.find("RIVOLUZIONE SOLARE VALIDA DAL 20/7/2011 AL 20/7/2012"), std::string::npos);
   EXPECT_EQ(report.find("RIVOLUZIONE SOLARE VALIDA DAL 20/7/2012"), std::string::npos);
+  // The fixture's returns share their houses: each section prints them.
+  EXPECT_EQ(Occurrences(report, "\r\nSOLCASRS.730 "), 2);
+  EXPECT_EQ(Occurrences(report, "\r\nASCCASRS.730 "), 2);
   EXPECT_EQ(ReadBytes("transiti.tmp").size(), 81u * 365u);
   EXPECT_FALSE(platform::FileExists("grafo"));
   ASSERT_EQ(progress.size(), 365u + 216u);
@@ -460,6 +488,8 @@ TEST_F(YearForecastReportTest, HeadAndTailOfTwentyFourMonths) {
       << report;
   EXPECT_TRUE(report.ends_with(Lines({"", "premess1.730 2", "", "", "BX & KTV SOFT "}))) << report;
   EXPECT_NE(report.find("RIVOLUZIONE SOLARE VALIDA DAL 20/7/2012 AL 20/7/2013"), std::string::npos);
+  EXPECT_EQ(Occurrences(report, "\r\nSOLCASRS.730 "), 3);
+  EXPECT_EQ(Occurrences(report, "\r\nASCCASRS.730 "), 3);
   EXPECT_EQ(ReadBytes("transiti.tmp").size(), 81u * 730u);
 }
 
