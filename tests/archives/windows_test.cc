@@ -7,6 +7,7 @@
 #include "archives/old_archive_import.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_list_window.h"
+#include "common/file_channels.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
@@ -80,6 +81,26 @@ TEST_F(WindowsTest, AListNotReadWholeIsNeverWrittenBack) {
   }
   EXPECT_EQ(ReadBytes("daticitt.crt"), places);
   EXPECT_EQ(ReadBytes("DATINASCITA"), subjects);
+}
+
+// Fault guarded: a place record the list could not read (the archive cut short under
+// the filling) repeated the row before it, so every later row stood against another
+// place's record and a deletion removed the wrong place. A record not read adds no row.
+TEST_F(WindowsTest, ARecordTheListCannotReadAddsNoRow) {
+  WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.4956, 41.54}) +
+                                 EncodeCityRecord({"Milano", -1, -0.3644, 45.28}) +
+                                 EncodeCityRecord({"Bari", -1, -1.07, 41.07}));
+  Form6 form(state, [this](const ListFillStep& step) {
+    step();
+    // The archive's channel now holds a file of one record: records 2 and 3 cannot be read.
+    WriteBytes("corto.crt", EncodeCityRecord({"Aosta", -1, -0.2912, 45.44}));
+    state.files.Open(kPlaceArchiveChannel, "corto.crt", platform::OpenMode::Random, kCityRecordLength);
+    while (step()) {
+    }
+  });
+  form.Show();
+  ASSERT_EQ(form.List1.ListCount(), 1);
+  EXPECT_TRUE(form.List1.Items()[0].starts_with("Roma"));
 }
 
 // Fault guarded: the place and subject lists ran past the right edge of their windows.
