@@ -18,6 +18,7 @@
 
 #include "common/coordinate_entry.h"
 #include "common/system_state.h"
+#include "common/typed_text.h"
 #include "input/summer_time.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -42,6 +43,10 @@ class Form4 : public platform::Form {
   explicit Form4(SystemState& state);
 
   Hooks hooks;
+
+  // The checks of the typed name and places, shared by the store buttons and CONTINUA,
+  // so that one text is told of once.
+  TypedTextChecks typedTextChecks;
 
   // The lunar-return days found for the month forecast while its charts are entered:
   // entries 1 to 5 of one search (entry 0 unused) and the entry of the current return.

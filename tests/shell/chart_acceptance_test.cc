@@ -143,6 +143,32 @@ TEST_F(ChartAcceptanceTest, CharactersTheFilesCannotHoldAreNamedBeforeQueuing) {
   EXPECT_EQ(Queued().substr(3, 4), "????");
 }
 
+// Fault guarded: one typed text was asked about (or its signs told) at the subject's M,
+// again at the birthplace's M and again at CONTINUA. A text the operator has accepted is
+// not asked about again; a text typed anew is.
+TEST_F(ChartAcceptanceTest, ATypedTextIsAskedAboutOnce) {
+  Form4& w = Open(MenuProgram::ProgChisei);
+  Fill(w, "9", "7", "1950");
+  const auto greek = [&](std::string_view utf8) {
+    const platform::Windows1252Text converted = platform::ConvertToWindows1252(utf8);
+    w.Text1.EditedByUser(converted.text, static_cast<int>(converted.text.size()), converted);
+  };
+  greek("\xCE\x91\xCE\xBD\xCE\xBD\xCE\xB1");
+  w.Text4.EditedByUser("Saint-Lo", 8, platform::ConvertToWindows1252("Saint\xE2\x80\x90Lo"));
+  session->ExpectMessage("Il nome contiene caratteri", MessageAnswer::Yes);
+  session->ExpectMessage("Lineette, segni meno e apici tipografici");
+  w.Command4.ClickByUser();  // M beside the name
+  session->CheckAllAnswered();
+  w.Command5.ClickByUser();  // M beside the birthplace: the same place, told already
+  greek("\xCE\x91\xCE\xBD\xCE\xB1");  // the name typed anew
+  session->ExpectMessage("Il nome contiene caratteri", MessageAnswer::Yes);
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownRequests().size(), 3u);
+  EXPECT_EQ(session->ShownRequests().back().named_characters, "\xCE\x91 \xCE\xBD \xCE\xB1");
+  EXPECT_EQ(Queued().substr(3, 3), "???");
+}
+
 // Fault guarded: a date changed after the minutes box lost focus (or recalled, or
 // filled by TEST) was queued without a check.
 TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {

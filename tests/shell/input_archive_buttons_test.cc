@@ -7,6 +7,8 @@
 #include "archives/place_lookup.h"
 #include "archives/subject_archive.h"
 #include "input_window_fixture.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace zephon {
@@ -143,6 +145,38 @@ TEST_F(InputArchiveButtonsTest, ASubjectComesBackAsItWasTyped) {
     EXPECT_EQ(f.Text6.Text() + " " + f.Text9.Text(), "-01.00 45.28");
   }
   EXPECT_EQ(session->ShownRequests().size(), std::size(cases)) << "only the subjects found are shown";
+}
+
+// Fault guarded: the store buttons' check of letters Windows-1252 lacks had no test.
+// Each M names them before anything is written, and No stores nothing and goes back to
+// the box.
+TEST_F(InputArchiveButtonsTest, StoreButtonsAskBeforeWritingLettersTheFilesCannotHold) {
+  struct Case {
+    platform::TextBox Form4::*box;
+    platform::CommandButton Form4::*button;
+    const char *question, *file;
+  };
+  const Case cases[] = {
+      {&Form4::Text1, &Form4::Command4, "Il nome contiene caratteri", "DATINASCITA"},
+      {&Form4::Text4, &Form4::Command4, "Il luogo di nascita contiene caratteri", "DATINASCITA"},
+      {&Form4::Text4, &Form4::Command5, "La localit\xE0 contiene caratteri", "daticitt.crt"},
+      {&Form4::Text5, &Form4::Command6, "La localit\xE0 contiene caratteri", "daticitt.crt"},
+  };
+  const platform::Windows1252Text athens = platform::ConvertToWindows1252("\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1");
+  for (const Case& c : cases) {
+    Form4& f = Open(kSolarReturns, {0, 1, 0});
+    testing::TypeBirthData(f, {"Mario Rossi", "3", "4", "1960", "9", "5", "Roma", "-1", "-.4956", "41.54"});
+    f.Text8[2].SetText("2020");
+    const char* milano[] = {"Milano", "-1", "-.3644", "45.28"};
+    for (int i = 0; i < 4; ++i) f.ReturnPlaceBoxes()[i]->SetText(milano[i]);
+    (f.*c.box).EditedByUser(athens.text, 5, athens);
+    ASSERT_TRUE((f.*c.button).Enabled()) << c.question;
+    session->ExpectMessage(c.question, MessageAnswer::No);
+    (f.*c.button).ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_FALSE(platform::FileExists(c.file)) << c.question;
+    EXPECT_EQ(f.ActiveControl(), &(f.*c.box));
+  }
 }
 
 // Fault guarded: R beside a place the archive lacks (or with no archive at all) only
