@@ -363,6 +363,26 @@ TEST_F(Form4Test, ACorrectedDateIsCheckedAgainForSummerTime) {
   }
 }
 
+// Fault guarded: 20/7/1985 0:30 showed "19/07/1985 23:30 S"; the hour typed again as
+// 22 gave "20/07/1985 21:30 S", a day away from the date on the screen.
+TEST_F(Form4Test, AnHourCorrectedAfterARollOverMidnightKeepsTheDayOnTheScreen) {
+  Form4& f = Open(kPersonality, {1, 0, 0});
+  f.Text2[0].TypeByUser("20");
+  f.Text2[1].TypeByUser("7");
+  f.Text2[2].TypeByUser("1985");
+  f.Text3[0].TypeByUser("0");
+  Enter(f.Text3[1], "30");
+  const auto shown = [&] {
+    return f.Text2[0].Text() + "/" + f.Text2[1].Text() + "/" + f.Text2[2].Text() + " " + f.Text3[0].Text() + ":" +
+           f.Text3[1].Text() + " " + f.Label8.Caption();
+  };
+  ASSERT_EQ(shown(), "19/07/1985 23:30 S");
+  f.Text3[0].FocusByUser();
+  f.Text3[0].EditedByUser("22", 2);
+  Enter(f.Text3[1]);
+  EXPECT_EQ(shown(), "19/07/1985 21:30 S");
+}
+
 TEST_F(Form4Test, AnImpossibleDateSendsTheFocusBackToItsField) {
   Form4& f = Open(kPersonality, {1, 0, 0});
   f.Text2[0].TypeByUser("31");
