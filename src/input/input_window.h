@@ -96,10 +96,11 @@ class Form4 : public platform::Form {
   void ShowNatalPeriodPrompt();
   // The period list of the whole-life forecast, from the birth-year box.
   void RebuildPeriodList();
-  // On a group forecast's subject: a month or year of the period that the forecast
-  // cannot take is refused with a message and the focus on its box (empty boxes are the
-  // acceptance's to refuse). False when both are fine or not asked.
-  bool GroupPeriodRefused();
+  // The period on the window (a forecast's with a natal chart, a return's): a day,
+  // month or year that the program cannot take is refused with a message naming the
+  // range and the focus on its box (empty boxes are the acceptance's to refuse). False
+  // when all are fine or none is asked.
+  bool PeriodRefused();
 
   platform::Label Label5{*this, "Label5"};    // the program's title
   platform::Label Label6{*this, "Label6"};    // its subtitle
@@ -190,8 +191,10 @@ class Form4 : public platform::Form {
   void SetBirthFieldsEnabled(bool enabled);
   // Focuses the first available of `targets`; false when none is.
   bool FocusFirstAvailable(std::initializer_list<platform::Control*> targets);
-  // GroupPeriodRefused for one period box (1 the month, 2 the year).
-  bool GroupPeriodBoxRefused(int index);
+  // PeriodRefused for one period box (0 the day, 1 the month, 2 the year), when it is
+  // shown, enabled and not empty.
+  bool PeriodBoxRefused(int index);
+  std::optional<std::string> PeriodBoxRefusal(int index) const;
 
   void ClearPassingStatus();
 

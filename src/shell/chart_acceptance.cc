@@ -172,7 +172,7 @@ void AcceptChart(ShellContext& shell, Form4& w) {
     w.FocusFirstEmptyField();
     return;
   }
-  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.GroupPeriodRefused() || !TypedTextAccepted(w) ||
+  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.PeriodRefused() || !TypedTextAccepted(w) ||
       !FindLunarReturnsOfSubject(shell, w))
     return;
   // Only a chart that passed the checks may become the last subject.

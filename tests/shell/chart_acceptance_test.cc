@@ -258,6 +258,7 @@ TEST_F(ChartAcceptanceTest, WholeLifeWithoutASpanIsRefused) {
 // Fault guarded: a second subject of these two programs reached the record without
 // its period, which the window no longer asked.
 TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
+  testing::WriteEmptyEphemeris();
   for (const MenuProgram program : {MenuProgram::ProgAgenda, MenuProgram::Prog144}) {
     SCOPED_TRACE(ProgramCode(program));
     Form4& w = Open(program);
@@ -267,6 +268,41 @@ TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
     EXPECT_TRUE(w.Label9.Visible());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(w.Text8[i].Visible());
     EXPECT_EQ(w.Text8[2].Text(), "");
+    window.reset();
+    state.files.CloseAll();
+  }
+}
+
+// The period is checked again at CONTINUA, whatever way it was typed: a day that its
+// month lacks is refused there, and nothing is queued.
+TEST_F(ChartAcceptanceTest, APeriodTheProgramCannotTakeIsRefusedBeforeQueuing) {
+  testing::WriteEmptyEphemeris();
+  const struct {
+    MenuProgram program;
+    ChartCounts counts;
+    const char *day, *month, *year;
+    int box;
+    std::string refusal;
+  } cases[] = {
+      {MenuProgram::Prog144, {1, 0, 0}, "31", "4", "2024", 0,
+       "Il giorno deve essere un numero intero compreso tra 1 e 30, i giorni del mese 4/2024"},
+      {MenuProgram::Prog144, {1, 0, 0}, "1", "15", "2024", 1, "Il mese deve essere un numero intero compreso tra 1 e 12"},
+      {MenuProgram::ProgVideo, {0, 0, 1}, "1", "13", "2024", 1,
+       "Il mese deve essere un numero intero compreso tra 1 e 12"},
+  };
+  for (const auto& c : cases) {
+    Form4& w = OpenInputWindow(c.program, c.counts, [this](Form4& window) { WireInputWindow(shell, window); });
+    Fill(w, "9", "7", "1950");
+    const char* milano[] = {"Milano", "-1", "-.3644", "45.28"};
+    for (int i = 0; i < 4; ++i) w.ReturnPlaceBoxes()[i]->SetText(milano[i]);
+    w.Text8[0].SetText(c.day);
+    w.Text8[1].SetText(c.month);
+    w.Text8[2].SetText(c.year);
+    session->ExpectMessage(c.refusal);
+    w.command7.ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_EQ(QueuedBytes(), 0);
+    EXPECT_EQ(w.ActiveControl(), &w.Text8[c.box]);
     window.reset();
     state.files.CloseAll();
   }
