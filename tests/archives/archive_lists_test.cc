@@ -39,6 +39,7 @@ class ArchiveListsTest : public testing::TempFolderTest {
 TEST_F(ArchiveListsTest, PlaceListFillsOneRecordPerStep) {
   std::vector<PlaceListEntry> entries;
   EXPECT_TRUE(FillPlaces(entries).empty());  // a missing archive is an empty list
+  EXPECT_FALSE(platform::FileExists("daticitt.crt")) << "listing created the archive";
   WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -0.5, -0.5, 41.55}) +
                                  EncodeCityRecord({"Milano", -1, -0.37, 45.28}) +
                                  EncodeCityRecord({"Bari", -1, -1.07, 41.07}));
