@@ -80,7 +80,8 @@ std::optional<std::vector<ArchivedSubject>> ArchiveWithStoredCoordinates() {
   }
   StoredCoordinates stored;
   std::vector<ArchivedSubject> archive;
-  for (const std::string_view line : SplitTextLines(*bytes)) archive.push_back({std::string(line), stored.NextLine(line)});
+  for (const std::string_view line : SplitTextLines(*bytes))
+    archive.push_back({std::string(line), stored.NextLine(line)});
   return archive;
 }
 

@@ -50,7 +50,8 @@ TEST(ForecastPeriod, DaysByTheirMonthAndReturnYears) {
       {"1.5", "1", "2024", "Il giorno deve essere un numero intero compreso tra 1 e 31"},
   };
   for (const auto& d : days)
-    EXPECT_EQ(PeriodDayRefusal(d.day, d.month, d.year).value_or(""), d.refusal) << d.day << "/" << d.month << "/" << d.year;
+    EXPECT_EQ(PeriodDayRefusal(d.day, d.month, d.year).value_or(""), d.refusal)
+        << d.day << "/" << d.month << "/" << d.year;
 
   const std::string year_refusal = "L'anno deve essere un numero intero compreso tra 1000 e 2049";
   const std::pair<const char*, bool> years[] = {

@@ -286,7 +286,8 @@ TEST_F(ChartAcceptanceTest, APeriodTheProgramCannotTakeIsRefusedBeforeQueuing) {
   } cases[] = {
       {MenuProgram::Prog144, {1, 0, 0}, "31", "4", "2024", 0,
        "Il giorno deve essere un numero intero compreso tra 1 e 30, i giorni del mese 4/2024"},
-      {MenuProgram::Prog144, {1, 0, 0}, "1", "15", "2024", 1, "Il mese deve essere un numero intero compreso tra 1 e 12"},
+      {MenuProgram::Prog144, {1, 0, 0}, "1", "15", "2024", 1,
+       "Il mese deve essere un numero intero compreso tra 1 e 12"},
       {MenuProgram::ProgVideo, {0, 0, 1}, "1", "13", "2024", 1,
        "Il mese deve essere un numero intero compreso tra 1 e 12"},
   };
