@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SystemState state;
   fuzz::Require(ImportOldSubjectArchive(state, "DATINASC").has_value(), "un'importazione rifiutata");
   const std::string archive = platform::ReadWholeFile(kSubjectArchiveName).value_or("?");
-  fuzz::Require(archive.size() % (kConvertedSubjectLineLength + 2) == 0, "righe importate che non hanno 108 caratteri");
-  for (std::size_t at = kConvertedSubjectLineLength; at < archive.size(); at += kConvertedSubjectLineLength + 2)
+  fuzz::Require(archive.size() % (kPaddedSubjectLineLength + 2) == 0, "righe importate che non hanno 108 caratteri");
+  for (std::size_t at = kPaddedSubjectLineLength; at < archive.size(); at += kPaddedSubjectLineLength + 2)
     fuzz::Require(archive.compare(at, 2, "\r\n") == 0, "una riga importata senza CR LF al suo posto");
   return 0;
 }

@@ -1,12 +1,13 @@
-// The subject archive "DATINASCITA" and the last subject "ultimo" over the same bytes:
-// the list fill, the search, the recall and the rewrite of an unchanged list, which
-// done twice writes the same bytes twice.
+// The subject archive "DATINASCITA", the coordinates kept beside it and the last subject
+// "ultimo" over the same bytes: the list fill, the search, the recall and the rewrite of
+// an unchanged list, which done twice writes the same bytes twice.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "archives/archive_lists.h"
 #include "archives/subject_archive.h"
+#include "archives/subject_coordinates.h"
 #include "archives/subject_line.h"
 #include "common/system_state.h"
 #include "common/file_channels.h"
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::AnswerEveryDialog();
   const std::string bytes = fuzz::Bytes(data, size);
   fuzz::WriteFile(kSubjectArchiveName, bytes);
+  fuzz::WriteFile(kSubjectCoordinatesName, bytes);
   fuzz::WriteFile(kLastSubjectName, bytes);
   SystemState state;
   if (const std::optional<SubjectBoxes> last = RecallLastSubject(state, '.')) {
@@ -42,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SearchSubjectArchive(state, "A", '.');
   RewriteSubjectArchive(Fill(state));
   const std::optional<std::string> first = platform::ReadWholeFile(kSubjectArchiveName);
+  const std::optional<std::string> first_coordinates = platform::ReadWholeFile(kSubjectCoordinatesName);
   RewriteSubjectArchive(Fill(state));
   fuzz::Require(platform::ReadWholeFile(kSubjectArchiveName) == first,
                 "la riscrittura di un elenco invariato cambia l'archivio");
+  fuzz::Require(platform::ReadWholeFile(kSubjectCoordinatesName) == first_coordinates,
+                "la riscrittura di un elenco invariato cambia le coordinate esatte");
   return 0;
 }

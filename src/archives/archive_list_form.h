@@ -5,7 +5,9 @@
 // holds the whole archive: anything less would lose the records it lacks.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "archives/archive_lists.h"
 #include "common/system_state.h"
@@ -44,6 +46,26 @@ class ArchiveListForm : public platform::Form {
 
   // Clicks `button` for its letter when it is visible and enabled.
   static void ClickIfUsable(platform::CommandButton& button);
+  // Empties List1 and `entries`, then fills both through `run_fill` with a `Fill` made
+  // over `entries` (PlaceListFill, SubjectListFill): a row for each entry the fill adds,
+  // none for a record it could not read, so that row i is always entries[i]. `whole`
+  // says at the end whether the fill read the whole archive, and is false meanwhile, so
+  // that a fill cut short by an error is never written back.
+  template <typename Fill, typename Entry, typename... FillArguments>
+  void FillListFrom(std::vector<Entry>& entries, bool& whole, const ListFillRunner& run_fill, SystemState& state,
+                    FillArguments... arguments) {
+    whole = false;
+    entries.clear();
+    List1.Clear();
+    Fill fill(state, entries, arguments...);
+    run_fill([&]() -> std::optional<int> {
+      const std::size_t before = entries.size();
+      const std::optional<int> percent = fill.Step();
+      if (entries.size() > before) List1.AddItem(entries.back().line);
+      return percent;
+    });
+    whole = fill.Whole();
+  }
   ListFillRunner run_fill_;
 
  private:

@@ -13,7 +13,7 @@
 namespace zephon {
 namespace {
 
-constexpr std::int64_t kSubjectLineWithEnd = 108;
+constexpr std::int64_t kSubjectLineWithEnd = kSubjectLineLength + 2;  // CR LF
 constexpr std::size_t kShortestReloadedLine = 51;
 
 int Percent(std::int64_t done, std::int64_t total) {
@@ -25,6 +25,7 @@ int Percent(std::int64_t done, std::int64_t total) {
 
 PlaceListFill::PlaceListFill(SystemState& state, std::vector<PlaceListEntry>& entries)
     : state_(state), entries_(entries) {
+  if (!platform::FileExists(kPlaceArchiveName)) return;
   state_.files.Open(kPlaceArchiveChannel, kPlaceArchiveName, platform::OpenMode::Random, kCityRecordLength);
   count_ = state_.files.RecordCount(kPlaceArchiveChannel);
   if (count_ == 0) state_.files.Close(kPlaceArchiveChannel);
@@ -61,9 +62,11 @@ std::optional<int> SubjectListFill::Step() {
     return std::nullopt;
   }
   ++done_;
-  const bool reloading = width_ < kSubjectLineWithEnd;
+  // Every line read counts for the coordinates, listed or not.
+  std::optional<ExactCoordinates> exact = stored_.NextLine(*line);
+  const bool reloading = width_ < kPaddedSubjectLineLength;
   if (!reloading || line->size() >= kShortestReloadedLine)
-    entries_.push_back({RightAligned(*line, width_), *line});
+    entries_.push_back({RightAligned(*line, width_), *line, exact});
   return Percent(done_, estimate_);
 }
 
@@ -98,11 +101,14 @@ void RewritePlaceArchive(const std::vector<PlaceListEntry>& entries) {
 }
 
 void RewriteSubjectArchive(const std::vector<SubjectListEntry>& entries) {
+  std::vector<ArchivedSubject> archive;
+  for (const SubjectListEntry& entry : entries) {
+    const bool cut = TrimLeadingBlanks(entry.original).size() > TrimLeadingBlanks(entry.line).size();
+    archive.push_back({cut ? entry.original : entry.line, entry.exact});
+  }
+  RewriteStoredCoordinates(archive);
   RewriteFileSafely(kSubjectArchiveName, [&](RewriteWriter& writer) {
-    for (const SubjectListEntry& entry : entries) {
-      const bool cut = TrimLeadingBlanks(entry.original).size() > TrimLeadingBlanks(entry.line).size();
-      writer.WriteLine(cut ? entry.original : entry.line);
-    }
+    for (const ArchivedSubject& subject : archive) writer.WriteLine(subject.line);
   });
 }
 

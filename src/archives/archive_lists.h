@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "archives/subject_coordinates.h"
+#include "archives/subject_line.h"
 #include "common/system_state.h"
 
 namespace zephon {
@@ -21,10 +23,12 @@ struct PlaceListEntry {
   std::string record;  // the 54 bytes read
 };
 
-// One line of the subject list and the archive line it came from.
+// One line of the subject list, the archive line it came from and the coordinates
+// that line was stored with (subject_coordinates.h), written back with it.
 struct SubjectListEntry {
   std::string line;      // as the list shows it, right-aligned
   std::string original;  // as read from the archive
+  std::optional<ExactCoordinates> exact;
 };
 
 // A list filled step by step. Each Step reads one record or line, adds its entry and
@@ -33,6 +37,7 @@ struct SubjectListEntry {
 // every record of the archive is in the list: only such a list may be written back.
 class PlaceListFill {
  public:
+  // A missing archive is empty, and is not created.
   PlaceListFill(SystemState& state, std::vector<PlaceListEntry>& entries);
   std::optional<int> Step();
   bool Whole() const { return done_ == count_ && unread_ == 0; }
@@ -49,7 +54,8 @@ class SubjectListFill {
  public:
   // width: 108 at the window's opening, 106 when reloading after an import (which
   // also leaves out lines of 50 characters or fewer). A missing archive is empty.
-  SubjectListFill(SystemState& state, std::vector<SubjectListEntry>& entries, std::size_t width = 108);
+  SubjectListFill(SystemState& state, std::vector<SubjectListEntry>& entries,
+                  std::size_t width = kPaddedSubjectLineLength);
   std::optional<int> Step();
   // Every line read, up to the end of the archive.
   bool Whole() const { return !open_; }
@@ -58,6 +64,7 @@ class SubjectListFill {
   SystemState& state_;
   std::vector<SubjectListEntry>& entries_;
   std::size_t width_;
+  StoredCoordinates stored_;
   std::int64_t estimate_ = 0;
   std::int64_t done_ = 0;
   bool open_ = false;
@@ -91,7 +98,8 @@ inline constexpr ListSearchTexts kSubjectListSearch{
 // Writes the place archive anew from the remaining entries' original records.
 void RewritePlaceArchive(const std::vector<PlaceListEntry>& entries);
 // Writes the subject archive anew from the remaining lines as the list shows them
-// (a line the list had to cut is written whole).
+// (a line the list had to cut is written whole), and the coordinates kept beside it
+// with them; the coordinates first, so that a failure leaves the archive as it was.
 void RewriteSubjectArchive(const std::vector<SubjectListEntry>& entries);
 
 }  // namespace zephon

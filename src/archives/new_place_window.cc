@@ -200,7 +200,7 @@ void Form10::Text8_KeyPress(int index, int& key) {
 }
 
 void Form10::command7_Click() {
-  if (!AcceptTypedText({{"la localit\xE0", &Text5}})) return;
+  if (!typed_text_checks_.Accept({{"la localit\xE0", &Text5}})) return;
   const NewPlaceBoxes boxes = Boxes();
   if (const auto refusal = RefuseBlankPeriod(Mode(), boxes)) {
     platform::MsgBox(refusal->message);
@@ -240,7 +240,7 @@ void Form10::Command3_Click() {
 }
 
 void Form10::Command6_Click() {
-  if (!AcceptTypedText({{"la localit\xE0", &Text5}})) return;
+  if (!typed_text_checks_.Accept({{"la localit\xE0", &Text5}})) return;
   AppendPlaceRecord(state_, {Text5.Text(), Text15.Text(), Text16.Text(), Text17.Text()});
   Command6.SetEnabled(false);
 }

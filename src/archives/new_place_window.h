@@ -6,6 +6,7 @@
 
 #include "archives/new_place.h"
 #include "common/system_state.h"
+#include "common/typed_text.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -74,6 +75,8 @@ class Form10 : public platform::Form {
   SystemState& state_;
   int place_mode_;
   int& redraw_request_;
+  // The typed place is told of once, at M or at CONTINUA, whichever comes first.
+  TypedTextChecks typed_text_checks_;
 };
 
 }  // namespace zephon

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "archives/archive_files.h"
+#include "archives/subject_coordinates.h"
 #include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/dialogs.h"
@@ -35,6 +36,15 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
   return lines;
 }
 
+// Copies `name` over `copy`; the import stops when the copy cannot be made.
+void KeepCopy(std::string_view name, std::string_view copy) {
+  std::error_code error;
+  std::filesystem::copy_file(platform::ResolveFileName(name), platform::ResolveFileName(copy),
+                             std::filesystem::copy_options::overwrite_existing, error);
+  if (error)
+    throw platform::FileError("Impossibile salvare una copia di " + std::string(name) + ": importazione annullata");
+}
+
 bool ConfirmReplacingArchive() {
   return platform::MsgBox(
              "L'importazione sostituisce tutti i soggetti dell'archivio DATINASCITA con quelli "
@@ -47,10 +57,11 @@ bool ConfirmReplacingArchive() {
 }  // namespace
 
 std::string ConvertOldSubjectLine(std::string_view old_line) {
-  const std::size_t head = std::min<std::size_t>(old_line.size(), 80);
-  const std::string converted =
-      std::string(old_line.substr(0, head)) + "00" + std::string(old_line.substr(head));
-  return RightAligned(converted, kConvertedSubjectLineLength);
+  // The old lines end their common columns with the minutes; the seconds come after.
+  const std::size_t head = std::min(old_line.size(), LastColumn(subject_line::kMinutes));
+  const std::string converted = std::string(old_line.substr(0, head)) +
+                                std::string(subject_line::kSeconds.width, '0') + std::string(old_line.substr(head));
+  return RightAligned(converted, kPaddedSubjectLineLength);
 }
 
 std::optional<ImportSummary> ImportOldSubjectArchive(SystemState& state, const std::string& path) {
@@ -60,18 +71,21 @@ std::optional<ImportSummary> ImportOldSubjectArchive(SystemState& state, const s
   state.files.Close(kPlaceArchiveChannel);
   state.files.Close(kSubjectArchiveChannel);
   const std::vector<std::string> old_lines = ReadTextLines(path);
+  const bool coordinates_kept = archive_holds_subjects && platform::FileExists(kSubjectCoordinatesName);
   if (archive_holds_subjects) {
-    std::error_code error;
-    std::filesystem::copy_file(platform::ResolveFileName(kSubjectArchiveName),
-                               platform::ResolveFileName(kSubjectArchiveBackupName),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-      throw platform::FileError("Impossibile salvare una copia di DATINASCITA: importazione annullata");
+    KeepCopy(kSubjectArchiveName, kSubjectArchiveBackupName);
+    // The two copies go together: an older copy of the coordinates belongs to no archive.
+    if (coordinates_kept)
+      KeepCopy(kSubjectCoordinatesName, kSubjectCoordinatesBackupName);
+    else
+      platform::DeleteFile(kSubjectCoordinatesBackupName);
   }
   RewriteFileSafely(kSubjectArchiveName, [&](RewriteWriter& writer) {
     for (const std::string& line : old_lines) writer.WriteLine(ConvertOldSubjectLine(line));
   });
-  return ImportSummary{old_lines.size(), archive_holds_subjects};
+  // The coordinates kept were those of the subjects just replaced.
+  platform::DeleteFile(kSubjectCoordinatesName);
+  return ImportSummary{old_lines.size(), archive_holds_subjects, coordinates_kept};
 }
 
 std::string ImportClosingMessage(const ImportSummary& summary) {
@@ -79,7 +93,9 @@ std::string ImportClosingMessage(const ImportSummary& summary) {
                                               : "Importati " + std::to_string(summary.subjects) + " soggetti";
   message += " nell'archivio DATINASCITA.";
   if (summary.backupKept)
-    message += " L'archivio precedente \xE8 conservato in " + std::string(kSubjectArchiveBackupName) + ".";
+    message += " L'archivio precedente \xE8 conservato in " + std::string(kSubjectArchiveBackupName) +
+               (summary.coordinatesKept ? ", i suoi decimali in " + std::string(kSubjectCoordinatesBackupName) : "") +
+               ".";
   return message;
 }
 

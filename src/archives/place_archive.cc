@@ -4,6 +4,7 @@
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "platform/files.h"
 
 namespace zephon {
 namespace {
@@ -15,9 +16,11 @@ double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(t
 std::string ArchiveSearchKey(std::string_view typed) { return UpperCase1252(TrimTrailingBlanks(typed)); }
 
 PlaceMatches FindPlaces(SystemState& state, std::string_view key) {
+  PlaceMatches found;
+  // A look-up never creates the archive: opening a missing file would.
+  if (!platform::FileExists(kPlaceArchiveName)) return found;
   auto& files = state.files;
   files.Open(kPlaceArchiveChannel, kPlaceArchiveName, platform::OpenMode::Random, kCityRecordLength);
-  PlaceMatches found;
   found.archiveRecords = files.RecordCount(kPlaceArchiveChannel);
   for (std::int64_t number = 1; number <= found.archiveRecords; ++number) {
     const auto record = DecodeCityRecord(files.Get(kPlaceArchiveChannel, number).value_or(""));

@@ -29,7 +29,8 @@ struct PlaceBoxes {
 std::string ArchiveSearchKey(std::string_view typed);
 
 // Every record whose name, in capitals, holds the key, in archive order; a damaged
-// record is passed over. The key must not be empty.
+// record is passed over. The key must not be empty. A missing archive is an empty one,
+// and is not created.
 struct PlaceMatches {
   std::vector<CityRecord> places;
   std::int64_t archiveRecords = 0;  // whole records in the archive, 0 when it is missing

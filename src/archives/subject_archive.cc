@@ -1,11 +1,14 @@
 #include "archives/subject_archive.h"
 
+#include <algorithm>
+
 #include "archives/archive_files.h"
 #include "archives/place_archive.h"
 #include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/text_case.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
@@ -16,14 +19,15 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-std::string FoundSubjectMessage(const std::string& aligned, char decimal_separator) {
-  const auto number = [&](std::size_t first, std::size_t count) {
-    return FormatNumber(ReadNumber(FixedColumns(aligned, first, count)), "###0.00", decimal_separator);
-  };
-  return "Soggetto trovato: " + UpperCase1252(FixedColumns(aligned, 1, 32)) + "\r\n" + " NATO/A A " +
-         std::string(FixedColumns(aligned, 34, 30)) + " IL " + std::string(FixedColumns(aligned, 65, 10)) +
-         "\r\n FUSO ORARIO : " + number(84, 7) + "  LONGITUDINE : " + number(92, 7) +
-         "  LATITUDINE : " + number(100, 7);
+// The values are those the recall gives: the stored ones when they are known.
+std::string FoundSubjectMessage(const std::string& aligned, const ExactCoordinates& coordinates,
+                                char decimal_separator) {
+  namespace f = subject_line;
+  const auto number = [&](double value) { return FormatNumber(value, "###0.00######", decimal_separator); };
+  return "Soggetto trovato: " + UpperCase1252(FieldText(aligned, f::kName)) + "\r\n" + " NATO/A A " +
+         std::string(FieldText(aligned, f::kPlace)) + " IL " + std::string(FieldText(aligned, f::kDate)) +
+         "\r\n FUSO ORARIO : " + number(coordinates.zone_hm) + "  LONGITUDINE : " +
+         number(coordinates.longitude_hm) + "  LATITUDINE : " + number(coordinates.latitude_dm);
 }
 
 double BoxValue(std::string_view text) { return ReadNumber(ReplaceCommaWithDot(text)); }
@@ -36,40 +40,49 @@ bool BornBeforeCentralEuropeanTime(int month, int year) {
   return year < 1893 || (year == 1893 && month < 11);
 }
 
-// The place archive's record of the subject's birthplace (the same name, any case) whose
-// coordinates, written as the subject line writes them, are the subject's: the place the
-// subject was most likely stored from, with the decimals the line could not keep.
-std::optional<CityRecord> ArchivedBirthPlace(SystemState& state, const SubjectBoxes& subject) {
-  const std::string key = ArchiveSearchKey(subject.place);
-  if (key.empty()) return std::nullopt;
-  const auto as_line_keeps = CoordinateColumnText;
-  for (const CityRecord& place : FindPlaces(state, key).places) {
-    if (ArchiveSearchKey(place.name) != key) continue;
-    if (as_line_keeps(place.zone_hm) == as_line_keeps(BoxValue(subject.zone)) &&
-        as_line_keeps(place.longitude_hm) == as_line_keeps(BoxValue(subject.longitude)) &&
-        as_line_keeps(place.latitude_dm) == as_line_keeps(BoxValue(subject.latitude)))
-      return place;
-  }
-  return std::nullopt;
+bool SameValues(const ExactCoordinates& a, const ExactCoordinates& b) {
+  return a.zone_hm == b.zone_hm && a.longitude_hm == b.longitude_hm && a.latitude_dm == b.latitude_dm;
 }
 
-// A recalled subject takes its birthplace's coordinates from the place archive where
-// they agree with the line's; otherwise the operator learns that the line's may have
-// been rounded when the subject was stored.
-void RestoreBirthPlaceCoordinates(SystemState& state, SubjectBoxes& subject, char decimal_separator) {
-  if (const std::optional<CityRecord> place = ArchivedBirthPlace(state, subject)) {
-    const PlaceBoxes exact = PlaceBoxesFromRecord(*place, decimal_separator);
-    subject.zone = exact.zone;
-    subject.longitude = exact.longitude;
-    subject.latitude = exact.latitude;
+// A line stored without its exact values: the places of the birthplace's name whose
+// values the line holds rounded, and that hold more than the line, are offered one by
+// one; the first the operator takes replaces the line's values.
+void OfferArchivedBirthPlace(SystemState& state, const std::string& aligned, SubjectBoxes& subject,
+                             char decimal_separator) {
+  const std::string key = ArchiveSearchKey(subject.place);
+  if (key.empty()) return;
+  const ExactCoordinates stored = CoordinatesOfLine(aligned);
+  std::vector<ExactCoordinates> offered;
+  for (const CityRecord& place : FindPlaces(state, key).places) {
+    const ExactCoordinates values{place.zone_hm, place.longitude_hm, place.latitude_dm};
+    if (ArchiveSearchKey(place.name) != key || !HasUsableCoordinates(place) || SameValues(values, stored) ||
+        !LineHoldsRounded(aligned, values))
+      continue;
+    if (std::ranges::any_of(offered, [&](const ExactCoordinates& seen) { return SameValues(seen, values); }))
+      continue;
+    offered.push_back(values);
+    const MessageAnswer answer =
+        platform::MsgBox(OfferedPlaceQuestion(aligned, TrimTrailingBlanks(place.name), values, decimal_separator),
+                         MessageButtons::YesNo, MessageIcon::Question, "Ricerca soggetto", 2);
+    if (answer != MessageAnswer::Yes) continue;
+    PutCoordinates(subject, values, decimal_separator);
     return;
   }
-  platform::MsgBox(std::string(kRecalledCoordinatesNote), MessageButtons::Ok, MessageIcon::Information);
 }
 
-bool HoldsExactly(const std::optional<CityRecord>& place, const SubjectBoxes& subject) {
-  return place && place->zone_hm == BoxValue(subject.zone) && place->longitude_hm == BoxValue(subject.longitude) &&
-         place->latitude_dm == BoxValue(subject.latitude);
+// The archive's lines with the values each was stored with, read before a store; nothing
+// when the archive is there but cannot be read.
+std::optional<std::vector<ArchivedSubject>> ArchiveWithStoredCoordinates() {
+  const std::optional<std::string> bytes = platform::ReadWholeFile(kSubjectArchiveName);
+  if (!bytes) {
+    if (platform::FileExists(kSubjectArchiveName)) return std::nullopt;
+    return std::vector<ArchivedSubject>{};
+  }
+  StoredCoordinates stored;
+  std::vector<ArchivedSubject> archive;
+  for (const std::string_view line : SplitTextLines(*bytes))
+    archive.push_back({std::string(line), stored.NextLine(line)});
+  return archive;
 }
 
 bool AskCorrection(std::string_view text) {
@@ -79,29 +92,52 @@ bool AskCorrection(std::string_view text) {
 
 }  // namespace
 
+std::string OfferedPlaceQuestion(std::string_view aligned_line, std::string_view place_name,
+                                 const ExactCoordinates& place, char decimal_separator) {
+  const auto values = [&](const ExactCoordinates& c) {
+    const auto number = [&](double value) { return FormatNumber(value, "###0.00######", decimal_separator); };
+    return number(c.zone_hm) + ", " + number(c.longitude_hm) + ", " + number(c.latitude_dm);
+  };
+  return "Questo soggetto \xE8 stato registrato con fuso orario, longitudine e latitudine a due soli decimali: " +
+         values(CoordinatesOfLine(aligned_line)) + ".\r\nL'archivio delle localit\xE0 ha " + std::string(place_name) +
+         " con " + values(place) + ", che a due decimali sono gli stessi.\r\nUsare le coordinate della localit\xE0 "
+         "(S\xEC) o quelle del soggetto (No)?";
+}
+
 SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view typed_name,
                                          char decimal_separator) {
   const std::string key = UpperCase1252(TrimTrailingBlanks(typed_name));
   if (key.empty()) return {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine("", decimal_separator)};
 
   SubjectSearchResult result;
-  auto& files = state.files;
   if (!platform::FileExists(kSubjectArchiveName)) return result;
+  StoredCoordinates stored;
+  std::string accepted_line;
+  std::optional<ExactCoordinates> accepted_values;
+  auto& files = state.files;
   files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Input);
   while (auto line = files.LineInput(kSubjectArchiveChannel)) {
+    const std::optional<ExactCoordinates> exact = stored.NextLine(*line);
     const std::string aligned = AlignSubjectLine(*line);
-    const std::string name_part = TrimLeadingBlanks(*line).substr(0, 32);
+    const std::string name_part = TrimLeadingBlanks(*line).substr(0, subject_line::kName.width);
     if (UpperCase1252(name_part).find(key) == std::string::npos) continue;
-    const MessageAnswer answer =
-        platform::MsgBox(FoundSubjectMessage(aligned, decimal_separator), MessageButtons::YesNoCancel,
-                         MessageIcon::None, "Ricerca soggetto");
-    if (answer == MessageAnswer::Yes)
+    const MessageAnswer answer = platform::MsgBox(
+        FoundSubjectMessage(aligned, exact.value_or(CoordinatesOfLine(aligned)), decimal_separator),
+        MessageButtons::YesNoCancel, MessageIcon::None, "Ricerca soggetto");
+    if (answer == MessageAnswer::Yes) {
       result = {SubjectSearchOutcome::Accepted, SubjectBoxesFromLine(aligned, decimal_separator)};
+      accepted_line = aligned;
+      accepted_values = exact;
+    }
     if (answer == MessageAnswer::Cancel) result.outcome = SubjectSearchOutcome::Cancelled;
     if (answer != MessageAnswer::No) break;
   }
   files.Close(kSubjectArchiveChannel);
-  if (result.outcome == SubjectSearchOutcome::Accepted) RestoreBirthPlaceCoordinates(state, result.boxes, decimal_separator);
+  if (result.outcome != SubjectSearchOutcome::Accepted) return result;
+  if (accepted_values)
+    PutCoordinates(result.boxes, *accepted_values, decimal_separator);
+  else
+    OfferArchivedBirthPlace(state, accepted_line, result.boxes, decimal_separator);
   return result;
 }
 
@@ -149,17 +185,23 @@ bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes) {
                      "\" non entra nell'archivio.");
     return false;
   }
-  // The line keeps hours.minutes and degrees.minutes. A recall takes the exact values
-  // back from the place archive when it holds the birthplace with them; otherwise the
-  // operator learns first what is kept.
-  const std::vector<RoundedCoordinate> rounded = CoordinatesRoundedByLine(boxes);
-  if (!rounded.empty() && !HoldsExactly(ArchivedBirthPlace(state, boxes), boxes))
-    platform::MsgBox(RoundedCoordinatesMessage(rounded), platform::MessageButtons::Ok,
-                     platform::MessageIcon::Information);
+  std::optional<std::vector<ArchivedSubject>> archive = ArchiveWithStoredCoordinates();
   auto& files = state.files;
   files.Open(kSubjectArchiveChannel, kSubjectArchiveName, platform::OpenMode::Append);
   files.PrintLine(kSubjectArchiveChannel, *line);
   files.Close(kSubjectArchiveChannel);
+  const std::string kept_rounded =
+      "Soggetto registrato, ma con fuso orario, longitudine e latitudine a due soli decimali: ";
+  if (!archive) {
+    platform::MsgBox(kept_rounded + "l'archivio " + platform::Quoted(kSubjectArchiveName) + " non si pu\xF2 leggere.");
+    return true;
+  }
+  archive->push_back({*line, CoordinatesOfBoxes(boxes)});
+  try {
+    RewriteStoredCoordinates(*archive);
+  } catch (const platform::FileError& error) {
+    platform::MsgBox(kept_rounded + error.what());
+  }
   return true;
 }
 

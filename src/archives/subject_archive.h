@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "archives/subject_coordinates.h"
 #include "archives/subject_line.h"
 #include "common/system_state.h"
 
@@ -27,22 +28,21 @@ struct SubjectSearchResult {
 inline constexpr std::string_view kSubjectNotFoundStatus =
     "Soggetto non trovato                                                            ";
 
-// Told when a recalled subject keeps the line's coordinates (see SearchSubjectArchive).
-inline constexpr std::string_view kRecalledCoordinatesNote =
-    "Fuso orario, longitudine e latitudine vengono dall'archivio dei soggetti, che li registra con "
-    "due soli decimali: se erano pi\xF9 precisi, sono stati arrotondati e il tema pu\xF2 spostarsi "
-    "di qualche primo. Con il luogo di nascita registrato nell'archivio delle localit\xE0 (M "
-    "accanto alla localit\xE0), il richiamo ne prende le coordinate esatte.";
-
 // Looks the typed name up, offering each line whose first 32 characters hold the key
 // in a Yes/No/Cancel box "Ricerca soggetto". A name of blanks only fills from a blank
 // line without a search. A missing archive is an empty one.
-// The line keeps coordinates to two decimals: an accepted subject takes its birthplace's
-// exact ones from the place archive, from a place of the same name whose coordinates
-// round to the line's; without such a place it keeps the line's and tells the operator
-// so (kRecalledCoordinatesNote).
+// An accepted subject comes back with the zone, longitude and latitude it was stored
+// with (subject_coordinates.h). A line stored without them (an older archive) gives its
+// own, to hundredths; when the place archive holds its birthplace (the same name, any
+// case) with values that the line holds rounded, the operator is offered them, place by
+// place (OfferedPlaceQuestion), and they are taken only on Yes.
 SubjectSearchResult SearchSubjectArchive(SystemState& state, std::string_view typed_name,
                                          char decimal_separator);
+
+// The question that offers an archived birthplace's values for a line stored without
+// its exact ones.
+std::string OfferedPlaceQuestion(std::string_view aligned_line, std::string_view place_name,
+                                 const ExactCoordinates& place, char decimal_separator);
 
 // The subject of "ultimo"; nothing when the file holds no whole record.
 std::optional<SubjectBoxes> RecallLastSubject(SystemState& state, char decimal_separator);
@@ -55,12 +55,10 @@ std::optional<std::string> OfferHistoricalZoneCorrection(const SubjectBoxes& box
 // (common/file_rewrite.h): a failed write keeps the last subject as it was.
 void WriteLastSubject(SystemState& state, const SubjectBoxes& boxes);
 
-// Appends the subject as one line of the archive, creating a missing archive. A value
-// no column holds appends nothing: the operator is told which box, and the answer is false.
-// A zone, longitude or latitude with more than two decimals is told first, in one
-// message, with the value the line keeps (RoundedCoordinatesMessage), then stored;
-// not when the place archive holds the birthplace with exactly the typed coordinates,
-// which a recall then takes back.
+// Appends the subject as one line of the archive, creating a missing archive, and keeps
+// its zone, longitude and latitude as typed beside it (subject_coordinates.h). A value
+// no column holds appends nothing: the operator is told which box, and the answer is
+// false.
 bool AppendSubjectLine(SystemState& state, const SubjectBoxes& boxes);
 
 }  // namespace zephon

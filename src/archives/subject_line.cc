@@ -1,12 +1,9 @@
 #include "archives/subject_line.h"
 
-#include <array>
-#include <utility>
-
 #include "archives/archive_files.h"
-#include "common/text_case.h"
 #include "common/number_text.h"
 #include "common/numeric.h"
+#include "common/text_case.h"
 
 namespace zephon {
 namespace {
@@ -23,71 +20,52 @@ std::string YearDigits(std::string_view text) {
   return digits.starts_with('-') ? "-" + FormatNumber(-ReadNumber(text), "000") : digits;
 }
 
-// The column texts of the numbers with the width each must have and the box each comes
-// from, as the operator knows it.
+// Writes `text`, blank-filled or cut to the field's width, into the field.
+void PutField(std::string& line, SubjectField field, std::string_view text) {
+  line.replace(field.firstColumn - 1, field.width, PadOrCut(text, field.width));
+}
+
+// A number's column text, the field that holds it and the box it comes from, as the
+// operator knows it.
 struct NumberColumn {
   std::string text;
-  std::size_t width;
+  SubjectField field;
   std::string_view box;
 };
-
-// The three coordinate boxes in the line's order, as the operator knows them.
-struct CoordinateBox {
-  std::string_view box;
-  const std::string& text;
-};
-std::array<CoordinateBox, 3> CoordinateBoxes(const SubjectBoxes& boxes) {
-  return {{{"fuso orario", boxes.zone}, {"longitudine", boxes.longitude}, {"latitudine", boxes.latitude}}};
-}
 
 }  // namespace
 
-std::vector<RoundedCoordinate> CoordinatesRoundedByLine(const SubjectBoxes& boxes) {
-  std::vector<RoundedCoordinate> rounded;
-  for (const CoordinateBox& coordinate : CoordinateBoxes(boxes)) {
-    const double value = BoxValue(coordinate.text);
-    if (RoundToHundredths(value) == value) continue;
-    rounded.push_back({coordinate.box, TrimBlanks(ReplaceCommaWithDot(coordinate.text)),
-                       TrimBlanks(CoordinateColumnText(value))});
-  }
-  return rounded;
-}
-
-std::string RoundedCoordinatesMessage(const std::vector<RoundedCoordinate>& rounded) {
-  std::string message =
-      "L'archivio dei soggetti tiene fuso orario, longitudine e latitudine con due soli decimali: ";
-  for (std::size_t i = 0; i < rounded.size(); ++i) {
-    if (i > 0) message += ", ";
-    message += "per " + std::string(rounded[i].box) + " registra " + rounded[i].stored + " invece di " +
-               rounded[i].typed;
-  }
-  return message +
-         ". Registrando il luogo nell'archivio delle localit\xE0 (M accanto alla localit\xE0), il richiamo "
-         "del soggetto ne riprender\xE0 le coordinate esatte.";
+std::string_view FieldText(std::string_view line, SubjectField field) {
+  return FixedColumns(line, field.firstColumn, field.width);
 }
 
 std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box) {
-  const bool summer_time = UpperCase1252(boxes.timeFlag).find('S') != std::string::npos;
-  const std::array<CoordinateBox, 3> coordinates = CoordinateBoxes(boxes);
+  namespace f = subject_line;
   const NumberColumn columns[] = {
-      {Digits(boxes.day, "00"), 2, "giorno"},
-      {Digits(boxes.month, "00"), 2, "mese"},
-      {YearDigits(boxes.year), 4, "anno"},
-      {Digits(boxes.hour, " 00"), 3, "ora"},
-      {Digits(boxes.minutes, "00"), 2, "minuti"},
-      {Digits(boxes.seconds, "00"), 2, "secondi"},
-      {CoordinateColumnText(BoxValue(coordinates[0].text)), 7, coordinates[0].box},
-      {CoordinateColumnText(BoxValue(coordinates[1].text)), 7, coordinates[1].box},
-      {CoordinateColumnText(BoxValue(coordinates[2].text)), 7, coordinates[2].box},
+      {Digits(boxes.day, "00"), f::kDay, "giorno"},
+      {Digits(boxes.month, "00"), f::kMonth, "mese"},
+      {YearDigits(boxes.year), f::kYear, "anno"},
+      {Digits(boxes.hour, "00"), f::kHour, "ora"},
+      {Digits(boxes.minutes, "00"), f::kMinutes, "minuti"},
+      {Digits(boxes.seconds, "00"), f::kSeconds, "secondi"},
+      {CoordinateColumnText(BoxValue(boxes.zone)), f::kZone, "fuso orario"},
+      {CoordinateColumnText(BoxValue(boxes.longitude)), f::kLongitude, "longitudine"},
+      {CoordinateColumnText(BoxValue(boxes.latitude)), f::kLatitude, "latitudine"},
   };
+  std::string line(kSubjectLineLength, ' ');
   for (const NumberColumn& column : columns) {
-    if (column.text.size() == column.width && column.text != kUnfitCoordinateText) continue;
-    if (unfit_box) *unfit_box = column.box;
-    return std::nullopt;
+    if (column.text.size() != column.field.width || column.text == kUnfitCoordinateText) {
+      if (unfit_box) *unfit_box = column.box;
+      return std::nullopt;
+    }
+    PutField(line, column.field, column.text);
   }
-  return PadOrCut(boxes.name, 32) + " " + PadOrCut(boxes.place, 30) + " " + columns[0].text + "/" +
-         columns[1].text + "/" + columns[2].text + columns[3].text + "." + columns[4].text + columns[5].text +
-         (summer_time ? "s" : " ") + columns[6].text + " " + columns[7].text + " " + columns[8].text;
+  PutField(line, f::kName, boxes.name);
+  PutField(line, f::kPlace, boxes.place);
+  for (const std::size_t column : f::kDateSeparatorColumns) line[column - 1] = '/';
+  line[f::kTimeSeparatorColumn - 1] = '.';
+  if (UpperCase1252(boxes.timeFlag).find('S') != std::string::npos) PutField(line, f::kSummerTimeMark, "s");
+  return line;
 }
 
 std::string AlignSubjectLine(std::string_view line) {
@@ -95,57 +73,69 @@ std::string AlignSubjectLine(std::string_view line) {
 }
 
 SubjectBoxes SubjectBoxesFromLine(std::string_view line, char decimal_separator) {
+  namespace f = subject_line;
   const std::string aligned = AlignSubjectLine(line);
-  const auto number = [&](std::size_t first, std::size_t count) {
-    return BoxNumberText(ReadNumber(FixedColumns(aligned, first, count)), decimal_separator);
+  const auto field = [&](SubjectField which) { return std::string(FieldText(aligned, which)); };
+  const auto number = [&](SubjectField which) {
+    return BoxNumberText(ReadNumber(FieldText(aligned, which)), decimal_separator);
   };
   SubjectBoxes boxes;
-  boxes.name = TrimTrailingBlanks(FixedColumns(aligned, 1, 32));
-  boxes.day = FixedColumns(aligned, 65, 2);
-  boxes.month = FixedColumns(aligned, 68, 2);
-  boxes.year = FixedColumns(aligned, 71, 4);
-  boxes.hour = FixedColumns(aligned, 76, 2);
-  boxes.minutes = FixedColumns(aligned, 79, 2);
-  boxes.seconds = FixedColumns(aligned, 81, 2);
-  boxes.timeFlag = aligned[82] == 's' ? "S" : "    ";
-  boxes.place = TrimTrailingBlanks(FixedColumns(aligned, 34, 31));
-  boxes.zone = number(84, 7);
-  boxes.longitude = number(92, 7);
-  boxes.latitude = number(100, 7);
+  boxes.name = TrimTrailingBlanks(field(f::kName));
+  boxes.day = field(f::kDay);
+  boxes.month = field(f::kMonth);
+  boxes.year = field(f::kYear);
+  boxes.hour = field(f::kHour);
+  boxes.minutes = field(f::kMinutes);
+  boxes.seconds = field(f::kSeconds);
+  boxes.timeFlag = field(f::kSummerTimeMark) == "s" ? "S" : "    ";
+  // With the blank after it: a line one character short, padded in front, still gives
+  // its place whole.
+  boxes.place = TrimTrailingBlanks(field({f::kPlace.firstColumn, f::kPlace.width + 1}));
+  boxes.zone = number(f::kZone);
+  boxes.longitude = number(f::kLongitude);
+  boxes.latitude = number(f::kLatitude);
   return boxes;
 }
 
 std::string FormatLastSubjectRecord(const SubjectBoxes& boxes) {
-  const std::string flag = PadOrCut(boxes.timeFlag, 1);
-  return PadOrCut(boxes.name, 32) + PadOrCut(boxes.place, 30) + flag + PadOrCut(boxes.day, 3) +
-         PadOrCut(boxes.month, 3) + PadOrCut(boxes.year, 5) + PadOrCut(boxes.hour, 3) +
-         PadOrCut(boxes.minutes, 3) + PadOrCut(boxes.seconds, 3) +
-         PadOrCut(ReplaceCommaWithDot(boxes.zone), 8) + PadOrCut(ReplaceCommaWithDot(boxes.longitude), 8) +
-         PadOrCut(ReplaceCommaWithDot(boxes.latitude), 8) +
-         PadOrCut(UpperCase1252(TrimBlanks(boxes.timeFlag)), 1);
+  namespace f = last_subject;
+  std::string record(kLastSubjectRecordLength, ' ');
+  PutField(record, f::kName, boxes.name);
+  PutField(record, f::kPlace, boxes.place);
+  PutField(record, f::kTimeFlag, boxes.timeFlag);
+  PutField(record, f::kDay, boxes.day);
+  PutField(record, f::kMonth, boxes.month);
+  PutField(record, f::kYear, boxes.year);
+  PutField(record, f::kHour, boxes.hour);
+  PutField(record, f::kMinutes, boxes.minutes);
+  PutField(record, f::kSeconds, boxes.seconds);
+  PutField(record, f::kZone, ReplaceCommaWithDot(boxes.zone));
+  PutField(record, f::kLongitude, ReplaceCommaWithDot(boxes.longitude));
+  PutField(record, f::kLatitude, ReplaceCommaWithDot(boxes.latitude));
+  PutField(record, f::kTimeFlagInCapitals, UpperCase1252(TrimBlanks(boxes.timeFlag)));
+  return record;
 }
 
 SubjectBoxes SubjectBoxesFromLastSubject(std::string_view record, char decimal_separator) {
+  namespace f = last_subject;
   const std::string padded = PadOrCut(record, kLastSubjectRecordLength);
-  const auto field = [&](std::size_t first, std::size_t count) {
-    return TrimBlanks(FixedColumns(padded, first, count));
-  };
-  const auto number = [&](std::size_t first, std::size_t count) {
-    return FullBoxNumberText(ReadNumber(FixedColumns(padded, first, count)), decimal_separator);
+  const auto field = [&](SubjectField which) { return TrimBlanks(FieldText(padded, which)); };
+  const auto number = [&](SubjectField which) {
+    return FullBoxNumberText(ReadNumber(FieldText(padded, which)), decimal_separator);
   };
   SubjectBoxes boxes;
-  boxes.name = field(1, 32);
-  boxes.place = field(33, 30);
-  boxes.day = field(64, 3);
-  boxes.month = field(67, 3);
-  boxes.year = field(70, 5);
-  boxes.hour = field(75, 3);
-  boxes.minutes = field(78, 3);
-  boxes.seconds = field(81, 3);
-  boxes.zone = number(84, 8);
-  boxes.longitude = number(92, 8);
-  boxes.latitude = number(100, 8);
-  boxes.timeFlag = field(108, 1);
+  boxes.name = field(f::kName);
+  boxes.place = field(f::kPlace);
+  boxes.day = field(f::kDay);
+  boxes.month = field(f::kMonth);
+  boxes.year = field(f::kYear);
+  boxes.hour = field(f::kHour);
+  boxes.minutes = field(f::kMinutes);
+  boxes.seconds = field(f::kSeconds);
+  boxes.zone = number(f::kZone);
+  boxes.longitude = number(f::kLongitude);
+  boxes.latitude = number(f::kLatitude);
+  boxes.timeFlag = field(f::kTimeFlagInCapitals);
   return boxes;
 }
 

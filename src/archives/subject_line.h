@@ -1,12 +1,15 @@
-// The subject archive "DATINASCITA" and the last-subject file "ultimo".
+// The subject archive "DATINASCITA" and the last-subject file "ultimo": their layouts,
+// written once here for every reader and writer (the look-up, the store, the subject
+// list, the old-archive import, the exact coordinates kept beside the archive).
 //
 // SubjectLine, one line of "DATINASCITA" (106 characters, then CR LF; Windows-1252):
 //   1-32 name | 33 blank | 34-63 place | 64 blank | 65-74 day "/" month "/" year
 //   (two, two and four digits) | 75 blank | 76-77 hour | 78 "." | 79-80 minutes |
 //   81-82 seconds | 83 "s" when summer time was taken off, else blank |
 //   84-90 zone | 91 blank | 92-98 longitude | 99 blank | 100-106 latitude
-// The three numbers are seven-character coordinate columns with a point: zone and
-// longitude hours.minutes of time east negative, latitude degrees.minutes north positive.
+// The three numbers are seven-character coordinate columns with a point, rounded to
+// hundredths: zone and longitude hours.minutes of time east negative, latitude
+// degrees.minutes north positive (subject_coordinates.h keeps the values as typed).
 // Lines rewritten by the subject list or the import carry blanks before the 106
 // characters; a reader drops the leading blanks and aligns the line on its end.
 //
@@ -20,12 +23,62 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zephon {
 
+// A field of a subject line or of the last-subject record.
+struct SubjectField {
+  std::size_t firstColumn;  // from 1
+  std::size_t width;
+};
+constexpr std::size_t LastColumn(SubjectField field) { return field.firstColumn + field.width - 1; }
+
 inline constexpr std::size_t kSubjectLineLength = 106;
+// A line as the subject list shows it and as the list's rewrite and the import write it:
+// two blanks, then the subject's 106 characters.
+inline constexpr std::size_t kPaddedSubjectLineLength = kSubjectLineLength + 2;
+
+namespace subject_line {
+inline constexpr SubjectField kName{1, 32};
+inline constexpr SubjectField kPlace{34, 30};
+inline constexpr SubjectField kDay{65, 2};
+inline constexpr SubjectField kMonth{68, 2};
+inline constexpr SubjectField kYear{71, 4};
+inline constexpr SubjectField kHour{76, 2};
+inline constexpr SubjectField kMinutes{79, 2};
+inline constexpr SubjectField kSeconds{81, 2};
+inline constexpr SubjectField kSummerTimeMark{83, 1};
+inline constexpr SubjectField kZone{84, 7};
+inline constexpr SubjectField kLongitude{92, 7};
+inline constexpr SubjectField kLatitude{100, 7};
+// The date as written, day "/" month "/" year.
+inline constexpr SubjectField kDate{kDay.firstColumn, LastColumn(kYear) - kDay.firstColumn + 1};
+inline constexpr std::size_t kDateSeparatorColumns[] = {67, 70};  // "/"
+inline constexpr std::size_t kTimeSeparatorColumn = 78;            // "."
+static_assert(LastColumn(kLatitude) == kSubjectLineLength);
+}  // namespace subject_line
+
 inline constexpr std::size_t kLastSubjectRecordLength = 108;
+
+namespace last_subject {
+inline constexpr SubjectField kName{1, 32};
+inline constexpr SubjectField kPlace{33, 30};
+inline constexpr SubjectField kTimeFlag{63, 1};
+inline constexpr SubjectField kDay{64, 3};
+inline constexpr SubjectField kMonth{67, 3};
+inline constexpr SubjectField kYear{70, 5};
+inline constexpr SubjectField kHour{75, 3};
+inline constexpr SubjectField kMinutes{78, 3};
+inline constexpr SubjectField kSeconds{81, 3};
+inline constexpr SubjectField kZone{84, 8};
+inline constexpr SubjectField kLongitude{92, 8};
+inline constexpr SubjectField kLatitude{100, 8};
+inline constexpr SubjectField kTimeFlagInCapitals{108, 1};
+static_assert(LastColumn(kTimeFlagInCapitals) == kLastSubjectRecordLength);
+}  // namespace last_subject
+
+// The field's characters (fewer, or none, where the text ends before them).
+std::string_view FieldText(std::string_view line, SubjectField field);
 
 // The birth boxes of the input window as texts.
 struct SubjectBoxes {
@@ -48,21 +101,6 @@ struct SubjectBoxes {
 // year 12345 or -1000, a zone of 1E300), with `unfit_box` set to the box's name
 // ("ora", "anno", "fuso orario").
 std::optional<std::string> FormatSubjectLine(const SubjectBoxes& boxes, std::string* unfit_box = nullptr);
-
-// A coordinate that the line keeps to two decimals although more were typed: the box as
-// the operator knows it, the text typed and the column's text ("longitudine", "-.3644",
-// "-.36": 9 degrees 11 minutes east becomes 9 degrees).
-struct RoundedCoordinate {
-  std::string_view box;
-  std::string typed;
-  std::string stored;
-};
-std::vector<RoundedCoordinate> CoordinatesRoundedByLine(const SubjectBoxes& boxes);
-
-// The one message that tells the operator, before the store, what the line keeps:
-// "L'archivio dei soggetti tiene fuso orario, longitudine e latitudine con due soli
-// decimali: per longitudine registra -.36 invece di -.3644."
-std::string RoundedCoordinatesMessage(const std::vector<RoundedCoordinate>& rounded);
 
 // A stored line as its 106 characters: leading blanks dropped, then blanks added in
 // front up to 106, or the last 106 characters kept.

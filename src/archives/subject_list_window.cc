@@ -6,8 +6,8 @@
 namespace zephon {
 namespace {
 
-constexpr std::size_t kOpeningWidth = 108;
-constexpr std::size_t kAfterImportWidth = 106;
+constexpr std::size_t kOpeningWidth = kPaddedSubjectLineLength;
+constexpr std::size_t kAfterImportWidth = kSubjectLineLength;
 
 }  // namespace
 
@@ -25,17 +25,7 @@ void Form5::Form_Load() {
 void Form5::FillList(const ListFillRunner& run_fill) { Reload(run_fill, kOpeningWidth); }
 
 void Form5::Reload(const ListFillRunner& run_fill, std::size_t width) {
-  entries_.clear();
-  List1.Clear();
-  whole_ = false;
-  SubjectListFill fill(state_, entries_, width);
-  run_fill([&]() -> std::optional<int> {
-    const std::size_t before = entries_.size();
-    const std::optional<int> percent = fill.Step();
-    if (entries_.size() > before) List1.AddItem(entries_.back().line);
-    return percent;
-  });
-  whole_ = fill.Whole();
+  FillListFrom<SubjectListFill>(entries_, whole_, run_fill, state_, width);
 }
 
 void Form5::RemoveEntry(int index) { entries_.erase(entries_.begin() + index); }

@@ -1,5 +1,6 @@
 #include "common/typed_text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,12 @@ void AddCharacters(std::string& names, const std::string& more) {
   names += more;
 }
 
-}  // namespace
-
-bool AcceptTypedText(std::initializer_list<TypedTextBox> boxes) {
+// Tells and asks about the boxes' conversions; see TypedTextChecks::Accept.
+bool AcceptConversions(const std::vector<TypedTextBox>& boxes) {
   std::vector<std::string_view> losing;
   std::string lost, folded;
   platform::TextBox* first_losing = nullptr;
   for (const TypedTextBox& typed : boxes) {
-    if (!typed.box->Visible()) continue;
     AddCharacters(folded, typed.box->FoldedSigns());
     if (typed.box->LostCharacters().empty()) continue;
     losing.push_back(typed.what);
@@ -55,6 +54,26 @@ bool AcceptTypedText(std::initializer_list<TypedTextBox> boxes) {
     platform::MsgBoxNamingCharacters(
         "Lineette, segni meno e apici tipografici vengono scritti nella forma semplice (-, ', \"): ", folded,
         platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  return true;
+}
+
+}  // namespace
+
+bool TypedTextChecks::AlreadyAccepted(const platform::TextBox& box) const {
+  return std::ranges::any_of(accepted_, [&](const Accepted& a) {
+    return a.box == &box && a.text == box.Text() && a.lost == box.LostCharacters() && a.folded == box.FoldedSigns();
+  });
+}
+
+bool TypedTextChecks::Accept(std::initializer_list<TypedTextBox> boxes) {
+  std::vector<TypedTextBox> unchecked;
+  for (const TypedTextBox& typed : boxes)
+    if (typed.box->Visible() && !AlreadyAccepted(*typed.box)) unchecked.push_back(typed);
+  if (!AcceptConversions(unchecked)) return false;
+  for (const TypedTextBox& typed : unchecked) {
+    std::erase_if(accepted_, [&](const Accepted& a) { return a.box == typed.box; });
+    accepted_.push_back({typed.box, typed.box->Text(), typed.box->LostCharacters(), typed.box->FoldedSigns()});
+  }
   return true;
 }
 

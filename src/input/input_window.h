@@ -18,6 +18,7 @@
 
 #include "common/coordinate_entry.h"
 #include "common/system_state.h"
+#include "common/typed_text.h"
 #include "input/summer_time.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -42,6 +43,10 @@ class Form4 : public platform::Form {
   explicit Form4(SystemState& state);
 
   Hooks hooks;
+
+  // The checks of the typed name and places, shared by the store buttons and CONTINUA,
+  // so that one text is told of once.
+  TypedTextChecks typedTextChecks;
 
   // The lunar-return days found for the month forecast while its charts are entered:
   // entries 1 to 5 of one search (entry 0 unused) and the entry of the current return.
@@ -91,10 +96,11 @@ class Form4 : public platform::Form {
   void ShowNatalPeriodPrompt();
   // The period list of the whole-life forecast, from the birth-year box.
   void RebuildPeriodList();
-  // On a group forecast's subject: a month or year of the period that the forecast
-  // cannot take is refused with a message and the focus on its box (empty boxes are the
-  // acceptance's to refuse). False when both are fine or not asked.
-  bool GroupPeriodRefused();
+  // The period on the window (a forecast's with a natal chart, a return's): a day,
+  // month or year that the program cannot take is refused with a message naming the
+  // range and the focus on its box (empty boxes are the acceptance's to refuse). False
+  // when all are fine or none is asked.
+  bool PeriodRefused();
 
   platform::Label Label5{*this, "Label5"};    // the program's title
   platform::Label Label6{*this, "Label6"};    // its subtitle
@@ -185,8 +191,10 @@ class Form4 : public platform::Form {
   void SetBirthFieldsEnabled(bool enabled);
   // Focuses the first available of `targets`; false when none is.
   bool FocusFirstAvailable(std::initializer_list<platform::Control*> targets);
-  // GroupPeriodRefused for one period box (1 the month, 2 the year).
-  bool GroupPeriodBoxRefused(int index);
+  // PeriodRefused for one period box (0 the day, 1 the month, 2 the year), when it is
+  // shown, enabled and not empty.
+  bool PeriodBoxRefused(int index);
+  std::optional<std::string> PeriodBoxRefusal(int index) const;
 
   void ClearPassingStatus();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/coordinate_entry.h"
+#include "input/chart_prompts.h"
 #include "input/forecast_period.h"
 #include "input/input_window.h"
 #include "input/period_list.h"
@@ -271,7 +272,7 @@ void Form4::Text9_KeyPress(int& key) {
 }
 
 void Form4::Text8_KeyPress(int index, int& key) {
-  if (!TakeEnter(key) || GroupPeriodBoxRefused(index)) return;
+  if (!TakeEnter(key) || PeriodBoxRefused(index)) return;
   if (index == 0) FocusFirstAvailable({&Text8[1], &Text8[2], &Text5, &Text15, &Text16, &Text17});
   else if (index == 1) FocusFirstAvailable({&Text8[2], &Text5, &Text15, &Text16, &Text17});
   else FocusFirstAvailable({&Text5, &Text15, &Text16, &Text17});
@@ -293,21 +294,31 @@ void Form4::Text17_KeyPress(int& key) {
   if (TakeEnter(key) && ConvertCoordinate(Text17, ParseLatitudeEntry)) command7.SetFocus();
 }
 
-// --- The period of the group forecasts ---
+// --- The period ---
 
-bool Form4::GroupPeriodBoxRefused(int index) {
+std::optional<std::string> Form4::PeriodBoxRefusal(int index) const {
+  const std::string& day = Text8[0].Text();
+  const std::string& month = Text8[1].Text();
+  const std::string& year = Text8[2].Text();
+  if (index == 0) return PeriodDayRefusal(day, month, year);
+  if (index == 1) return PeriodMonthRefusal(month);
+  // A natal chart's period is a forecast's, walked in the daily ephemeris.
+  const bool natal = KindOfChart(state_.counts, state_.job.currentRecord) == ChartKind::Natal;
+  return natal ? ForecastYearRefusal(year, EphemerisYearSpan()) : ReturnYearRefusal(year);
+}
+
+bool Form4::PeriodBoxRefused(int index) {
   TextBox& box = Text8[index];
-  if (index == 0 || !TakesChartGroups(TraitsOf(state_.job.programCode)) || !Available(box) || box.Text().empty())
-    return false;
-  const std::optional<std::string> refusal =
-      index == 1 ? ForecastMonthRefusal(box.Text()) : ForecastYearRefusal(box.Text(), EphemerisYearSpan());
+  if (!Available(box) || box.Text().empty()) return false;
+  const std::optional<std::string> refusal = PeriodBoxRefusal(index);
   if (!refusal) return false;
   platform::MsgBox(*refusal);
   box.SetFocus();
   return true;
 }
 
-bool Form4::GroupPeriodRefused() { return GroupPeriodBoxRefused(1) || GroupPeriodBoxRefused(2); }
+// The day last: how many days its month has depends on the other two.
+bool Form4::PeriodRefused() { return PeriodBoxRefused(1) || PeriodBoxRefused(2) || PeriodBoxRefused(0); }
 
 // --- Buttons and the time flag ---
 

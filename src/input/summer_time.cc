@@ -80,20 +80,23 @@ MinutesLeftResult CheckBirthDateAndSummerTime(platform::FileChannels& files,
 }
 
 std::optional<BirthTimeTexts> TextsToCheckAgain(const SummerTimeCorrection& correction, const BirthTimeTexts& now) {
-  const auto boxes = [](const BirthTimeTexts& t) {
-    return std::array<const std::string*, 5>{&t.day, &t.month, &t.year, &t.hour, &t.minute};
-  };
+  const BirthTimeTexts& typed = correction.typed;
+  const BirthTimeTexts& written = correction.written;
+  const bool date_as_written = now.day == written.day && now.month == written.month && now.year == written.year;
+  const bool hour_as_written = now.hour == written.hour;
+  const bool minute_as_written = now.minute == written.minute;
+  if (date_as_written && hour_as_written && minute_as_written) return std::nullopt;
   BirthTimeTexts again = now;
-  const auto typed = boxes(correction.typed), written = boxes(correction.written), current = boxes(now);
-  const std::array<std::string*, 5> result{&again.day, &again.month, &again.year, &again.hour, &again.minute};
-  bool changed = false;
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    if (*current[i] == *written[i])
-      *result[i] = *typed[i];
-    else
-      changed = true;
+  // The hour taken off before midnight rolled the date back with it: the date goes back
+  // to what was typed only together with the hour. Beside a date or an hour typed anew
+  // it stays the date on the screen.
+  if (date_as_written && hour_as_written) {
+    again.day = typed.day;
+    again.month = typed.month;
+    again.year = typed.year;
   }
-  if (!changed) return std::nullopt;
+  if (hour_as_written) again.hour = typed.hour;
+  if (minute_as_written) again.minute = typed.minute;
   return again;
 }
 

@@ -60,9 +60,11 @@ struct SummerTimeCorrection {
 };
 
 // The boxes to check again once the operator has changed some of them under the step's
-// mark: a box typed anew keeps its text, a box still holding what the step wrote gives
-// back what was typed there (so no hour is ever taken off twice). Nothing when no box
-// changed.
+// mark: a box typed anew keeps its text; the hour and the minutes still holding what the
+// step wrote give back what was typed there (so no hour is ever taken off twice), and so
+// does the date, but only while the hour does too: beside a date or an hour typed anew
+// the date stays as the screen shows it (after 20/07 0:30 became 19/07 23:30, the hour
+// typed again as 22 means 22:30 of 19/07). Nothing when no box changed.
 std::optional<BirthTimeTexts> TextsToCheckAgain(const SummerTimeCorrection& correction, const BirthTimeTexts& now);
 
 }  // namespace zephon

@@ -66,9 +66,9 @@ bool PeriodMissing(Form4& w, int code) {
 }
 
 bool TypedTextAccepted(Form4& w) {
-  return AcceptTypedText({{"il nome", &w.Text1},
-                          {"il luogo di nascita", &w.Text4},
-                          {"il luogo della rivoluzione", &w.Text5}});
+  return w.typedTextChecks.Accept({{"il nome", &w.Text1},
+                                    {"il luogo di nascita", &w.Text4},
+                                    {"il luogo della rivoluzione", &w.Text5}});
 }
 
 void WriteLastSubject(ShellContext& shell, const Form4& w) {
@@ -172,7 +172,7 @@ void AcceptChart(ShellContext& shell, Form4& w) {
     w.FocusFirstEmptyField();
     return;
   }
-  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.GroupPeriodRefused() || !TypedTextAccepted(w) ||
+  if (DateRefused(w) || PeriodMissing(w, job.programCode) || w.PeriodRefused() || !TypedTextAccepted(w) ||
       !FindLunarReturnsOfSubject(shell, w))
     return;
   // Only a chart that passed the checks may become the last subject.

@@ -97,7 +97,7 @@ void FindSubject(Form4& form, SystemState& state) {
 }
 
 void StoreSubject(Form4& form, SystemState& state) {
-  if (!AcceptTypedText({{"il nome", &form.Text1}, {"il luogo di nascita", &form.Text4}})) return;
+  if (!form.typedTextChecks.Accept({{"il nome", &form.Text1}, {"il luogo di nascita", &form.Text4}})) return;
   SubjectBoxes subject = SubjectOfWindow(form);
   if (const auto zone = OfferHistoricalZoneCorrection(subject)) {
     form.Text6.SetText(*zone);
@@ -113,12 +113,12 @@ void ConnectArchiveButtons(Form4& form, SystemState& state) {
   form.hooks.findBirthPlace = [&form, &state] { FindBirthPlace(form, state); };
   form.hooks.findReturnPlace = [&form, &state] { FindReturnPlace(form, state); };
   form.hooks.storeBirthPlace = [&form, &state] {
-    if (!AcceptTypedText({{"la localit\xE0", &form.Text4}})) return;
+    if (!form.typedTextChecks.Accept({{"la localit\xE0", &form.Text4}})) return;
     AppendPlaceRecord(state, PlaceIn(form.BirthPlaceBoxes()));
     form.Command5.SetEnabled(false);
   };
   form.hooks.storeReturnPlace = [&form, &state] {
-    if (!AcceptTypedText({{"la localit\xE0", &form.Text5}})) return;
+    if (!form.typedTextChecks.Accept({{"la localit\xE0", &form.Text5}})) return;
     AppendPlaceRecord(state, PlaceIn(form.ReturnPlaceBoxes()));
   };
   form.hooks.findSubject = [&form, &state] { FindSubject(form, state); };

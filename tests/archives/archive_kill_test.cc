@@ -44,7 +44,7 @@ std::vector<SubjectListEntry> Subjects(int count) {
   for (int i = 0; i < count; ++i) {
     SubjectBoxes boxes{"Soggetto " + std::to_string(i), "3", "4", "1960", "9", "5", "7", "S", "Roma", "-1", "-.5", "41.55"};
     const std::string line = *FormatSubjectLine(boxes);
-    entries.push_back({"  " + line, line});
+    entries.push_back({"  " + line, line, std::nullopt});
   }
   return entries;
 }

@@ -4,6 +4,7 @@
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
+#include "archives/subject_archive.h"
 #include "common/file_channels.h"
 #include "common/file_rewrite.h"
 #include "platform/files.h"
@@ -38,6 +39,7 @@ class ArchiveListsTest : public testing::TempFolderTest {
 TEST_F(ArchiveListsTest, PlaceListFillsOneRecordPerStep) {
   std::vector<PlaceListEntry> entries;
   EXPECT_TRUE(FillPlaces(entries).empty());  // a missing archive is an empty list
+  EXPECT_FALSE(platform::FileExists("daticitt.crt")) << "listing created the archive";
   WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -0.5, -0.5, 41.55}) +
                                  EncodeCityRecord({"Milano", -1, -0.37, 45.28}) +
                                  EncodeCityRecord({"Bari", -1, -1.07, 41.07}));
@@ -94,6 +96,28 @@ TEST_F(ArchiveListsTest, ALineTooLongForTheListIsWrittenBackWhole) {
   EXPECT_EQ(entries[0].line.size(), 108u);
   RewriteSubjectArchive(entries);
   EXPECT_EQ(ReadBytes("DATINASCITA"), long_line + "\r\n");
+}
+
+// A subject deleted from the list takes its stored coordinates with it: the subjects
+// left, an identical line among them, keep their own.
+TEST_F(ArchiveListsTest, DeletingASubjectKeepsTheStoredCoordinatesInStep) {
+  const auto subject = [](const char* name, const char* longitude) {
+    return SubjectBoxes{name, "3", "4", "1960", "9", "5", "7", "", "Milano", "-1", longitude, "45.28"};
+  };
+  for (const SubjectBoxes& typed : {subject("Mario Rossi", "-.3644"), subject("Mario Rossi", "-.3640"),
+                                    subject("Anna Bianchi", "-.3601")})
+    ASSERT_TRUE(AppendSubjectLine(state, typed));
+  std::vector<SubjectListEntry> entries;
+  FillSubjects(entries);
+  ASSERT_EQ(entries.size(), 3u);
+  entries.erase(entries.begin());
+  RewriteSubjectArchive(entries);
+
+  std::vector<SubjectListEntry> reread;
+  FillSubjects(reread);
+  ASSERT_EQ(reread.size(), 2u);
+  EXPECT_EQ(reread[0].exact->longitude_hm, -0.364);
+  EXPECT_EQ(reread[1].exact->longitude_hm, -0.3601);
 }
 
 TEST_F(ArchiveListsTest, SearchOffersEachHitUntilCancel) {

@@ -4,6 +4,7 @@
 
 #include "archives/archive_files.h"
 #include "archives/subject_archive.h"
+#include "archives/subject_coordinates.h"
 #include "common/file_picker.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -58,11 +59,13 @@ TEST_F(ImportTest, AnImportedSubjectIsFoundWithZeroSeconds) {
   EXPECT_TRUE(session->ShownRequests().empty());  // nothing to replace, nothing asked
   EXPECT_EQ(ReadBytes("DATINASCITA").size(), 2 * 110u);
   session->ExpectMessage("Soggetto trovato: ANNA BIANCHI", MessageAnswer::Yes);
-  session->ExpectMessage(std::string(kRecalledCoordinatesNote));
   const SubjectSearchResult found = SearchSubjectArchive(state, "bianchi", '.');
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownRequests().size(), 1u) << "nothing said of rounding: -1, -.5 and 41.55 are whole";
   EXPECT_EQ(found.outcome, SubjectSearchOutcome::Accepted);
   EXPECT_EQ(found.boxes.seconds, "00");
   EXPECT_EQ(found.boxes.timeFlag, "S");
+  EXPECT_EQ(found.boxes.zone + " " + found.boxes.longitude + " " + found.boxes.latitude, "-01.00 -00.50 41.55");
 }
 
 TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndItsCopyStaysUntilTheNextImport) {
@@ -76,20 +79,30 @@ TEST_F(ImportTest, ReplacingAnArchiveIsAskedFirstAndItsCopyStaysUntilTheNextImpo
   EXPECT_THROW(ImportOldSubjectArchive(state, "missing/DATINASC"), platform::FileError);
   EXPECT_EQ(ReadBytes("DATINASCITA"), "precious\r\n");
 
+  // The coordinates kept beside the archive go with it: the copy keeps them, and the
+  // imported subjects, which have none, leave none behind.
+  WriteBytes(std::string(kSubjectCoordinatesName), "decimali\r\n");
   session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
   const std::optional<ImportSummary> first = ImportOldSubjectArchive(state, "DATINASC");
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->backupKept);
+  EXPECT_TRUE(first->coordinatesKept);
   const std::string imported = ConvertOldSubjectLine(OldLine("Mario Rossi")) + "\r\n";
   EXPECT_EQ(ReadBytes("DATINASCITA"), imported);
   EXPECT_EQ(ReadBytes(std::string(kSubjectArchiveBackupName)), "precious\r\n");
+  EXPECT_EQ(ReadBytes(std::string(kSubjectCoordinatesBackupName)), "decimali\r\n");
+  EXPECT_FALSE(platform::FileExists(kSubjectCoordinatesName));
 
   session->ExpectMessage("Una copia dell'archivio attuale", MessageAnswer::Yes);
   ASSERT_TRUE(ImportOldSubjectArchive(state, "DATINASC"));
   EXPECT_EQ(ReadBytes(std::string(kSubjectArchiveBackupName)), imported) << "the next import replaces the copy";
+  EXPECT_FALSE(platform::FileExists(kSubjectCoordinatesBackupName)) << "a copy that belongs to no archive";
   EXPECT_EQ(ImportClosingMessage({1, true}),
             "Importato 1 soggetto nell'archivio DATINASCITA. L'archivio precedente \xE8 conservato in "
             "DATINASCITA.BAK.");
+  EXPECT_EQ(ImportClosingMessage({2, true, true}),
+            "Importati 2 soggetti nell'archivio DATINASCITA. L'archivio precedente \xE8 conservato in "
+            "DATINASCITA.BAK, i suoi decimali in DATINASCITA.DEC.BAK.");
 }
 
 // Guards a folder chosen as the old archive: the operator read "Errore:

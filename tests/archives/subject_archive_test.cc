@@ -1,9 +1,12 @@
 #include "archives/subject_archive.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "archives/archive_files.h"
 #include "archives/city_record.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
 
@@ -138,7 +141,6 @@ TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
                                 *FormatSubjectLine(Subject("Rossana Verdi", "1975")) + "\r\n");
   session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::No);
   session->ExpectMessage("Soggetto trovato: ROSSANA VERDI", MessageAnswer::Yes);
-  session->ExpectMessage(std::string(kRecalledCoordinatesNote));  // Roma is not in the place archive
   SubjectSearchResult result = Search("ross");
   EXPECT_EQ(result.outcome, SubjectSearchOutcome::Accepted);
   EXPECT_EQ(result.boxes.name, "Rossana Verdi");
@@ -155,42 +157,96 @@ TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
   EXPECT_EQ(Search("ross").outcome, SubjectSearchOutcome::NotFound);
   // Only the name is searched, not the place.
   EXPECT_EQ(Search("Roma").outcome, SubjectSearchOutcome::NotFound);
-  EXPECT_EQ(session->ShownRequests().size(), 6u);
+  EXPECT_EQ(session->ShownRequests().size(), 5u);
+  EXPECT_FALSE(platform::FileExists("daticitt.crt")) << "a look-up created the place archive";
   EXPECT_EQ(kSubjectNotFoundStatus, "Soggetto non trovato" + std::string(60, ' '));
 }
 
-// Fault guarded: the line keeps coordinates to two decimals, so a subject stored with
-// 9E11 (-.3644) came back as -.36 and its Midheaven moved 12 minutes without a word. A
-// recall takes the exact values of the birthplace in the place archive whose coordinates
-// the line holds rounded; without one it keeps the line's and says so.
-TEST_F(SubjectArchiveTest, ARecalledSubjectTakesItsBirthplaceExactCoordinates) {
+// Fault guarded: a subject typed with 9E00 (-.36) came back with the -.3644 of Milano
+// in the place archive, which rounds alike, without a word; and every recall of a
+// subject whose place was not archived said its values might have been rounded. A
+// subject comes back with the values it was stored with, whatever the place archive
+// holds, and nothing is said.
+TEST_F(SubjectArchiveTest, ASubjectComesBackAsItWasStored) {
   struct Case {
-    CityRecord place;  // in the place archive; no name: none stored
-    std::string longitude;
-    bool noted;
+    const char *zone, *longitude, *latitude;
+    std::string recalled;  // zone, longitude and latitude boxes
+    std::string shown;     // the values the found subject's message shows
   };
   const Case cases[] = {
-      {{"Torino", -1, -0.3644, 45.04}, "-00.3644", false},
-      {{"TORINO", -1, -0.3644, 45.04}, "-00.3644", false},  // any case
-      {{"Torino", -1, -0.3100, 45.04}, "-00.36", true},     // another longitude
-      {{"Torino", -1, -0.3644, 45.10}, "-00.36", true},     // another latitude
-      {{"Torino Nord", -1, -0.3644, 45.04}, "-00.36", true},  // another name
-      {{"", 0, 0, 0}, "-00.36", true},
+      {"-1", "-.36", "45.28", "-01.00 -00.36 45.28", "-1.00  LONGITUDINE : -0.36  LATITUDINE : 45.28"},
+      {"-1", "-.3644", "45.28", "-01.00 -00.3644 45.28", "-1.00  LONGITUDINE : -0.3644  LATITUDINE : 45.28"},
+      {"-1,0051", "-.4956", "41.5412", "-01.0051 -00.4956 41.5412",
+       "-1.0051  LONGITUDINE : -0.4956  LATITUDINE : 41.5412"},
+      {"-.5", "-.5", "-41.55", "-00.50 -00.50 -41.55", "-0.50  LONGITUDINE : -0.50  LATITUDINE : -41.55"},
   };
-  SubjectBoxes stored = Subject("Mario Rossi");
-  stored.place = "Torino";
-  stored.longitude = "-.3644";
-  stored.latitude = "45.04";
+  WriteBytes("daticitt.crt", EncodeCityRecord({"Milano", -1, -0.3644, 45.28}));
   for (const Case& c : cases) {
-    WriteBytes("DATINASCITA", *FormatSubjectLine(stored) + "\r\n");
-    WriteBytes("daticitt.crt", c.place.name.empty() ? "" : EncodeCityRecord(c.place));
+    std::filesystem::remove("DATINASCITA");
+    SubjectBoxes typed = Subject("Mario Rossi");
+    typed.place = "Milano";
+    typed.zone = c.zone;
+    typed.longitude = c.longitude;
+    typed.latitude = c.latitude;
+    ASSERT_TRUE(AppendSubjectLine(state, typed));
     session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
-    if (c.noted) session->ExpectMessage(std::string(kRecalledCoordinatesNote));
     const SubjectSearchResult result = Search("rossi");
     session->CheckAllAnswered();
-    EXPECT_EQ(result.boxes.longitude, c.longitude) << c.place.name << " " << c.place.longitude_hm;
-    EXPECT_EQ(result.boxes.zone + " " + result.boxes.latitude, "-01.00 45.04");
+    EXPECT_EQ(result.boxes.zone + " " + result.boxes.longitude + " " + result.boxes.latitude, c.recalled);
+    EXPECT_TRUE(session->ShownRequests().back().text.ends_with(c.shown)) << session->ShownRequests().back().text;
   }
+  EXPECT_EQ(session->ShownRequests().size(), std::size(cases)) << "one message per recall: the subject found";
+}
+
+// A line stored without its exact values (an older archive) gives its own; the place
+// archive's values for its birthplace, when the line holds them rounded, are offered
+// and taken only on Yes.
+TEST_F(SubjectArchiveTest, AnOlderLineKeepsItsValuesUnlessTheOperatorTakesAnArchivedPlace) {
+  struct Case {
+    std::vector<CityRecord> places;      // the place archive; none: no archive
+    std::vector<MessageAnswer> answers;  // to the places offered, in order
+    std::string longitude;
+  };
+  const CityRecord milano{"Milano", -1, -0.3644, 45.28};
+  const Case cases[] = {
+      {{milano}, {MessageAnswer::Yes}, "-00.3644"},
+      {{milano}, {MessageAnswer::No}, "-00.36"},
+      {{{"MILANO", -1, -0.3644, 45.28}}, {MessageAnswer::Yes}, "-00.3644"},  // any case
+      {{milano, milano, {"Milano", -1, -0.364, 45.28}}, {MessageAnswer::No, MessageAnswer::Yes}, "-00.364"},
+      {{{"Milano", -1, -0.3100, 45.28}}, {}, "-00.36"},        // not what the line holds rounded
+      {{{"Milano Nord", -1, -0.3644, 45.28}}, {}, "-00.36"},   // another name
+      {{{"Milano", -1, -0.36, 45.28}}, {}, "-00.36"},          // nothing more than the line
+      {{}, {}, "-00.36"},
+  };
+  SubjectBoxes old = Subject("Mario Rossi");
+  old.place = "Milano";
+  old.zone = "-1";
+  old.longitude = "-.3644";
+  old.latitude = "45.28";
+  const std::string line = *FormatSubjectLine(old);
+  for (const Case& c : cases) {
+    WriteBytes("DATINASCITA", "  " + line + "\r\n");
+    std::filesystem::remove("daticitt.crt");
+    std::string places;
+    for (const CityRecord& place : c.places) places += EncodeCityRecord(place);
+    if (!c.places.empty()) WriteBytes("daticitt.crt", places);
+    session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
+    for (const MessageAnswer answer : c.answers)
+      session->ExpectMessage("Questo soggetto \xE8 stato registrato con fuso orario, longitudine e latitudine a "
+                             "due soli decimali: -1.00, -0.36, 45.28.",
+                             answer);
+    const std::size_t before = session->ShownRequests().size();
+    const SubjectSearchResult result = Search("rossi");
+    session->CheckAllAnswered();
+    EXPECT_EQ(session->ShownRequests().size(), before + 1 + c.answers.size());
+    EXPECT_EQ(result.boxes.longitude, c.longitude) << c.places.size();
+    EXPECT_EQ(result.boxes.zone + " " + result.boxes.latitude, "-01.00 45.28");
+    EXPECT_EQ(platform::FileExists("daticitt.crt"), !c.places.empty()) << "a look-up created the place archive";
+  }
+  EXPECT_EQ(OfferedPlaceQuestion(line, "Milano", {-1, -0.3644, 45.28}, ','),
+            "Questo soggetto \xE8 stato registrato con fuso orario, longitudine e latitudine a due soli decimali: "
+            "-1,00, -0,36, 45,28.\r\nL'archivio delle localit\xE0 ha Milano con -1,00, -0,3644, 45,28, che a due "
+            "decimali sono gli stessi.\r\nUsare le coordinate della localit\xE0 (S\xEC) o quelle del soggetto (No)?");
 }
 
 TEST_F(SubjectArchiveTest, ABlankNameFillsFromABlankLineWithoutSearching) {

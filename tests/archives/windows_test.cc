@@ -7,6 +7,8 @@
 #include "archives/old_archive_import.h"
 #include "archives/place_list_window.h"
 #include "archives/subject_list_window.h"
+#include "common/file_channels.h"
+#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "temp_folder.h"
@@ -80,6 +82,26 @@ TEST_F(WindowsTest, AListNotReadWholeIsNeverWrittenBack) {
   }
   EXPECT_EQ(ReadBytes("daticitt.crt"), places);
   EXPECT_EQ(ReadBytes("DATINASCITA"), subjects);
+}
+
+// Fault guarded: a place record the list could not read (the archive cut short under
+// the filling) repeated the row before it, so every later row stood against another
+// place's record and a deletion removed the wrong place. A record not read adds no row.
+TEST_F(WindowsTest, ARecordTheListCannotReadAddsNoRow) {
+  WriteBytes("daticitt.crt", EncodeCityRecord({"Roma", -1, -0.4956, 41.54}) +
+                                 EncodeCityRecord({"Milano", -1, -0.3644, 45.28}) +
+                                 EncodeCityRecord({"Bari", -1, -1.07, 41.07}));
+  Form6 form(state, [this](const ListFillStep& step) {
+    step();
+    // The archive's channel now holds a file of one record: records 2 and 3 cannot be read.
+    WriteBytes("corto.crt", EncodeCityRecord({"Aosta", -1, -0.2912, 45.44}));
+    state.files.Open(kPlaceArchiveChannel, "corto.crt", platform::OpenMode::Random, kCityRecordLength);
+    while (step()) {
+    }
+  });
+  form.Show();
+  ASSERT_EQ(form.List1.ListCount(), 1);
+  EXPECT_TRUE(form.List1.Items()[0].starts_with("Roma"));
 }
 
 // Fault guarded: the place and subject lists ran past the right edge of their windows.
@@ -258,6 +280,37 @@ TEST_F(Form10Test, StoringThePlaceDisablesMUntilABoxChanges) {
   EXPECT_TRUE(form.Command6.Enabled());
   form.Text15.SetText("");
   EXPECT_FALSE(form.Command6.Enabled());
+}
+
+// Fault guarded: the new-place window's check of letters Windows-1252 lacks had no test.
+// M and CONTINUA name them before the place is stored or the job record rewritten; No
+// writes nothing; a place accepted at M is not asked about again at CONTINUA.
+TEST_F(Form10Test, LettersTheFilesCannotHoldAreAskedAboutOnceBeforeWriting) {
+  const std::string job = ReadBytes("fileci");
+  const platform::Windows1252Text athens =
+      platform::ConvertToWindows1252("\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1");
+  const std::string question = "La localit\xE0 contiene caratteri che i file del programma non possono scrivere";
+  Form10 form(state, 1, redraw);
+  form.Show();
+  form.Text5.EditedByUser(athens.text, 5, athens);
+  form.Text16.SetText("-1.3444");
+  for (platform::CommandButton* button : {&form.Command6, &form.command7}) {
+    session->ExpectMessage(question, MessageAnswer::No);
+    button->ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_EQ(form.ActiveControl(), &form.Text5);
+  }
+  EXPECT_FALSE(platform::FileExists("daticitt.crt"));
+  EXPECT_EQ(ReadBytes("fileci"), job);
+  EXPECT_EQ(redraw, -1);
+
+  session->ExpectMessage(question, MessageAnswer::Yes);
+  form.Command6.ClickByUser();
+  form.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(ReadBytes("daticitt.crt").size(), kCityRecordLength);
+  EXPECT_EQ(ReadBytes("fileci").substr(35, 5), "?????");
+  EXPECT_EQ(redraw, 1);
 }
 
 TEST_F(Form10Test, ARenamedPlaceWithTheSameNumbersIsWrittenAfterAWarning) {

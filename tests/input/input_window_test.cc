@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/julian_day.h"
 #include "input_window_fixture.h"
 #include "window_fit.h"
 #include "platform/headless.h"
@@ -217,29 +216,49 @@ TEST_F(Form4Test, LunarReturnChainsAndLockedBirthFields) {
 // that overflowed. Enter in the period box refuses a month or year the forecast cannot
 // take, with the focus kept there; what it can take moves on. Other programs' periods
 // are the acceptance's to judge.
-TEST_F(Form4Test, GroupForecastPeriodIsRefusedInItsBox) {
-  testing::WriteBytes("effe.dat", std::string(static_cast<std::size_t>(DayNumberFromDate(31, 12, 2050) -
-                                                                       DayNumberFromDate(31, 12, 1899)) * 20,
-                                              '\0'));
-  const std::string year_refusal =
+// Fault guarded: the one-day forecast took month 15, and a lunar return month 13, when
+// typed; the refusal came after the charts were computed and the job was gone. Every
+// period box refuses at entry what its program cannot take, naming the range: a
+// forecast's years are those of the daily ephemeris, a return's those of the births.
+TEST_F(Form4Test, APeriodIsRefusedInItsBoxNamingTheRange) {
+  testing::WriteEmptyEphemeris();
+  const std::string forecast_years =
       "L'anno deve essere un numero intero compreso tra 1900 e 2050, gli anni delle effemeridi";
+  const std::string return_years = "L'anno deve essere un numero intero compreso tra 1000 e 2049";
+  const std::string months = "Il mese deve essere un numero intero compreso tra 1 e 12";
+  const std::string days = "Il giorno deve essere un numero intero compreso tra 1 e 31";
   struct Case {
     MenuProgram program;
+    ChartCounts counts;
+    std::vector<const char*> before;  // typed first into the boxes before `box`
     int box;
     const char* typed;
     std::string refusal;  // "" when taken
   };
+  const ChartCounts natal{4, 0, 0}, solar{0, 1, 0}, lunar{0, 0, 1};
+  const MenuProgram video = MenuProgram::ProgVideo;
   const Case cases[] = {
-      {MenuProgram::Prog730Giorni, 2, "99999999999", year_refusal},
-      {MenuProgram::ProgScanner, 2, "99999999999", year_refusal},
-      {MenuProgram::Prog30Giorni, 2, "1899", year_refusal},
-      {MenuProgram::Prog30Giorni, 1, "13", "Il mese deve essere un numero intero compreso tra 1 e 12"},
-      {MenuProgram::Prog730Giorni, 1, "99999999999", "Il mese deve essere un numero intero compreso tra 1 e 12"},
-      {MenuProgram::Prog30Giorni, 2, "2050", ""},
-      {MenuProgram::ProgAgenda, 2, "99999999999", ""},
+      {MenuProgram::Prog730Giorni, natal, {}, 2, "99999999999", forecast_years},
+      {MenuProgram::ProgScanner, natal, {}, 2, "99999999999", forecast_years},
+      {MenuProgram::Prog30Giorni, natal, {}, 2, "1899", forecast_years},
+      {MenuProgram::Prog30Giorni, natal, {}, 1, "13", months},
+      {MenuProgram::Prog730Giorni, natal, {}, 1, "99999999999", months},
+      {MenuProgram::Prog30Giorni, natal, {}, 2, "2050", ""},
+      {MenuProgram::ProgAgenda, natal, {}, 2, "99999999999", forecast_years},
+      {MenuProgram::Prog144, natal, {}, 1, "15", months},
+      {MenuProgram::Prog144, natal, {}, 0, "32", days},
+      {MenuProgram::Prog144, natal, {"30", "2"}, 2, "2024", ""},
+      {MenuProgram::Prog144, natal, {}, 2, "2051", forecast_years},
+      {video, lunar, {}, 1, "13", months},
+      {video, lunar, {}, 0, "0", days},
+      {video, lunar, {}, 2, "2050", return_years},
+      {video, lunar, {}, 2, "1000", ""},
+      {video, solar, {}, 2, "999", return_years},
+      {video, solar, {}, 2, "2049", ""},
   };
   for (const Case& c : cases) {
-    Form4& f = Open(c.program, {4, 0, 0});
+    Form4& f = Open(c.program, c.counts);
+    for (std::size_t i = 0; i < c.before.size(); ++i) f.Text8[static_cast<int>(i)].SetText(c.before[i]);
     if (!c.refusal.empty()) session->ExpectMessage(c.refusal);
     Enter(f.Text8[c.box], c.typed);
     session->CheckAllAnswered();
@@ -361,6 +380,26 @@ TEST_F(Form4Test, ACorrectedDateIsCheckedAgainForSummerTime) {
                   " " + f.Text3[1].Text() + " " + f.Label8.Caption(),
               c.expected);
   }
+}
+
+// Fault guarded: 20/7/1985 0:30 showed "19/07/1985 23:30 S"; the hour typed again as
+// 22 gave "20/07/1985 21:30 S", a day away from the date on the screen.
+TEST_F(Form4Test, AnHourCorrectedAfterARollOverMidnightKeepsTheDayOnTheScreen) {
+  Form4& f = Open(kPersonality, {1, 0, 0});
+  f.Text2[0].TypeByUser("20");
+  f.Text2[1].TypeByUser("7");
+  f.Text2[2].TypeByUser("1985");
+  f.Text3[0].TypeByUser("0");
+  Enter(f.Text3[1], "30");
+  const auto shown = [&] {
+    return f.Text2[0].Text() + "/" + f.Text2[1].Text() + "/" + f.Text2[2].Text() + " " + f.Text3[0].Text() + ":" +
+           f.Text3[1].Text() + " " + f.Label8.Caption();
+  };
+  ASSERT_EQ(shown(), "19/07/1985 23:30 S");
+  f.Text3[0].FocusByUser();
+  f.Text3[0].EditedByUser("22", 2);
+  Enter(f.Text3[1]);
+  EXPECT_EQ(shown(), "19/07/1985 21:30 S");
 }
 
 TEST_F(Form4Test, AnImpossibleDateSendsTheFocusBackToItsField) {

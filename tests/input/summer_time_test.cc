@@ -161,7 +161,11 @@ TEST(SummerTimeCorrectionTest, BoxesStillAsWrittenGiveBackWhatWasTyped) {
   const Case cases[] = {
       {{"31", "07", "1980", "23", "30"}, std::nullopt},                         // nothing changed
       {{"15", "01", "1988", "23", "30"}, BirthTimeTexts{"15", "01", "1988", "00", "30"}},  // date typed anew
-      {{"31", "07", "1980", "10", "30"}, BirthTimeTexts{"01", "08", "1980", "10", "30"}},  // hour typed anew
+      // Fault guarded: an hour typed anew under a date rolled back over midnight gave
+      // back the date typed, a day away from the one on the screen.
+      {{"31", "07", "1980", "10", "30"}, BirthTimeTexts{"31", "07", "1980", "10", "30"}},  // hour typed anew
+      {{"30", "07", "1980", "23", "30"}, BirthTimeTexts{"30", "07", "1980", "00", "30"}},  // the day alone: not August
+      {{"31", "07", "1980", "23", "45"}, BirthTimeTexts{"01", "08", "1980", "00", "45"}},  // the minutes alone
   };
   for (const Case& c : cases) {
     const std::optional<BirthTimeTexts> again = TextsToCheckAgain(correction, c.now);

@@ -143,6 +143,32 @@ TEST_F(ChartAcceptanceTest, CharactersTheFilesCannotHoldAreNamedBeforeQueuing) {
   EXPECT_EQ(Queued().substr(3, 4), "????");
 }
 
+// Fault guarded: one typed text was asked about (or its signs told) at the subject's M,
+// again at the birthplace's M and again at CONTINUA. A text the operator has accepted is
+// not asked about again; a text typed anew is.
+TEST_F(ChartAcceptanceTest, ATypedTextIsAskedAboutOnce) {
+  Form4& w = Open(MenuProgram::ProgChisei);
+  Fill(w, "9", "7", "1950");
+  const auto greek = [&](std::string_view utf8) {
+    const platform::Windows1252Text converted = platform::ConvertToWindows1252(utf8);
+    w.Text1.EditedByUser(converted.text, static_cast<int>(converted.text.size()), converted);
+  };
+  greek("\xCE\x91\xCE\xBD\xCE\xBD\xCE\xB1");
+  w.Text4.EditedByUser("Saint-Lo", 8, platform::ConvertToWindows1252("Saint\xE2\x80\x90Lo"));
+  session->ExpectMessage("Il nome contiene caratteri", MessageAnswer::Yes);
+  session->ExpectMessage("Lineette, segni meno e apici tipografici");
+  w.Command4.ClickByUser();  // M beside the name
+  session->CheckAllAnswered();
+  w.Command5.ClickByUser();  // M beside the birthplace: the same place, told already
+  greek("\xCE\x91\xCE\xBD\xCE\xB1");  // the name typed anew
+  session->ExpectMessage("Il nome contiene caratteri", MessageAnswer::Yes);
+  w.command7.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownRequests().size(), 3u);
+  EXPECT_EQ(session->ShownRequests().back().named_characters, "\xCE\x91 \xCE\xBD \xCE\xB1");
+  EXPECT_EQ(Queued().substr(3, 3), "???");
+}
+
 // Fault guarded: a date changed after the minutes box lost focus (or recalled, or
 // filled by TEST) was queued without a check.
 TEST_F(ChartAcceptanceTest, TheDateIsCheckedAgainAtAcceptance) {
@@ -232,6 +258,7 @@ TEST_F(ChartAcceptanceTest, WholeLifeWithoutASpanIsRefused) {
 // Fault guarded: a second subject of these two programs reached the record without
 // its period, which the window no longer asked.
 TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
+  testing::WriteEmptyEphemeris();
   for (const MenuProgram program : {MenuProgram::ProgAgenda, MenuProgram::Prog144}) {
     SCOPED_TRACE(ProgramCode(program));
     Form4& w = Open(program);
@@ -241,6 +268,42 @@ TEST_F(ChartAcceptanceTest, AgendaAndOneDayAskThePeriodOfEverySubject) {
     EXPECT_TRUE(w.Label9.Visible());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(w.Text8[i].Visible());
     EXPECT_EQ(w.Text8[2].Text(), "");
+    window.reset();
+    state.files.CloseAll();
+  }
+}
+
+// The period is checked again at CONTINUA, whatever way it was typed: a day that its
+// month lacks is refused there, and nothing is queued.
+TEST_F(ChartAcceptanceTest, APeriodTheProgramCannotTakeIsRefusedBeforeQueuing) {
+  testing::WriteEmptyEphemeris();
+  const struct {
+    MenuProgram program;
+    ChartCounts counts;
+    const char *day, *month, *year;
+    int box;
+    std::string refusal;
+  } cases[] = {
+      {MenuProgram::Prog144, {1, 0, 0}, "31", "4", "2024", 0,
+       "Il giorno deve essere un numero intero compreso tra 1 e 30, i giorni del mese 4/2024"},
+      {MenuProgram::Prog144, {1, 0, 0}, "1", "15", "2024", 1,
+       "Il mese deve essere un numero intero compreso tra 1 e 12"},
+      {MenuProgram::ProgVideo, {0, 0, 1}, "1", "13", "2024", 1,
+       "Il mese deve essere un numero intero compreso tra 1 e 12"},
+  };
+  for (const auto& c : cases) {
+    Form4& w = OpenInputWindow(c.program, c.counts, [this](Form4& window) { WireInputWindow(shell, window); });
+    Fill(w, "9", "7", "1950");
+    const char* milano[] = {"Milano", "-1", "-.3644", "45.28"};
+    for (int i = 0; i < 4; ++i) w.ReturnPlaceBoxes()[i]->SetText(milano[i]);
+    w.Text8[0].SetText(c.day);
+    w.Text8[1].SetText(c.month);
+    w.Text8[2].SetText(c.year);
+    session->ExpectMessage(c.refusal);
+    w.command7.ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_EQ(QueuedBytes(), 0);
+    EXPECT_EQ(w.ActiveControl(), &w.Text8[c.box]);
     window.reset();
     state.files.CloseAll();
   }

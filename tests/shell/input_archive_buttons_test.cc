@@ -7,6 +7,8 @@
 #include "archives/place_lookup.h"
 #include "archives/subject_archive.h"
 #include "input_window_fixture.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace zephon {
@@ -99,7 +101,6 @@ TEST_F(InputArchiveButtonsTest, ASubjectStoredByNameIsFoundAgainOrReportedMissin
   f.Text1.SetText("rossi");
   f.Text3[2].SetText("");
   session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
-  session->ExpectMessage(std::string(kRecalledCoordinatesNote));
   f.Command2.ClickByUser();
   session->CheckAllAnswered();
   EXPECT_EQ(f.Text1.Text(), "Mario Rossi");
@@ -120,45 +121,61 @@ TEST_F(InputArchiveButtonsTest, ASubjectStoredByNameIsFoundAgainOrReportedMissin
   EXPECT_EQ(f.Label14.Caption(), "");
 }
 
-// Fault guarded: a subject stored with a longitude in seconds ("9E11", turned into
-// -.3644) came back from the archive as -.36, 9 degrees east, and its Midheaven moved
-// 12 minutes without a word. M tells, in one message, what the line keeps, then stores
-// it; a subject whose values fit is stored without a message, and so is one whose
-// birthplace the place archive holds with the typed values, which R then brings back.
-TEST_F(InputArchiveButtonsTest, StoringASubjectTellsWhatTheLineCannotHold) {
-  struct Case {
-    const char *zone, *longitude, *latitude;
-    bool placeStored;     // M beside the place first
-    std::string message;  // "" for none
-    std::string stored;   // columns 84-106
-  };
-  const Case cases[] = {
-      {"-1", "9E11", "45.4", false, "per longitudine registra -.36 invece di -.3644.", "  -1.00    -.36   45.40"},
-      {"-1,0051", "-.4956", "41.5412", false,
-       "per fuso orario registra -1.01 invece di -1.0051, per longitudine registra -.50 invece di -.4956, "
-       "per latitudine registra 41.54 invece di 41.5412.",
-       "  -1.01    -.50   41.54"},
-      {"-1", "-.5", "41.55", false, "", "  -1.00    -.50   41.55"},
-      {"-1", "9E11", "45.4", true, "", "  -1.00    -.36   45.40"},
-  };
-  for (const Case& c : cases) {
-    std::filesystem::remove("DATINASCITA");
-    std::filesystem::remove("daticitt.crt");
+// Fault guarded: a subject typed with 9E00 came back with the 9E11 (-.3644) of the place
+// of the same name in the place archive, which rounds alike, without a word: in the
+// chart tried the Ascendant changed sign. Each subject comes back as it was typed,
+// whatever the place archive holds; neither M nor R speaks of rounding.
+TEST_F(InputArchiveButtonsTest, ASubjectComesBackAsItWasTyped) {
+  const struct {
+    const char *typed, *recalled;
+  } cases[] = {{"9E00", "-00.36"}, {"9E11", "-00.3644"}, {"-.3601", "-00.3601"}};
+  for (const auto& c : cases) {
+    for (const char* file : {"DATINASCITA", "DATINASCITA.DEC", "daticitt.crt"}) std::filesystem::remove(file);
     Form4& f = Open(kPersonality, {1, 0, 0});
-    testing::TypeBirthData(f, {"Mario Rossi", "3", "4", "1960", "9", "5", "Torino", c.zone, c.longitude, c.latitude});
-    if (c.placeStored) f.Command5.ClickByUser();
-    if (!c.message.empty())
-      session->ExpectMessage("L'archivio dei soggetti tiene fuso orario, longitudine e latitudine con due soli "
-                             "decimali: " + c.message + " Registrando il luogo nell'archivio delle localit\xE0");
+    testing::TypeBirthData(f, {"Mario Rossi", "20", "7", "1985", "8", "30", "Milano", "-1", "9E11", "45N28"});
+    f.Command5.ClickByUser();  // Milano into the place archive, 9 degrees 11 minutes east
+    f.Text7.SetText(c.typed);
     f.Command4.ClickByUser();
-    session->CheckAllAnswered();
-    EXPECT_EQ(ReadBytes("DATINASCITA").substr(83, 23), c.stored) << c.longitude;
-    if (!c.placeStored) continue;
     f.Text1.SetText("Rossi");
+    f.Text7.SetText("");
     session->ExpectMessage("Soggetto trovato: MARIO ROSSI", MessageAnswer::Yes);
     f.Command2.ClickByUser();
     session->CheckAllAnswered();
-    EXPECT_EQ(f.Text7.Text(), "-00.3644");
+    EXPECT_EQ(f.Text7.Text(), c.recalled) << c.typed;
+    EXPECT_EQ(f.Text6.Text() + " " + f.Text9.Text(), "-01.00 45.28");
+  }
+  EXPECT_EQ(session->ShownRequests().size(), std::size(cases)) << "only the subjects found are shown";
+}
+
+// Fault guarded: the store buttons' check of letters Windows-1252 lacks had no test.
+// Each M names them before anything is written, and No stores nothing and goes back to
+// the box.
+TEST_F(InputArchiveButtonsTest, StoreButtonsAskBeforeWritingLettersTheFilesCannotHold) {
+  struct Case {
+    platform::TextBox Form4::*box;
+    platform::CommandButton Form4::*button;
+    const char *question, *file;
+  };
+  const Case cases[] = {
+      {&Form4::Text1, &Form4::Command4, "Il nome contiene caratteri", "DATINASCITA"},
+      {&Form4::Text4, &Form4::Command4, "Il luogo di nascita contiene caratteri", "DATINASCITA"},
+      {&Form4::Text4, &Form4::Command5, "La localit\xE0 contiene caratteri", "daticitt.crt"},
+      {&Form4::Text5, &Form4::Command6, "La localit\xE0 contiene caratteri", "daticitt.crt"},
+  };
+  const platform::Windows1252Text athens = platform::ConvertToWindows1252("\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1");
+  for (const Case& c : cases) {
+    Form4& f = Open(kSolarReturns, {0, 1, 0});
+    testing::TypeBirthData(f, {"Mario Rossi", "3", "4", "1960", "9", "5", "Roma", "-1", "-.4956", "41.54"});
+    f.Text8[2].SetText("2020");
+    const char* milano[] = {"Milano", "-1", "-.3644", "45.28"};
+    for (int i = 0; i < 4; ++i) f.ReturnPlaceBoxes()[i]->SetText(milano[i]);
+    (f.*c.box).EditedByUser(athens.text, 5, athens);
+    ASSERT_TRUE((f.*c.button).Enabled()) << c.question;
+    session->ExpectMessage(c.question, MessageAnswer::No);
+    (f.*c.button).ClickByUser();
+    session->CheckAllAnswered();
+    EXPECT_FALSE(platform::FileExists(c.file)) << c.question;
+    EXPECT_EQ(f.ActiveControl(), &(f.*c.box));
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "common/ephemeris_day.h"
+#include "common/julian_day.h"
+
 namespace zephon::testing {
 
 void InputWindowTest::SetUp() {
@@ -38,6 +41,11 @@ void TypeBirthData(Form4& w, const TypedSubject& s) {
   w.Text6.SetText(s.zone);
   w.Text7.SetText(s.longitude);
   w.Text9.SetText(s.latitude);
+}
+
+void WriteEmptyEphemeris() {
+  const long days = DayNumberFromDate(31, 12, 2050) - DayNumberFromDate(31, 12, 1899);
+  WriteBytes("effe.dat", std::string(static_cast<std::size_t>(days) * kEphemerisRecordLength, '\0'));
 }
 
 }  // namespace zephon::testing

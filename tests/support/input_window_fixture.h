@@ -40,4 +40,8 @@ struct TypedSubject {
 };
 void TypeBirthData(Form4& window, const TypedSubject& subject);
 
+// A daily ephemeris "effe.dat" of empty days from 1900 to 2050, for the forecasts'
+// periods, which are checked against its years.
+void WriteEmptyEphemeris();
+
 }  // namespace zephon::testing
