@@ -54,6 +54,44 @@ TEST(ReaderSexFaults, FindWhatPresumesTheReadersSexAndLetTheRestPass) {
   }
 }
 
+TEST(FeminineForChiFaults, FindAFeminineWordForChiBeforeQuestaPersonaInTheCoupleSignLibraries) {
+  const RuleCase cases[] = {
+      // A pronoun before a verb: the verb in "-ano", "-ono", "-isce", a word in "-a" after
+      // "le", a listed verb, or "non" and "chi" before the pronoun.
+      {"Chi ha il Sole in Leone ama in grande, ma chiedere scusa le costa.", {"\"le costa\""}},
+      {"Ha bisogno di sincerita': le mezze verita' la feriscono.", {"\"la feriscono\""}},
+      {"Le scenate e i ricatti affettivi la fanno scappare.", {"\"la fanno\""}},
+      {"Una parola brusca la ferisce, e chi le sta accanto lo sa.", {"\"la ferisce\"", "\"le sta\""}},
+      {"Le serve accanto qualcuno capace di insegnarle il riposo.", {"\"le serve\"", "\"insegnarle\""}},
+      {"Se l'altro non la ascolta, si chiude; la novita' la rianima.", {"\"la ascolta\"", "\"la rianima\""}},
+      // A pronoun joined to an infinitive or a gerund.
+      {"Cerca chi non voglia chiuderla in spazi stretti.", {"\"chiuderla\""}},
+      {"Cede a chi sa strapparle una risata o coglierla di sorpresa.", {"\"strapparle\"", "\"coglierla\""}},
+      {"L'altro la calma facendola sentire al sicuro.", {"\"facendola\""}},
+      // "lei", and the feminine after "si sente" and "sentirsi".
+      {"Per lei l'amore e' un rifugio.", {"\"lei\""}},
+      {"Chi ha la Luna in Cancro si sente protetta in casa e ama sentirsi davvero amata.",
+       {"\"si sente protetta\"", "\"sentirsi davvero amata\""}},
+      // Articles, the masculine of "chi", and words that only end like a pronoun.
+      {"Chi ha il Sole in Toro ama la musica, la casa e le emozioni, le cose belle e la mano tesa.", {}},
+      {"Chi ha Venere in Ariete parla con le braccia aperte e porta le perle della nonna.", {}},
+      {"Una novita' lo rianima, e chi gli sta accanto lo sa; impara a cavarsela senza aiuti.", {}},
+      {"Chi ha la Luna in Toro si sente a casa, si sente al sicuro.", {}},
+      // After "questa persona" the feminine agrees with "persona".
+      {"Chi ha la Luna in Scorpione osserva a lungo: questa persona soffre, e le mezze verita' la feriscono.", {}},
+  };
+  for (const RuleCase& rule_case : cases) {
+    const std::vector<WrittenText> texts{{"lunaasci.cop 8 (luna.scorpione)", "luna.scorpione", {rule_case.text}}};
+    EXPECT_EQ(QuotedWords(FeminineForChiFaults(texts)), rule_case.faults) << rule_case.text;
+  }
+  // The other libraries speak of the reader as "lei", or of planets and things.
+  for (const char* place : {"SoASASCI.cop 8 (sole-luna.opposizione)", "SOLUSEG.CHI 5 (sole.leone)"})
+    EXPECT_EQ(
+        FeminineForChiFaults({{place, "sole.leone", {"Chiedere scusa le costa; la Luna dice che cosa la ferisce."}}}),
+        std::vector<std::string>{})
+        << place;
+}
+
 TEST(GivenNameFaults, FindANameAsAWholeWordOnly) {
   EXPECT_EQ(GivenNameFaults(OneText("Se Luca vuole giocare e Sofia no, nasce una lite.")),
             (std::vector<std::string>{"PROVA.CHI 1 (sole.ariete): names a person: \"Luca\"",

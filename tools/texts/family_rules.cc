@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "key_vocabulary.h"
 #include "text_words.h"
@@ -20,6 +21,7 @@ enum class FamilyRule {
   kUsualHouse,
   kDatePointers,
   kSharedPhrases,
+  kFeminineForChi,
 };
 
 // Every rule, in the order its faults are told.
@@ -31,6 +33,7 @@ constexpr FamilyRule kRules[] = {
     FamilyRule::kUsualHouse,
     FamilyRule::kDatePointers,
     FamilyRule::kSharedPhrases,
+    FamilyRule::kFeminineForChi,
 };
 
 // Words of a fault read and kept on purpose, by rule and family folder: the quoted words
@@ -251,6 +254,59 @@ std::string FirstDatePointer(const std::vector<std::string>& words) {
   return {};
 }
 
+// The libraries that describe one partner in the third person, "chi ha ...".
+constexpr std::string_view kThirdPersonLibraries[] = {"soleasci.cop", "lunaasci.cop", "veneasci.cop"};
+// A feminine pronoun joined to an infinitive ("chiuderla", "insegnarle") or a gerund
+// ("facendola"), and the words that only end so.
+constexpr std::string_view kFeminineEnclitics[] = {"arla", "erla", "irla", "orla",   "arle",   "erle",
+                                                   "irle", "orle", "andola", "endola", "andole", "endole"};
+constexpr std::string_view kEndingLikeAnEnclitic[] = {"parla", "perla", "perle", "merla", "ciarle", "gondola"};
+// The singular verbs a pronoun for a person most often stands before, that no article
+// would: "la rende", "le serve" (the maids, "le serve", are no word of these texts).
+constexpr std::string_view kVerbsAfterAPronoun[] = {
+    "fa",      "rende",    "serve",    "piace",  "spegne",  "spinge", "frena",  "chiude", "trattiene", "rianima",
+    "protegge", "protegga", "invita",  "ricordi", "mette",  "tocca",  "lascia", "tiene",  "attrae",    "attira",
+    "riporta", "aiuta",    "rassicura", "chiede", "dice",    "vede",   "sembra", "pare",   "ama",       "conosce",
+    "accoglie"};
+// Feminine nouns after "la" that end as a plural verb, and plurals in "-a" after "le".
+constexpr std::string_view kNounsEndingLikeAPluralVerb[] = {"mano"};
+constexpr std::string_view kPluralsInA[] = {"braccia", "labbra", "uova",  "dita",      "ossa",
+                                            "ginocchia", "lenzuola", "mura", "membra", "urla",
+                                            "grida", "centinaia", "migliaia", "paia"};
+// What stands before a pronoun and never before an article.
+constexpr std::string_view kBeforeAPronounOnly[] = {"non", "chi"};
+// "si sente", "sentirsi": what follows describes the subject.
+constexpr std::string_view kSelfDescribingInfinitives[] = {"sentirsi", "mostrarsi", "scoprirsi", "ritrovarsi"};
+
+bool EndsWithAny(std::string_view word, std::span<const std::string_view> endings) {
+  return std::any_of(endings.begin(), endings.end(),
+                     [&](std::string_view ending) { return word.size() > ending.size() && word.ends_with(ending); });
+}
+
+// "la" or "le" at words[at] is a pronoun before a verb.
+bool IsFemininePronounBeforeAVerb(const std::vector<std::string>& words, std::size_t at) {
+  const std::string_view word = words[at];
+  if ((word != "la" && word != "le") || at + 1 >= words.size()) return false;
+  const std::string_view next = words[at + 1];
+  if (at > 0 && IsOneOf(words[at - 1], kBeforeAPronounOnly)) return true;
+  const bool plural_verb = next.ends_with("ano") || next.ends_with("ono") || next.ends_with("nno");
+  if (plural_verb && !IsOneOf(next, kNounsEndingLikeAPluralVerb)) return true;
+  if (next.ends_with("isce")) return true;
+  if (word == "le" && next.ends_with('a') && !IsOneOf(next, kPluralsInA) && !IsOneOf(next, kNeutralWords)) return true;
+  return IsOneOf(next, kVerbsAfterAPronoun);
+}
+
+// Where the word describing the subject stands after words[at] ("si sente", "sentirsi"),
+// or 0.
+std::size_t SelfDescribedWordAt(const std::vector<std::string>& words, std::size_t at) {
+  std::size_t described = 0;
+  if (words[at] == "si" && at + 1 < words.size() && IsOneOf(words[at + 1], kLeiReflexiveVerbs)) described = at + 2;
+  if (IsOneOf(words[at], kSelfDescribingInfinitives)) described = at + 1;
+  if (described == 0) return 0;
+  while (described < words.size() && IsOneOf(words[described], kAdverbs)) ++described;
+  return described < words.size() ? described : 0;
+}
+
 }  // namespace
 
 std::vector<std::string> ReaderSexFaults(const std::vector<WrittenText>& texts) {
@@ -385,6 +441,30 @@ std::vector<std::string> SharedPhraseFaults(const std::vector<FamilyFile>& files
   return faults;
 }
 
+std::vector<std::string> FeminineForChiFaults(const std::vector<WrittenText>& texts) {
+  std::vector<std::string> faults;
+  for (const WrittenText& text : texts) {
+    const std::string_view library = std::string_view(text.place).substr(0, text.place.find(' '));
+    if (!IsOneOf(library, kThirdPersonLibraries)) continue;
+    const std::vector<std::string> words = Words(text.lines);
+    const auto fault = [&](std::size_t from, std::size_t to) {
+      faults.push_back(Fault(text, "feminine for a partner named as chi", Joined(words, from, to)));
+    };
+    for (std::size_t at = 0; at < words.size(); ++at) {
+      const std::string& word = words[at];
+      // From here on "la", "le" and the feminine agree with "persona".
+      if (word == "questa" && at + 1 < words.size() && words[at + 1] == "persona") break;
+      if (word == "lei") fault(at, at + 1);
+      if (EndsWithAny(word, kFeminineEnclitics) && !IsOneOf(word, kEndingLikeAnEnclitic)) fault(at, at + 1);
+      if (IsFemininePronounBeforeAVerb(words, at)) fault(at, at + 2);
+      const std::size_t described = SelfDescribedWordAt(words, at);
+      if (described != 0 && words[described].ends_with('a') && AgreesWithOneSex(words[described]))
+        fault(at, described + 1);
+    }
+  }
+  return faults;
+}
+
 namespace {
 
 std::vector<std::string> RuleFaults(FamilyRule rule, const std::vector<FamilyFile>& files,
@@ -397,6 +477,7 @@ std::vector<std::string> RuleFaults(FamilyRule rule, const std::vector<FamilyFil
     case FamilyRule::kUsualHouse: return UsualHouseFaults(texts);
     case FamilyRule::kDatePointers: return DatePointerFaults(texts);
     case FamilyRule::kSharedPhrases: return SharedPhraseFaults(files);
+    case FamilyRule::kFeminineForChi: return FeminineForChiFaults(texts);
   }
   return {};
 }

@@ -29,6 +29,25 @@ std::vector<std::string> FamilyRuleFaults(const Family& family, const std::vecto
 // and an adjective or participle after "lei e'", "lei si sente", "sei", "ti senti"... that
 // agrees with one sex ("lei e' sedotta", "sei stanco").
 std::vector<std::string> ReaderSexFaults(const std::vector<WrittenText>& texts);
+// The couple comparison's sign libraries ("soleasci.cop", "lunaasci.cop",
+// "veneasci.cop") describe one partner in the third person, often as "chi ha il Sole in
+// Leone": "chi" takes "lo", "gli" and the masculine of the grammar, so a feminine pronoun
+// makes the paragraph speak of a woman. Before the words "questa persona" (after which
+// "la", "le" and the feminine agree with "persona") a text of those libraries may not
+// hold: "lei"; a feminine pronoun joined to an infinitive or a gerund ("chiuderla",
+// "insegnarle", "facendola"); "la" or "le" before a verb, found where the next word is a
+// verb of the third person plural ("la feriscono", "la fanno") or of the "-isce" kind
+// ("la ferisce"), where "le" stands before a word in "-a" ("le costa", "le basta": a
+// plural noun ends otherwise, "le braccia" aside), where "non" or "chi" stands before
+// it ("non la ascolta"), or where the next word is one of the verbs listed in
+// family_rules.cc ("la rende", "le serve"); an adjective or participle in "-a" after
+// "si sente", "sentirsi" and the like ("si sente protetta"). Articles pass ("la casa",
+// "le emozioni", "la mano"). It cannot tell a pronoun for a thing or for many
+// ("curarla" for the house, "capirle" for the emotions): before "questa persona" such a
+// text names the thing again. Nor does it see a singular verb it does not list ("la
+// incoraggia"), "la" before a word that is also a noun ("la porta", "la guida"), or an
+// adjective that agrees with "chi" elsewhere ("e' gelosa"): read the texts too.
+std::vector<std::string> FeminineForChiFaults(const std::vector<WrittenText>& texts);
 // A given name ("Luca", "Sofia").
 std::vector<std::string> GivenNameFaults(const std::vector<WrittenText>& texts);
 // A run of eight words that stands twice in one text: a sentence said twice.
