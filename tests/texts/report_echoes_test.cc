@@ -62,5 +62,24 @@ TEST_F(ReportEchoesTest, FindTwoTextsOfOneReportThatShareARunOfTheirOwn) {
   }
 }
 
+TEST(ReportEchoes, OwnWordPairsSkipGrammarAndSlotNamesBetweenThem) {
+  const std::vector<std::string> words = {"idealizzare", "chi", "ama", "e", "il", "sole", "nella", "sua", "casa", "brilla"};
+  EXPECT_EQ(OwnWordPairs(words, 0, words.size()), (std::vector<std::string>{"idealizzare ama"}));
+}
+
+TEST_F(ReportEchoesTest, FindARarePairThatTwoTextsOfOneReportShare) {
+  // "piano di rientro" stands in these two texts alone; "la sua" is grammar.
+  const std::string closing = "Per i debiti di casa serve un piano di rientro scritto e rispettato.";
+  const std::string sign_off = "Con un piano di rientro anche la sua estate sara' leggera, arrivederci.";
+  zephon::testing::WriteBytes("FINALE.cop", closing + "\r\nFINE 1 chiusura\r\n" + sign_off + "\r\nFINE 2 congedo\r\n");
+  const LibraryTexts libraries{"."};
+  EXPECT_EQ(libraries.TextsHolding("piano rientro"), 2);
+  std::vector<std::string> echoed;
+  for (const Echo& echo : FindEchoes(libraries, {closing, "", sign_off}, EchoMeasure::kRarePairs).echoes)
+    echoed.push_back(echo.words);
+  EXPECT_EQ(echoed, (std::vector<std::string>{"piano rientro"}));
+  EXPECT_TRUE(FindEchoes(libraries, {closing, "", sign_off}).echoes.empty());
+}
+
 }  // namespace
 }  // namespace zephon::texts

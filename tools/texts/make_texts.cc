@@ -2,9 +2,10 @@
 //   zephon_make_texts TEXTS_FOLDER OUT_FOLDER  every library whose source exists
 //   zephon_make_texts --list [-v] LIBRARY      the library's slots (-v: with meanings)
 //   zephon_make_texts --list                   every library: family, name, asked, never asked
-//   zephon_make_texts --echoes [-v] LIBRARY_FOLDER REPORT_FILE...
+//   zephon_make_texts --echoes [-v] [-p] LIBRARY_FOLDER REPORT_FILE...
 //                                              the echoes in reports composed from the
-//                                              libraries of LIBRARY_FOLDER (-v: each one)
+//                                              libraries of LIBRARY_FOLDER (-v: each one;
+//                                              -p: rare pairs, not shared runs)
 // Exits 0 when done, 1 when a source is refused (nothing is written then), 2 on a
 // wrong call.
 #include <algorithm>
@@ -32,7 +33,7 @@ int Usage() {
   std::fputs(
       "usage: zephon_make_texts TEXTS_FOLDER OUT_FOLDER\n"
       "       zephon_make_texts --list [-v] [LIBRARY]\n"
-      "       zephon_make_texts --echoes [-v] LIBRARY_FOLDER REPORT_FILE...\n",
+      "       zephon_make_texts --echoes [-v] [-p] LIBRARY_FOLDER REPORT_FILE...\n",
       stderr);
   return kWrongCall;
 }
@@ -91,8 +92,19 @@ void PrintEchoRate(const std::string& name, const FamilyEchoes& counted) {
 // Each family's printed paragraphs and echoes (an echo counts in the family of its
 // first text), then every pair of texts that echoed, the most frequent first.
 int Echoes(const std::vector<std::string_view>& arguments) {
-  const bool each = !arguments.empty() && arguments.front() == "-v";
-  const std::vector<std::string_view> files(arguments.begin() + (each ? 1 : 0), arguments.end());
+  bool each = false;
+  EchoMeasure measure = EchoMeasure::kSharedRuns;
+  auto first_file = arguments.begin();
+  for (; first_file != arguments.end() && first_file->starts_with('-'); ++first_file) {
+    if (*first_file == "-v") {
+      each = true;
+    } else if (*first_file == "-p") {
+      measure = EchoMeasure::kRarePairs;
+    } else {
+      return Usage();
+    }
+  }
+  const std::vector<std::string_view> files(first_file, arguments.end());
   if (files.size() < 2) return Usage();
   const LibraryTexts libraries{std::filesystem::path(files.front())};
   std::map<std::string, FamilyEchoes> by_family;
@@ -106,7 +118,7 @@ int Echoes(const std::vector<std::string_view>& arguments) {
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     for (const std::vector<std::string>& report : SplitReports(bytes)) {
-      const ReportEchoes found = FindEchoes(libraries, report);
+      const ReportEchoes found = FindEchoes(libraries, report, measure);
       ++reports;
       for (int text : found.printed) ++by_family[libraries.texts()[text].family->folder].paragraphs;
       for (const Echo& echo : found.echoes) {

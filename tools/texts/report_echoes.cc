@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -86,7 +87,35 @@ std::vector<PrintedText> FindPrintedTexts(const LibraryTexts& libraries, const s
   return printed;
 }
 
+// What a printed text says that another may say again, under the measure.
+std::vector<std::string> EchoKeys(const LibraryTexts& libraries, const std::vector<std::string>& words,
+                                  const PrintedText& text, EchoMeasure measure) {
+  std::vector<std::string> keys;
+  if (measure == EchoMeasure::kRarePairs) {
+    for (std::string& pair : OwnWordPairs(words, text.begin, text.end))
+      if (libraries.TextsHolding(pair) <= kRarePairTexts) keys.push_back(std::move(pair));
+    return keys;
+  }
+  for (std::size_t at = text.begin; at + kEchoWords <= text.end; ++at) {
+    const auto run = words.begin() + static_cast<std::ptrdiff_t>(at);
+    if (kEchoWords - std::count_if(run, run + kEchoWords, NamesASlotOrIsGrammar) < kEchoOwnWords) continue;
+    keys.push_back(Joined(words, at, at + kEchoWords));
+  }
+  return keys;
+}
+
 }  // namespace
+
+std::vector<std::string> OwnWordPairs(const std::vector<std::string>& words, std::size_t begin, std::size_t end) {
+  std::vector<std::string> pairs;
+  std::optional<std::size_t> last_own;
+  for (std::size_t at = begin; at < end; ++at) {
+    if (NamesASlotOrIsGrammar(words[at])) continue;
+    if (last_own && at - *last_own <= kPairSpan) pairs.push_back(words[*last_own] + " " + words[at]);
+    last_own = at;
+  }
+  return pairs;
+}
 
 LibraryTexts::LibraryTexts(const std::filesystem::path& folder) {
   const std::map<std::string, std::filesystem::path> files = FilesByLoweredName(folder);
@@ -103,6 +132,8 @@ LibraryTexts::LibraryTexts(const std::filesystem::path& folder) {
         std::vector<std::string> words = Words({heading_end, lines.end()});
         if (!slot.asked || words.size() < kAnchorWords) continue;
         by_anchor_[Joined(words, 0, kAnchorWords)].push_back(static_cast<int>(texts_.size()));
+        const std::vector<std::string> pairs = OwnWordPairs(words, 0, words.size());
+        for (const std::string& pair : std::set<std::string>(pairs.begin(), pairs.end())) ++texts_holding_pair_[pair];
         texts_.push_back({&family, library.file_name + " " + std::to_string(n) + " (" + slot.key + ")", std::move(words)});
       }
     }
@@ -112,6 +143,11 @@ LibraryTexts::LibraryTexts(const std::filesystem::path& folder) {
 const std::vector<int>* LibraryTexts::StartingWith(const std::string& anchor) const {
   const auto found = by_anchor_.find(anchor);
   return found == by_anchor_.end() ? nullptr : &found->second;
+}
+
+int LibraryTexts::TextsHolding(const std::string& pair) const {
+  const auto found = texts_holding_pair_.find(pair);
+  return found == texts_holding_pair_.end() ? 0 : found->second;
 }
 
 std::vector<std::vector<std::string>> SplitReports(std::string_view bytes) {
@@ -130,19 +166,15 @@ std::vector<std::vector<std::string>> SplitReports(std::string_view bytes) {
   return reports;
 }
 
-ReportEchoes FindEchoes(const LibraryTexts& libraries, const std::vector<std::string>& report_lines) {
+ReportEchoes FindEchoes(const LibraryTexts& libraries, const std::vector<std::string>& report_lines,
+                        EchoMeasure measure) {
   const std::vector<std::string> words = Words(report_lines);
   const std::vector<PrintedText> printed = FindPrintedTexts(libraries, words);
-  // Every run of the report's texts that says something of its own, with the texts
-  // that print it.
+  // Every run or pair of the report's texts that says something of its own, with the
+  // texts that print it.
   std::map<std::string, std::set<int>> texts_of_run;
-  for (const PrintedText& text : printed) {
-    for (std::size_t at = text.begin; at + kEchoWords <= text.end; ++at) {
-      const auto run = words.begin() + static_cast<std::ptrdiff_t>(at);
-      if (kEchoWords - std::count_if(run, run + kEchoWords, NamesASlotOrIsGrammar) < kEchoOwnWords) continue;
-      texts_of_run[Joined(words, at, at + kEchoWords)].insert(text.text);
-    }
-  }
+  for (const PrintedText& text : printed)
+    for (const std::string& key : EchoKeys(libraries, words, text, measure)) texts_of_run[key].insert(text.text);
   ReportEchoes found;
   for (const PrintedText& text : printed) found.printed.push_back(text.text);
   std::map<std::pair<int, int>, std::string> runs_of_pair;
