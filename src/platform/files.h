@@ -64,6 +64,23 @@ std::string FolderText(const std::filesystem::path& folder);
 // A file name (or other text) in double quotes, as the messages name it.
 std::string Quoted(std::string_view name);
 
+// File names and paths between the program's text (Windows-1252) and the file system
+// (UTF-8). Every name that crosses, a bare name of the program folder or a full path
+// the operator typed or picked anywhere, and every name read from a folder, crosses
+// through these two.
+std::string NameOnDisk(std::string_view name);
+struct NameInProgram {
+  std::string text;  // Windows-1252: "?" (or a plain sign) where it has no form
+  // Whether `text` names the same file again: false for a name with a letter that
+  // Windows-1252 lacks (Greek, Cyrillic), a typographic sign or bytes that are no UTF-8.
+  bool whole = true;
+  std::string unwritable;  // those characters, UTF-8, one blank between (no bytes)
+};
+NameInProgram NameInProgramText(std::string_view name_on_disk);
+// The name of the current folder's file `name` as it stands there, whatever its case
+// ("Rossi.txt" for "ROSSI.TXT"); `name` itself when there is none.
+std::string ExistingFileName(std::string_view name);
+
 class FileChannels {
  public:
   FileChannels();
