@@ -15,6 +15,7 @@
 #include "research/raw_import.h"
 #include "research/research_subject.h"
 #include "database_fixture.h"
+#include "dbf_builder.h"
 #include "golden_file.h"
 #include "temp_folder.h"
 
@@ -212,6 +213,46 @@ TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
   ASSERT_EQ(rows.size(), 2u) << "a missing century file leaves the series positions, and a row";
   EXPECT_EQ(rows[1][0], "05/03/1750");
   EXPECT_EQ(rows[1][1].substr(46), std::string(6, ' ')) << "no latitudes outside the 1800s file";
+}
+
+// Fault guarded: both imports copy the collection's dates as they stand, and the run
+// stored 31/02/1950 (as 3 March) and the years 0800, 2075 and 2150 (charts the engine
+// computes wrong: in 2150 the Moon 12 degrees off) and said "6 su 6". Each subject is
+// checked as the input window checks a birth date, and told among those not stored.
+TEST_F(ResearchRunTest, BirthDatesTheInputWindowRefusesAreToldAndNotStored) {
+  const char* dates[] = {"05/03/1950", "31/02/1950", "01/01/0800", "01/07/2075", "15/06/2150", "31/12/2049"};
+  std::vector<std::string> dbf_records;
+  std::string raw_lines;
+  for (const char* date : dates) {
+    const std::string d(date);
+    dbf_records.push_back(testing::ResearchRecord("Nato il " + d, d, "12:00:00", "MET", "Roma", "41.54", "-12.29"));
+    raw_lines += "00001M     " + d.substr(0, 2) + d.substr(3, 2) + d.substr(6, 4) + "120000  48N5002E20\r\n";
+  }
+  testing::WriteBytes("nati.dbf", testing::ResearchFile(dbf_records).Bytes());
+  testing::WriteBytes("famiglie.raw", raw_lines);
+  const std::string refused =
+      ". Non posso calcolare per questa data: l'anno di nascita deve essere compreso tra il 1000 e il 2049.";
+  for (const bool dbf : {true, false}) {
+    ASSERT_EQ(dbf ? ImportDbfBirthFile(state, "nati.dbf") : ImportRawBirthFile(state, "famiglie.raw"), std::nullopt);
+    ASSERT_EQ(state.counts.totalCharts, 6);
+    ResearchRun run(state);
+    ASSERT_EQ(run.Start(), std::nullopt);
+    while (run.Step()) {
+    }
+    const auto line = [dbf](int record, const std::string& date) {
+      return "\ntema n. " + std::to_string(record) + " (" + (dbf ? "Nato il " + date : "UOMO") +
+             "): data di nascita " + date;
+    };
+    EXPECT_EQ(run.Report(), "Soggetti non registrati nel database: 4 su 6." + line(2, "31/02/1950") +
+                                ". Non posso calcolare per questa data: il mese non ha questo giorno." +
+                                line(3, "01/01/0800") + refused + line(4, "01/07/2075") + refused +
+                                line(5, "15/06/2150") + refused)
+        << (dbf ? "dBASE" : "a colonne fisse");
+    EXPECT_EQ(run.Summary().substr(0, 26), "Soggetti registrati: 2 su ");
+  }
+  std::string stored;
+  for (const auto& row : Rows("NATO_IL")) stored += row[0] + " ";
+  EXPECT_EQ(stored, "05/03/1950 31/12/2049 05/03/1950 31/12/2049 ");
 }
 
 // An element file whose numbers would give positions that are no numbers (the Earth's
