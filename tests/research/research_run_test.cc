@@ -2,15 +2,21 @@
 // database in a temporary folder, the rows read back with SQL.
 #include "research/research_run.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "common/chart_record.h"
+#include "common/confirm_exit.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "research/dbf_import.h"
 #include "research/raw_import.h"
 #include "research/research_subject.h"
@@ -292,21 +298,88 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
                    "e altre 108.");
   fs::remove("ricerca.ini");
 
-  // SQLite's own words reached the operator ("SQL logic error"): every failure of the
-  // database is told in Italian, naming the file and what failed.
-  testing::MakeResearchDatabase("ASTRO.db");
+  // A database that fails midway stops the run, told in Italian, naming the file and
+  // what failed; the rows stored before it are not kept.
+  testing::MakeDatabase("ASTRO.db", CreateResearchTableStatement() + ";" +
+                                        "CREATE TRIGGER ANNULLA BEFORE INSERT ON ASTRO WHEN NEW.SOGGETTO = 'Bob' "
+                                        "BEGIN SELECT RAISE(ROLLBACK, 'no'); END");
+  Subject bob;
+  bob.name = "Bob";
+  WriteJob({Subject{}, bob, Subject{}});
+  ResearchRun run(state);
+  ASSERT_EQ(run.Start(), std::nullopt);
+  ASSERT_TRUE(run.Step());
+  EXPECT_TRUE(run.Step());
+  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the database failed";
+  EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
+                          "nella tabella \"ASTRO\"): un vincolo della tabella rifiuta i valori.\n"
+                          "La ricerca si \xe8 fermata al tema n. 2 di 3.\n"
+                          "Per questo nessuno dei suoi temi \xe8 stato registrato: la tabella \xe8 com'era prima.");
+  EXPECT_TRUE(Rows("SOGGETTO").empty()) << "the row stored before is not kept";
+  EXPECT_EQ(run.Summary().substr(0, 26), "Soggetti registrati: 0 su ");
+}
+
+// Fault guarded: ending the program at 20 % of a run of 600,000 subjects kept 130,001
+// rows without a word, and running the file again stored them twice. The exit question
+// says what ending would lose; ended there, the run leaves the table as it was.
+TEST_F(ResearchRunTest, ARunEndedFromTheExitQuestionStoresNothing) {
+  platform::HeadlessSession session;
+  WriteJob({Subject{}});
+  ASSERT_EQ(Run(), "");  // an earlier run's row
   WriteJob({Subject{}, Subject{}, Subject{}});
   ResearchRun run(state);
   ASSERT_EQ(run.Start(), std::nullopt);
   ASSERT_TRUE(run.Step());
-  testing::ExecuteSql("ASTRO.db", "CREATE TRIGGER COPIA AFTER INSERT ON ASTRO BEGIN INSERT INTO MANCA VALUES (1); END");
-  EXPECT_TRUE(run.Step());
-  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the database failed";
-  EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
-                          "nella tabella \"ASTRO\"): la tabella \"ASTRO\" o un trigger su di essa non accetta "
-                          "l'istruzione SQL della ricerca.\n"
-                          "La ricerca si \xe8 fermata al tema n. 2 di 3.");
-  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+  session->ExpectMessage("Sei sicuro di volere uscire\n\nLa ricerca \xe8 al tema n. 2 di 3 e non \xe8 finita: uscendo "
+                         "ora nessuno dei suoi temi sar\xe0 registrato, e la tabella ASTRO del file \"ASTRO.db\" nella "
+                         "cartella \"" + fs::current_path().string() + "\" rester\xe0 com'era.",
+                         platform::MessageAnswer::Cancel);
+  ConfirmExit();
+  ASSERT_TRUE(run.Step()) << "Cancel: the run goes on";
+  session->ExpectMessage("La ricerca \xe8 al tema n. 3 di 3 e non \xe8 finita");
+  EXPECT_THROW(ConfirmExit(), platform::ProgramEnded);
+  session->CheckAllAnswered();
+  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the earlier run's row alone";
+  EXPECT_NE(testing::ReadBytes("tmp").find("Mario Rossi"), std::string::npos) << "the listing of the subjects run";
+  EXPECT_FALSE(fs::exists(kUnfinishedRunFileName)) << "told at the question, not again at the next start";
+  session->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Cancel);
+  ConfirmExit();
+  EXPECT_EQ(session->ShownMessages().back(), "USCITA: Sei sicuro di volere uscire") << "no run on, nothing to lose";
+}
+
+// A run the program did not see to its end (killed midway) stores nothing, and the next
+// start says so, once.
+TEST_F(ResearchRunTest, ARunKilledMidwayStoresNothingAndTheNextStartTellsIt) {
+  WriteJob(std::vector<Subject>(5));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ResearchRun run(state);
+    if (!run.Start()) {
+      run.Step();
+      run.Step();
+    }
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(kUnfinishedRunFileName));
+
+  platform::HeadlessSession session;
+  session->ExpectMessage("L'ultima ricerca, di 5 temi, iniziata il ");
+  TellUnfinishedResearchRun();
+  session->CheckAllAnswered();
+  EXPECT_NE(session->ShownMessages().back().find(
+                " non \xe8 arrivata alla fine: il programma si \xe8 chiuso prima. Per questo nessuno dei suoi temi "
+                "\xe8 stato registrato: la tabella ASTRO del file \"ASTRO.db\" nella cartella \"" +
+                fs::current_path().string() + "\" \xe8 com'era prima.\nPer registrarli, ripetere la ricerca."),
+            std::string::npos)
+      << session->ShownMessages().back();
+  TellUnfinishedResearchRun();  // a box now would fail the test
+  WriteJob({Subject{}});
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the killed run's rows are not in the table";
 }
 
 // The example files of docs/examples import cleanly, and every subject gets its row.
