@@ -39,7 +39,7 @@ void ProtectedFileNames::Add(std::string_view name) { upper_names_.insert(UpperC
 void ProtectedFileNames::AddFilesOf(const std::filesystem::path& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    Add(entry.path().filename().string());
+    Add(platform::NameInProgramText(entry.path().filename().string()).text);
   }
 }
 

@@ -97,7 +97,7 @@ std::string FolderText(const std::filesystem::path& folder) {
   std::error_code error;
   fs::path full = fs::absolute(folder, error).lexically_normal();
   if (full.has_parent_path() && !full.has_filename()) full = full.parent_path();
-  return Windows1252FromUtf8(full.string());
+  return NameInProgramText(full.string()).text;
 }
 
 bool FileExists(std::string_view name) {
@@ -122,8 +122,8 @@ std::optional<std::string> ReadWholeFile(std::string_view name) {
   return ReadToEndAndClose(fd);
 }
 
-std::optional<std::string> ReadWholeChosenFile(const std::string& path) {
-  const int fd = OpenPathForReading(path);
+std::optional<std::string> ReadWholeChosenFile(std::string_view path) {
+  const int fd = OpenPathForReading(NameOnDisk(path));
   if (fd < 0) return std::nullopt;
   return ReadToEndAndClose(fd);
 }

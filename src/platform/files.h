@@ -50,16 +50,16 @@ bool FileExists(std::string_view name);
 void DeleteFile(std::string_view name);
 // The whole file in one read; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view name);
-// The same for a file the operator chose anywhere (a full path, taken as written);
-// nothing as well for a folder or a file that fails midway.
-std::optional<std::string> ReadWholeChosenFile(const std::string& path);
+// The same for a file the operator chose anywhere (a full path in the program's text,
+// taken as written); nothing as well for a folder or a file that fails midway.
+std::optional<std::string> ReadWholeChosenFile(std::string_view path);
 // Record `number` (from 1) of a file of `record_length`-byte records, read without a
 // channel; nothing when the file is missing or the record lies outside it.
 std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number);
 // Length in bytes, or 0 for a missing file.
 std::int64_t FileLength(std::string_view name);
-// The full path of `folder` (relative to the current folder, in UTF-8) as program text,
-// for telling the operator where files went.
+// The full path of `folder` (relative to the current folder, the file system's name) as
+// program text, for telling the operator where files went.
 std::string FolderText(const std::filesystem::path& folder);
 // A file name (or other text) in double quotes, as the messages name it.
 std::string Quoted(std::string_view name);

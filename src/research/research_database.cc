@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/files.h"
 
 namespace zephon {
 namespace {
@@ -17,7 +18,7 @@ constexpr int kBusyTimeout_ms = 5000;
 constexpr std::size_t kMissingColumnsNamed = 10;
 
 // The file's name as the messages show it (the program's text is Windows-1252).
-std::string Shown(const std::string& path) { return "\"" + platform::Windows1252FromUtf8(path) + "\""; }
+std::string Shown(const std::string& path) { return "\"" + platform::NameInProgramText(path).text + "\""; }
 
 std::string DatabaseNamed(const std::string& path) { return "database della ricerca " + Shown(path); }
 
