@@ -82,8 +82,8 @@ void FilePicker::File1_KeyPress(int& key) {
 
 void FilePicker::Command2_Click() {
   if (File1.ListIndex() < 0) File1_Click();
-  if (File1.ListIndex() >= 0 && !File1.NamedWhole(File1.ListIndex())) {
-    platform::TellNameNotWritable("Il file \"" + File1.FileName() + "\"", File1.UnwritableCharacters(File1.ListIndex()));
+  if (const int chosen = File1.ListIndex(); chosen >= 0 && !File1.NamedWhole(chosen)) {
+    platform::TellNameNotWritable("Il file \"" + File1.FileName() + "\"", File1.UnwritableCharacters(chosen));
     return;
   }
   const std::string path = Label1.Caption();

@@ -65,8 +65,10 @@ bool IsDate(double day, double month, double year) {
 std::optional<std::string> EntryFault(const Entry& e, std::size_t count, double previous_year) {
   if (e.texts.size() != count)
     return "ha " + std::to_string(e.texts.size()) + " valori invece di " + std::to_string(count);
-  for (const std::string& text : e.texts)
-    if (!IsNumberText(text)) return text.empty() ? std::string("un valore manca") : "\"" + text + "\" non \xE8 un numero";
+  for (const std::string& text : e.texts) {
+    if (text.empty()) return "un valore manca";
+    if (!IsNumberText(text)) return "\"" + text + "\" non \xE8 un numero";
+  }
   const auto& t = e.texts;
   const auto& v = e.values;
   if (!IsWholeBetween(v[0], 1, 9999)) return "l'anno " + t[0] + " non \xE8 valido";

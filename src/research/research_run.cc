@@ -18,8 +18,6 @@ namespace zephon {
 
 namespace {
 
-constexpr std::string_view kNothingStored = "nessuno dei suoi temi \xe8 stato registrato";
-
 std::string Now() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -51,7 +49,8 @@ void TellUnfinishedResearchRun() {
   }
   std::string told = "L'ultima ricerca";
   if (lines.size() >= 3) told += ", di " + lines[0] + " temi, iniziata " + lines[1] + ",";
-  told += " non \xe8 arrivata alla fine: il programma si \xe8 chiuso prima. Per questo " + std::string(kNothingStored);
+  told += " non \xe8 arrivata alla fine: il programma si \xe8 chiuso prima. Per questo nessuno dei suoi temi "
+          "\xe8 stato registrato";
   if (lines.size() >= 3) told += ": la tabella " + lines[2] + " \xe8 com'era prima";
   told += ".\nPer registrarli, ripetere la ricerca.";
   platform::MsgBox(told, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
@@ -149,7 +148,9 @@ std::string ResearchRun::Summary() const {
 
 std::optional<std::string> ResearchRun::Report() const {
   std::string report;
-  if (stop_) report = *stop_ + "\nPer questo " + std::string(kNothingStored) + ": la tabella \xe8 com'era prima.";
+  if (stop_)
+    report = *stop_ + "\nPer questo nessun tema di questa ricerca \xe8 stato registrato: la tabella \xe8 com'era "
+                      "prima.";
   if (listing_problem_) report += (report.empty() ? "" : "\n\n") + *listing_problem_;
   if (failure_count_ > 0) {
     if (!report.empty()) report += "\n\n";

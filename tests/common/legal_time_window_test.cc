@@ -40,9 +40,11 @@ TEST_F(LegalTimeTableTest, ADamagedEntryIsRefusedNamingItsLineAndWhy) {
        "3.00))"},
       {"1944,3,4,3.00,1,5,2.59\r\n\r\n1944,1,7", false,
        "Il file LEGALI.ITA \xE8 danneggiato alla riga 3 (ha 3 valori invece di 7)"},
-      {"1978,2,4,3.00,1,10,2.59\r\n", true, "Il file LEGALI.FRA \xE8 danneggiato alla riga 1 (ha 7 valori invece di 8)"},
+      {"1978,2,4,3.00,1,10,2.59\r\n", true,
+       "Il file LEGALI.FRA \xE8 danneggiato alla riga 1 (ha 7 valori invece di 8)"},
       {"1978,2,4,3.00,,10,2.59\r\n", false, "Il file LEGALI.ITA \xE8 danneggiato alla riga 1 (un valore manca)"},
-      {"1978,2,4,3,00,1,10,2.59\r\n", false, "Il file LEGALI.ITA \xE8 danneggiato alla riga 1 (ha 8 valori invece di 7)"},
+      {"1978,2,4,3,00,1,10,2.59\r\n", false,
+       "Il file LEGALI.ITA \xE8 danneggiato alla riga 1 (ha 8 valori invece di 7)"},
       {"1944,3,13,3.00,1,5,2.59\r\n", false,
        "Il file LEGALI.ITA \xE8 danneggiato alla riga 1 (l'inizio 3/13/1944 non \xE8 una data)"},
       {"1979,1,2,3.00,29,2,2.59\r\n", false,
@@ -50,7 +52,8 @@ TEST_F(LegalTimeTableTest, ADamagedEntryIsRefusedNamingItsLineAndWhy) {
       {"0,3,4,3.00,1,5,2.59\r\n", false, "Il file LEGALI.ITA \xE8 danneggiato alla riga 1 (l'anno 0 non \xE8 valido)"},
       {"1944,3,4,3.75,1,5,2.59\r\n", false,
        "Il file LEGALI.ITA \xE8 danneggiato alla riga 1 (3.75 non \xE8 un'ora dell'orologio)"},
-      {"1944,3,4,3.00,1,5,2.59,-15\r\n", true, "Il file LEGALI.FRA \xE8 danneggiato alla riga 1 (il fuso -15 supera le 14 ore)"},
+      {"1944,3,4,3.00,1,5,2.59,-15\r\n", true,
+       "Il file LEGALI.FRA \xE8 danneggiato alla riga 1 (il fuso -15 supera le 14 ore)"},
       {"1945,3,4,3.00,1,5,2.59\r\n1940,3,4,3.00,1,5,2.59\r\n", false,
        "Il file LEGALI.ITA \xE8 danneggiato alla riga 2 (l'anno 1940 viene dopo il 1945)"},
       {"\r\n \r\n", false, "Il file LEGALI.ITA \xE8 vuoto"},
@@ -62,14 +65,16 @@ TEST_F(LegalTimeTableTest, ADamagedEntryIsRefusedNamingItsLineAndWhy) {
     EXPECT_FALSE(files_.IsOpen(kChannel));
   }
   std::filesystem::remove("LEGALI.ITA");
-  EXPECT_EQ(std::get<std::string>(ReadLegalTimeTable(files_, kChannel, "LEGALI.ITA", false)), "Il file LEGALI.ITA manca");
+  EXPECT_EQ(std::get<std::string>(ReadLegalTimeTable(files_, kChannel, "LEGALI.ITA", false)),
+            "Il file LEGALI.ITA manca");
 }
 
 // Fault guarded: a table cut after 1945 was read to its end as a whole table, and a birth
 // of 1978 was taken as one without legal time. The table speaks for the years up to its
 // last entry's, the years before its first included.
 TEST_F(LegalTimeTableTest, ATableSpeaksForTheYearsUpToItsLastEntry) {
-  const auto read = Read("1944,1,1,0.00,31,12,23.59,-2.00\n\n1945,2,4,3.00,16,9,2.59,-2.00\n1945,16,9,2.00,16,9,23.59,-1\n", true);
+  const auto read =
+      Read("1944,1,1,0.00,31,12,23.59,-2.00\n\n1945,2,4,3.00,16,9,2.59,-2.00\n1945,16,9,2.00,16,9,23.59,-1\n", true);
   ASSERT_TRUE(std::holds_alternative<LegalTimeTable>(read)) << std::get<std::string>(read);
   const LegalTimeTable& table = std::get<LegalTimeTable>(read);
   EXPECT_EQ(table.windows.size(), 3u);

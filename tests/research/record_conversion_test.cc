@@ -164,6 +164,11 @@ TEST(DbfConversionTest, TextFieldsAreCutNotTrimmed) {
 // No window of French legal time: every date gets the standard zone of its period.
 const LegalTimeTable kStandardZonesOnly{"LEGALI.FRA", {}, 2049, 1};
 
+// The job record of a subject line.
+std::string SubjectRecord(std::string_view line, const LegalTimeTable& legal_time = kStandardZonesOnly) {
+  return ConvertRawBirthLine(line, legal_time).record.value_or("(nessun record)");
+}
+
 // A fixed-column line: category at 6, date and time from 12, coordinates from 28.
 std::string RawLine(char category, const std::string& date_time, const std::string& latitude,
                     const std::string& longitude) {
@@ -171,7 +176,7 @@ std::string RawLine(char category, const std::string& date_time, const std::stri
 }
 
 TEST(RawImportTest, SubjectLines) {
-  const std::string son = *ConvertRawBirthLine(RawLine('S', "05031950143005", "48N50", "02E20"), kStandardZonesOnly).record;
+  const std::string son = SubjectRecord(RawLine('S', "05031950143005", "48N50", "02E20"));
   EXPECT_EQ(son.size(), 175u);
   EXPECT_EQ(Field(son, column::kName), "FIGLIO" + std::string(26, ' '));
   EXPECT_EQ(son.substr(35, 51), PadOrCut("Parigi", 30) + " 05 03 1950 14 30 05 ");
@@ -180,12 +185,12 @@ TEST(RawImportTest, SubjectLines) {
   EXPECT_EQ(Field(son, column::kLatitude), " 48.5   ");
   EXPECT_EQ(son.substr(110), std::string(65, ' '));
 
-  const std::string daughter = *ConvertRawBirthLine(RawLine('D', "05031950143005", "33S52", "04W29"), kStandardZonesOnly).record;
+  const std::string daughter = SubjectRecord(RawLine('D', "05031950143005", "33S52", "04W29"));
   EXPECT_EQ(Field(daughter, column::kLatitude), "-33.52  ");
   EXPECT_EQ(Field(daughter, column::kLongitude), " .18    ");
   EXPECT_EQ(Field(daughter, column::kName), PadOrCut("FIGLIA", 32));
   for (char not_a_subject : {'m', 'X', ' '})
-    EXPECT_FALSE(ConvertRawBirthLine(RawLine(not_a_subject, "05031950143005", "48N50", "02E20"), kStandardZonesOnly).record);
+    EXPECT_EQ(SubjectRecord(RawLine(not_a_subject, "05031950143005", "48N50", "02E20")), "(nessun record)");
 }
 
 TEST(RawImportTest, TheStandardZoneAtItsBoundaries) {
@@ -195,13 +200,13 @@ TEST(RawImportTest, TheStandardZoneAtItsBoundaries) {
   } rows[] = {{"15031891", "-.09    "}, {"16031891", "-.090000"}, {"11031911", "-.090000"},
               {"12031911", " 0      "}, {"16091945", " 0      "}, {"17091945", "-1      "}};
   for (const auto& row : rows) {
-    const std::string record = *ConvertRawBirthLine(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"), kStandardZonesOnly).record;
+    const std::string record = SubjectRecord(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"));
     EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date;
   }
 }
 
 TEST(RawImportTest, AShortLineIsWrittenWithBlanksAndZeros) {
-  const std::string record = *ConvertRawBirthLine("12345F     0512", kStandardZonesOnly).record;
+  const std::string record = SubjectRecord("12345F     0512");
   EXPECT_EQ(record.size(), 175u);
   EXPECT_EQ(Field(record, column::kName), PadOrCut("DONNA", 32));
   EXPECT_EQ(record.substr(66, 20), "05 12    " + std::string(11, ' '));
@@ -224,7 +229,7 @@ TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
     std::istringstream lines(text);
     ASSERT_EQ(ImportRawBirthFile(state, lines, "/dati/famiglie.raw", kStandardZonesOnly), std::nullopt);
     EXPECT_EQ(state.counts.totalCharts, 2);
-    EXPECT_EQ(testing::ReadBytes("fileci"), *ConvertRawBirthLine(man, kStandardZonesOnly).record + *ConvertRawBirthLine(woman, kStandardZonesOnly).record);
+    EXPECT_EQ(testing::ReadBytes("fileci"), SubjectRecord(man) + SubjectRecord(woman));
   }
   // A file without one subject line is no file of this form: refused, saying why.
   std::istringstream no_subject("intestazione\r\nm minuscola\r\n");
@@ -258,7 +263,7 @@ TEST_F(RawFileTest, TheShippedTableGivesFranceItsLegalTime) {
   };
   for (const auto& row : rows) {
     const std::string record =
-        *ConvertRawBirthLine(RawLine('M', row.date_time, "48N50", "02E20"), std::get<LegalTimeTable>(legal_time)).record;
+        SubjectRecord(RawLine('M', row.date_time, "48N50", "02E20"), std::get<LegalTimeTable>(legal_time));
     EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date_time;
   }
 }

@@ -314,7 +314,8 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
   EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
                           "nella tabella \"ASTRO\"): un vincolo della tabella rifiuta i valori.\n"
                           "La ricerca si \xe8 fermata al tema n. 2 di 3.\n"
-                          "Per questo nessuno dei suoi temi \xe8 stato registrato: la tabella \xe8 com'era prima.");
+                          "Per questo nessun tema di questa ricerca \xe8 stato registrato: la tabella \xe8 com'era "
+                          "prima.");
   EXPECT_TRUE(Rows("SOGGETTO").empty()) << "the row stored before is not kept";
   EXPECT_EQ(run.Summary().substr(0, 26), "Soggetti registrati: 0 su ");
 }
