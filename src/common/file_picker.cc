@@ -48,11 +48,12 @@ void FilePicker::Form_Load() {
   Command1.SetCaption("&ESCI");
   Command1.Move(3840, 2640, 3015, 975);
   File1.SetPattern(choice_.pattern);
-  // The file already named is looked for where it lies; else the list starts where the
-  // program works, its own folder.
+  // The file already named is looked for where it lies (a bare name in the program's
+  // folder); else the list starts where the program works, its own folder. The lists
+  // take paths in the program's text, as the file field holds them.
   const std::filesystem::path named = named_file_;
-  if (named.empty() || !Dir1.SetPath(std::filesystem::absolute(named).parent_path().string()))
-    Dir1.SetPath(std::filesystem::current_path().string());
+  const std::string named_folder = named.has_parent_path() ? named.parent_path().string() : ".";
+  if (named.empty() || !Dir1.SetPath(named_folder)) Dir1.SetPath(".");
   File1.SetPath(Dir1.Path());
   if (!named.empty()) File1.SetFileName(named.filename().string());
 }
@@ -81,6 +82,10 @@ void FilePicker::File1_KeyPress(int& key) {
 
 void FilePicker::Command2_Click() {
   if (File1.ListIndex() < 0) File1_Click();
+  if (const int chosen = File1.ListIndex(); chosen >= 0 && !File1.NamedWhole(chosen)) {
+    platform::TellNameNotWritable("Il file \"" + File1.FileName() + "\"", File1.UnwritableCharacters(chosen));
+    return;
+  }
   const std::string path = Label1.Caption();
   if (!PathHasEnding(path, choice_.endings)) {
     if (!choice_.refusal.empty()) platform::MsgBox(choice_.refusal);

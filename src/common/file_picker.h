@@ -7,7 +7,8 @@
 // "&IMPORTA" with no file chosen takes the folder (the path then ends with "/"). A path
 // whose end, in capitals, is one of the accepted endings goes to `take`, which says
 // whether the picker closes; any other path is refused with `refusal` (silently when it
-// is empty) and the picker stays open.
+// is empty) and the picker stays open. Paths are the program's text: a file or folder
+// whose name the program cannot write (Greek) is listed but refused, saying why.
 #pragma once
 
 #include <functional>

@@ -39,7 +39,7 @@ void ProtectedFileNames::Add(std::string_view name) { upper_names_.insert(UpperC
 void ProtectedFileNames::AddFilesOf(const std::filesystem::path& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    Add(entry.path().filename().string());
+    Add(platform::NameInProgramText(entry.path().filename().string()).text);
   }
 }
 
@@ -78,6 +78,9 @@ std::optional<std::string> ChooseSaveFileName(std::string_view wanted,
   }
   if (protected_names.Contains(name) || !platform::IsAcceptableFileName(name)) return std::nullopt;
   if (platform::FileExists(name)) {
+    // The file there may differ in case ("Rossi.txt" for "Rossi.TXT"): it is the one
+    // replaced, and the operator is told its name as it stands.
+    name = platform::ExistingFileName(name);
     const auto answer = platform::MsgBox("Il file " + name + " esiste gi\xe0. Vuoi sostituirlo?",
                                          platform::MessageButtons::YesNo,
                                          platform::MessageIcon::Question, {}, 2);

@@ -42,9 +42,10 @@ std::string ReduceToSafeBaseName(std::string_view wanted);
 
 // The bare file name to save under: the reduced `wanted` followed by `extension`
 // (with its dot, e.g. ".txt"), or `fallback_base` followed by it when nothing is
-// left or the name belongs to the program. When a file of that name exists, the
-// operator is asked whether to replace it; nothing is returned when the answer is No
-// (or when even the fallback is protected).
+// left or the name belongs to the program. When a file of that name exists, whatever
+// its case, the operator is asked whether to replace it, and the name returned is the
+// file's as it stands ("Rossi.txt" for "Rossi.TXT"); nothing is returned when the answer
+// is No (or when even the fallback is protected).
 std::optional<std::string> ChooseSaveFileName(std::string_view wanted,
                                               std::string_view extension,
                                               std::string_view fallback_base,

@@ -1,6 +1,7 @@
 #include "input/summer_time.h"
 
 #include <array>
+#include <variant>
 
 #include "common/file_channels.h"
 #include "common/legal_time_window.h"
@@ -10,10 +11,8 @@
 namespace zephon {
 namespace {
 
-std::string TableProblem(std::string_view what) {
-  return "Il file " + std::string(kSummerTimeFileName) + " " + std::string(what) +
-         ": l'ora legale non \xE8 stata tolta";
-}
+// What keeps the table from serving, and what that means for the birth.
+std::string TableProblem(std::string_view why) { return std::string(why) + ": l'ora legale non \xE8 stata tolta"; }
 
 bool HoldsEither(std::string_view text, char a, char b) {
   for (char c : text)
@@ -24,36 +23,19 @@ bool HoldsEither(std::string_view text, char a, char b) {
 }  // namespace
 
 SummerTimeOutcome TakeOffItalianSummerTime(platform::FileChannels& files, BirthMoment& moment) {
-  files.Close(kSummerTimeChannel);
-  if (!platform::FileExists(kSummerTimeFileName))
-    return {SummerTimeResult::TableMissing, TableProblem("manca")};
-  files.Open(kSummerTimeChannel, kSummerTimeFileName, platform::OpenMode::Input);
-  SummerTimeOutcome outcome;
-  for (int entry = 1;; ++entry) {
-    LegalTimeWindow window;
-    const WindowRead read = ReadLegalTimeWindow(files, kSummerTimeChannel, false, window);
-    if (read == WindowRead::EndOfFile) {
-      outcome = {SummerTimeResult::PastTable, {}};
-      break;
-    }
-    if (read == WindowRead::Damaged) {
-      outcome = {SummerTimeResult::TableDamaged,
-                 TableProblem("\xE8 danneggiato alla voce " + std::to_string(entry))};
-      break;
-    }
-    if (window.year > moment.year) {
-      outcome = {SummerTimeResult::Outside, {}};
-      break;
-    }
-    if (window.year == moment.year &&
-        IsInsideWindow(window, moment.day, moment.month, moment.hour + moment.minute / 100)) {
-      TakeOffOneHour(moment);
-      outcome = {SummerTimeResult::TakenOff, {}};
-      break;
-    }
+  std::variant<LegalTimeTable, std::string> read =
+      ReadLegalTimeTable(files, kSummerTimeChannel, kSummerTimeFileName, false);
+  if (const std::string* problem = std::get_if<std::string>(&read)) {
+    const bool missing = !platform::FileExists(kSummerTimeFileName);
+    return {missing ? SummerTimeResult::TableMissing : SummerTimeResult::TableDamaged, TableProblem(*problem)};
   }
-  files.Close(kSummerTimeChannel);
-  return outcome;
+  const LegalTimeTable& table = std::get<LegalTimeTable>(read);
+  if (const std::optional<std::string> uncovered = UncoveredYear(table, moment.year))
+    return {SummerTimeResult::YearNotCovered, TableProblem(*uncovered)};
+  if (!FindLegalTimeWindow(table, moment.day, moment.month, moment.year, moment.hour + moment.minute / 100))
+    return {SummerTimeResult::Outside, {}};
+  TakeOffOneHour(moment);
+  return {SummerTimeResult::TakenOff, {}};
 }
 
 MinutesLeftResult CheckBirthDateAndSummerTime(platform::FileChannels& files,

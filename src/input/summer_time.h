@@ -16,16 +16,18 @@ class FileChannels;
 namespace zephon {
 
 enum class SummerTimeResult {
-  TakenOff,     // inside a window of its year: one hour off, flag "S"
-  Outside,      // a later year's entry was met first: no window holds the moment
-  PastTable,    // the table ends before the moment's year: nothing to rewrite
-  TableMissing, // "LEGALI.ITA" cannot be read: nothing changed
-  TableDamaged, // an entry is not a plausible window: nothing changed
+  TakenOff,        // inside a window of its year: one hour off, flag "S"
+  Outside,         // no window holds the moment
+  YearNotCovered,  // the table ends before the moment's year: nothing changed
+  TableMissing,    // "LEGALI.ITA" cannot be read: nothing changed
+  TableDamaged,    // an entry is not a plausible window: nothing changed
 };
 
 struct SummerTimeOutcome {
-  SummerTimeResult result = SummerTimeResult::PastTable;
-  std::string problem;  // the Italian message for TableMissing and TableDamaged
+  SummerTimeResult result = SummerTimeResult::Outside;
+  // The Italian message, naming the file and its line, when nothing changed for a fault
+  // of the table (YearNotCovered, TableMissing, TableDamaged).
+  std::string problem;
 };
 
 // Looks the moment up in "LEGALI.ITA" (on its channel) and takes one hour off inside a

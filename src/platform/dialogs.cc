@@ -27,9 +27,14 @@ std::unique_ptr<DialogBackend>& DialogSlot() {
   return backend;
 }
 
+struct EndHook {
+  std::function<void()> run;
+  std::function<std::string()> loss;
+};
+
 struct EndHooks {
   int next_id = 1;
-  std::map<int, std::function<void()>> hooks;
+  std::map<int, EndHook> hooks;
 };
 
 EndHooks& Hooks() {
@@ -74,17 +79,26 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
 
 void Beep() { DialogSlot()->Beep(); }
 
-int AddEndHook(std::function<void()> hook) {
+int AddEndHook(std::function<void()> hook, std::function<std::string()> loss) {
   EndHooks& end = Hooks();
-  end.hooks.emplace(end.next_id, std::move(hook));
+  end.hooks.emplace(end.next_id, EndHook{std::move(hook), std::move(loss)});
   return end.next_id++;
 }
 
 void RemoveEndHook(int id) { Hooks().hooks.erase(id); }
 
+std::string WhatEndingWouldLose() {
+  std::string lost;
+  for (const auto& [id, hook] : Hooks().hooks) {
+    const std::string words = hook.loss ? hook.loss() : std::string();
+    if (!words.empty()) lost += (lost.empty() ? "" : "\n\n") + words;
+  }
+  return lost;
+}
+
 void EndProgram() {
   auto hooks = std::move(Hooks().hooks);
-  for (auto& [id, hook] : hooks) hook();
+  for (auto& [id, hook] : hooks) hook.run();
   std::fflush(nullptr);
   DialogSlot()->ProgramEnding();
   std::exit(0);

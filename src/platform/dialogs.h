@@ -61,9 +61,14 @@ std::string InputBox(std::string_view prompt, std::string_view title = {},
 void Beep();
 
 // Runs `hook` when the program ends through EndProgram (files are closed this way).
+// `loss`, when given, says what ending the program now would lose (the work the hook
+// gives up), or "" when nothing: the exit question shows it (WhatEndingWouldLose).
 // Returns an id for RemoveEndHook.
-int AddEndHook(std::function<void()> hook);
+int AddEndHook(std::function<void()> hook, std::function<std::string()> loss = {});
 void RemoveEndHook(int id);
+// What the hooks say ending the program now would lose, one hook's words a paragraph;
+// "" when nothing would be lost.
+std::string WhatEndingWouldLose();
 
 // Ends the program at once: end hooks run, then the process exits with status 0.
 [[noreturn]] void EndProgram();

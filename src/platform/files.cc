@@ -40,9 +40,6 @@ std::optional<std::string> ReadToEndAndClose(int fd) {
 
 int OpenPathForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 
-// A name of the program's text as the file system holds it.
-std::string NameOnDisk(std::string_view name) { return Utf8FromWindows1252(name); }
-
 // The folder's entry for a name that is not there as written: the same name in other
 // letter case, or else the name as written.
 std::string InAnyCase(const std::string& written) { return FindNameInAnyCase(written).value_or(written); }
@@ -79,11 +76,28 @@ std::string ResolveFileName(std::string_view name) {
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
+std::string NameOnDisk(std::string_view name) { return Utf8FromWindows1252(name); }
+
+NameInProgram NameInProgramText(std::string_view name_on_disk) {
+  Windows1252Text converted = ConvertToWindows1252(name_on_disk);
+  NameInProgram name{std::move(converted.text), true, std::move(converted.folded)};
+  if (!converted.lost.empty()) name.unwritable += (name.unwritable.empty() ? "" : " ") + converted.lost;
+  // Bytes that are no UTF-8 become "?" without a character to name: the way back finds them.
+  name.whole = NameOnDisk(name.text) == name_on_disk;
+  return name;
+}
+
+std::string ExistingFileName(std::string_view name) {
+  if (!IsAcceptableFileName(name)) return std::string(name);
+  const NameInProgram found = NameInProgramText(ResolveFileName(name));
+  return found.whole ? found.text : std::string(name);
+}
+
 std::string FolderText(const std::filesystem::path& folder) {
   std::error_code error;
   fs::path full = fs::absolute(folder, error).lexically_normal();
   if (full.has_parent_path() && !full.has_filename()) full = full.parent_path();
-  return Windows1252FromUtf8(full.string());
+  return NameInProgramText(full.string()).text;
 }
 
 bool FileExists(std::string_view name) {
@@ -108,8 +122,8 @@ std::optional<std::string> ReadWholeFile(std::string_view name) {
   return ReadToEndAndClose(fd);
 }
 
-std::optional<std::string> ReadWholeChosenFile(const std::string& path) {
-  const int fd = OpenPathForReading(path);
+std::optional<std::string> ReadWholeChosenFile(std::string_view path) {
+  const int fd = OpenPathForReading(NameOnDisk(path));
   if (fd < 0) return std::nullopt;
   return ReadToEndAndClose(fd);
 }

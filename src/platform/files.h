@@ -50,19 +50,36 @@ bool FileExists(std::string_view name);
 void DeleteFile(std::string_view name);
 // The whole file in one read; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view name);
-// The same for a file the operator chose anywhere (a full path, taken as written);
-// nothing as well for a folder or a file that fails midway.
-std::optional<std::string> ReadWholeChosenFile(const std::string& path);
+// The same for a file the operator chose anywhere (a full path in the program's text,
+// taken as written); nothing as well for a folder or a file that fails midway.
+std::optional<std::string> ReadWholeChosenFile(std::string_view path);
 // Record `number` (from 1) of a file of `record_length`-byte records, read without a
 // channel; nothing when the file is missing or the record lies outside it.
 std::optional<std::string> ReadFileRecord(std::string_view name, int record_length, std::int64_t number);
 // Length in bytes, or 0 for a missing file.
 std::int64_t FileLength(std::string_view name);
-// The full path of `folder` (relative to the current folder, in UTF-8) as program text,
-// for telling the operator where files went.
+// The full path of `folder` (relative to the current folder, the file system's name) as
+// program text, for telling the operator where files went.
 std::string FolderText(const std::filesystem::path& folder);
 // A file name (or other text) in double quotes, as the messages name it.
 std::string Quoted(std::string_view name);
+
+// File names and paths between the program's text (Windows-1252) and the file system
+// (UTF-8). Every name that crosses, a bare name of the program folder or a full path
+// the operator typed or picked anywhere, and every name read from a folder, crosses
+// through these two.
+std::string NameOnDisk(std::string_view name);
+struct NameInProgram {
+  std::string text;  // Windows-1252: "?" (or a plain sign) where it has no form
+  // Whether `text` names the same file again: false for a name with a letter that
+  // Windows-1252 lacks (Greek, Cyrillic), a typographic sign or bytes that are no UTF-8.
+  bool whole = true;
+  std::string unwritable;  // those characters, UTF-8, one blank between (no bytes)
+};
+NameInProgram NameInProgramText(std::string_view name_on_disk);
+// The name of the current folder's file `name` as it stands there, whatever its case
+// ("Rossi.txt" for "ROSSI.TXT"); `name` itself when there is none.
+std::string ExistingFileName(std::string_view name);
 
 class FileChannels {
  public:

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/dialogs.h"
+
 namespace zephon::platform {
 namespace {
 
@@ -31,6 +33,7 @@ bool WildcardMatch(std::string_view name, std::string_view pattern) {
   return WildcardMatch(name.substr(1), pattern.substr(1));
 }
 
+// `path` made absolute and normal (both the file system's names).
 std::string NormalFolder(std::string_view path) {
   namespace fs = std::filesystem;
   std::error_code error;
@@ -44,29 +47,38 @@ std::string ParentFolder(const std::string& folder) {
   return NormalFolder(std::filesystem::path(folder).parent_path().string());
 }
 
-// `path` made absolute and normal, when it is a folder that exists.
+// The folder `path` (program text) names, made absolute and normal, in program text;
+// nothing when it does not exist or the program cannot write its full path.
 std::optional<std::string> ExistingFolder(std::string_view path) {
-  std::string folder = NormalFolder(path);
+  const std::string on_disk = NormalFolder(NameOnDisk(path));
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return std::nullopt;
-  return folder;
+  if (!std::filesystem::is_directory(on_disk, error)) return std::nullopt;
+  NameInProgram folder = NameInProgramText(on_disk);
+  if (!folder.whole) return std::nullopt;
+  return std::move(folder.text);
 }
 
-// The entries of `folder`, as far as it can be read.
+// The entries of `folder` (program text), as far as it can be read.
 std::vector<std::filesystem::directory_entry> Entries(const std::string& folder) {
   std::vector<std::filesystem::directory_entry> entries;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+  for (std::filesystem::directory_iterator it(NameOnDisk(folder), error), end; !error && it != end;
+       it.increment(error))
     entries.push_back(*it);
   return entries;
 }
 
-// The operator's home folder; "" when there is none.
+// The operator's home folder (the file system's name); "" when there is none.
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   std::error_code error;
   if (!home || !*home || !std::filesystem::is_directory(home, error)) return {};
   return NormalFolder(home);
+}
+
+void SortIgnoringCase(std::vector<NameInProgram>& names) {
+  std::sort(names.begin(), names.end(),
+            [](const NameInProgram& a, const NameInProgram& b) { return LessIgnoringCase(a.text, b.text); });
 }
 
 }  // namespace
@@ -88,8 +100,34 @@ bool MatchesFilePattern(std::string_view name, std::string_view patterns) {
   return false;
 }
 
+bool FolderEntryList::NamedWhole(int index) const {
+  return index >= 0 && index < ListCount() && names_[static_cast<std::size_t>(index)].whole;
+}
+
+const std::string& FolderEntryList::UnwritableCharacters(int index) const {
+  static const std::string kNothing;
+  if (index < 0 || index >= ListCount()) return kNothing;
+  return names_[static_cast<std::size_t>(index)].unwritable;
+}
+
+void FolderEntryList::ReplaceEntries(std::vector<NameInProgram> names) {
+  names_ = std::move(names);
+  std::vector<std::string> items;
+  for (const NameInProgram& name : names_) items.push_back(name.text);
+  ReplaceItems(std::move(items));
+}
+
+void TellNameNotWritable(std::string_view what, std::string_view unwritable) {
+  std::string text = std::string(what) +
+                     " non si pu\xf2 aprire: il suo nome ha caratteri che il programma non sa scrivere. Si "
+                     "potr\xe0 usare dopo averne cambiato il nome con le lettere dell'alfabeto latino.";
+  if (!unwritable.empty()) text += "\r\nCaratteri: ";
+  MsgBoxNamingCharacters(text, unwritable, MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
 DirListBox::DirListBox(ControlHost& host, std::string name, int index)
-    : ListControl(host, std::move(name), ControlKind::DirListBox, index), path_(NormalFolder(".")) {}
+    : FolderEntryList(host, std::move(name), ControlKind::DirListBox, index),
+      path_(NameInProgramText(NormalFolder(".")).text) {}
 
 bool DirListBox::SetPath(std::string_view path) {
   std::optional<std::string> folder = ExistingFolder(path);
@@ -103,36 +141,46 @@ bool DirListBox::SetPath(std::string_view path) {
 }
 
 void DirListBox::Refresh() {
-  std::vector<std::string> inside;
+  const std::string path = NormalFolder(NameOnDisk(path_));
+  std::vector<NameInProgram> inside;
+  std::vector<std::string> inside_on_disk;
   for (const auto& entry : Entries(path_)) {
     std::error_code kind_error;
-    if (entry.is_directory(kind_error)) inside.push_back(entry.path().string());
+    if (!entry.is_directory(kind_error)) continue;
+    inside_on_disk.push_back(entry.path().string());
+    inside.push_back(NameInProgramText(inside_on_disk.back()));
   }
-  std::sort(inside.begin(), inside.end(), LessIgnoringCase);
-  std::vector<std::string> folders;
-  const std::string parent = ParentFolder(path_);
+  SortIgnoringCase(inside);
+  std::vector<NameInProgram> folders;
+  const std::string parent = ParentFolder(path);
   const std::string home = HomeFolder();
-  if (!home.empty() && home != path_ && home != parent && std::find(inside.begin(), inside.end(), home) == inside.end())
-    folders.push_back(home);
-  if (parent != path_) folders.push_back(parent);
+  if (!home.empty() && home != path && home != parent &&
+      std::find(inside_on_disk.begin(), inside_on_disk.end(), home) == inside_on_disk.end())
+    folders.push_back(NameInProgramText(home));
+  if (parent != path) folders.push_back(NameInProgramText(parent));
   folders.insert(folders.end(), inside.begin(), inside.end());
-  ReplaceItems(std::move(folders));
+  ReplaceEntries(std::move(folders));
 }
 
 std::string DirListBox::ItemCaption(int index) const {
   const std::string& item = List(index);
   if (item == ParentFolder(path_) && item != path_) return ".. (cartella superiore)";
-  if (item == HomeFolder()) return "~ (cartella personale)";
+  if (item == NameInProgramText(HomeFolder()).text) return "~ (cartella personale)";
   return std::filesystem::path(item).filename().string();
 }
 
 void DirListBox::ActOnDoubleClick() {
+  if (ListIndex() >= 0 && !NamedWhole(ListIndex())) {
+    TellNameNotWritable("La cartella \"" + ItemCaption(ListIndex()) + "\"", UnwritableCharacters(ListIndex()));
+    return;
+  }
   if (ListIndex() >= 0) SetPath(Text());
   FireDblClick();
 }
 
 FileListBox::FileListBox(ControlHost& host, std::string name, int index)
-    : ListControl(host, std::move(name), ControlKind::FileListBox, index), path_(NormalFolder(".")) {}
+    : FolderEntryList(host, std::move(name), ControlKind::FileListBox, index),
+      path_(NameInProgramText(NormalFolder(".")).text) {}
 
 bool FileListBox::SetPath(std::string_view path) {
   std::optional<std::string> folder = ExistingFolder(path);
@@ -159,14 +207,15 @@ void FileListBox::SetFileName(std::string_view name) {
 }
 
 void FileListBox::Refresh() {
-  std::vector<std::string> files;
+  std::vector<NameInProgram> files;
   for (const auto& entry : Entries(path_)) {
     std::error_code kind_error;
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(kind_error) && MatchesFilePattern(name, pattern_)) files.push_back(name);
+    if (!entry.is_regular_file(kind_error)) continue;
+    NameInProgram name = NameInProgramText(entry.path().filename().string());
+    if (MatchesFilePattern(name.text, pattern_)) files.push_back(std::move(name));
   }
-  std::sort(files.begin(), files.end(), LessIgnoringCase);
-  ReplaceItems(std::move(files));
+  SortIgnoringCase(files);
+  ReplaceEntries(std::move(files));
 }
 
 }  // namespace zephon::platform

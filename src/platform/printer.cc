@@ -1,7 +1,6 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 
 namespace zephon::platform {
@@ -145,7 +144,7 @@ bool EnsurePrinterAvailable() {
 void TellWhereThePrintoutWent(const Printer& printer) {
   const std::filesystem::path& file = printer.DocumentFile();
   if (file.empty()) return;
-  MsgBox("La stampa \xE8 nel file \"" + Windows1252FromUtf8(file.filename().string()) + "\" della cartella \"" +
+  MsgBox("La stampa \xE8 nel file \"" + NameInProgramText(file.filename().string()).text + "\" della cartella \"" +
          FolderText(file.parent_path()) + "\".");
 }
 

@@ -5,6 +5,7 @@
 #include "common/chart_record.h"
 #include "common/number_text.h"
 #include "common/text_case.h"
+#include "input/birth_date.h"
 #include "research/longitude_time.h"
 #include "research/research_import.h"
 
@@ -41,10 +42,13 @@ bool OnOrBefore(const Date& date, double day, double month, double year) {
 // The French legal time of the date and time: where the table holds it, the zone of
 // its window (summer time, the war years); elsewhere the standard zone of the date:
 // local mean time (the longitude in time) up to 15 March 1891, Paris mean time up to
-// 11 March 1911, Greenwich time up to 16 September 1945, then one hour east.
-std::string ZoneText(const Date& date, double time_hm, double longitude_time_hm, const FrenchLegalTime& legal_time) {
-  if (const std::optional<double> zone = FrenchLegalZone(legal_time, date.day, date.month, date.year, time_hm))
-    return std::string(SignPlace(*zone)) + PlainNumberText(*zone);
+// 11 March 1911, Greenwich time up to 16 September 1945, then one hour east. A date
+// that is no birth date is not looked up: its subject will not be computed.
+std::string ZoneText(const Date& date, double time_hm, double longitude_time_hm, const LegalTimeTable& legal_time) {
+  const bool birth_date = !FindInvalidDateField({date.day, date.month, date.year, 0, 0});
+  const std::optional<double> zone =
+      birth_date ? FrenchLegalZone(legal_time, date.day, date.month, date.year, time_hm) : std::nullopt;
+  if (zone) return std::string(SignPlace(*zone)) + PlainNumberText(*zone);
   if (OnOrBefore(date, 15, 3, 1891)) return TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm));
   if (OnOrBefore(date, 11, 3, 1911)) return PlainNumberText(-0.09000001);
   if (OnOrBefore(date, 16, 9, 1945)) return " 0";
@@ -53,10 +57,12 @@ std::string ZoneText(const Date& date, double time_hm, double longitude_time_hm,
 
 }  // namespace
 
-std::optional<std::string> ConvertRawBirthLine(std::string_view line, const FrenchLegalTime& legal_time) {
+ConvertedRawLine ConvertRawBirthLine(std::string_view line, const LegalTimeTable& legal_time) {
   const std::optional<std::string_view> word = line.size() >= 6 ? CategoryWord(line[5]) : std::nullopt;
-  if (!word) return std::nullopt;
+  if (!word) return {};
   const Date date{NumberAt(line, 12, 2), NumberAt(line, 14, 2), NumberAt(line, 16, 4)};
+  if (!FindInvalidDateField({date.day, date.month, date.year, 0, 0}) && UncoveredYear(legal_time, date.year))
+    return {{}, date.year};
   const double time_hm = NumberAt(line, 20, 2) + NumberAt(line, 22, 2) / 100;
   double latitude_dm = NumberAt(line, 28, 2) + NumberAt(line, 31, 2) / 100;
   if (FixedColumns(line, 30, 1) == "S") latitude_dm = -latitude_dm;
@@ -78,19 +84,27 @@ std::optional<std::string> ConvertRawBirthLine(std::string_view line, const Fren
   SetField(record, column::kZone, ZoneText(date, time_hm, longitude_time_hm, legal_time));
   SetField(record, column::kLongitude, TimeColumnText(longitude_time_hm, SignPlace(longitude_time_hm)));
   SetField(record, column::kLatitude, std::string(SignPlace(latitude_dm)) + PlainNumberText(latitude_dm));
-  return record;
+  return {record, {}};
 }
 
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path,
-                                              const FrenchLegalTime& legal_time) {
+                                              const LegalTimeTable& legal_time) {
   state.counts.totalCharts = 0;
   JobFileWriter job_file(state);
   int subjects = 0;
   std::string line;
-  while (std::getline(lines, line)) {
+  for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (const std::optional<std::string> record = ConvertRawBirthLine(line, legal_time)) {
-      job_file.Append(*record);
+    const ConvertedRawLine converted = ConvertRawBirthLine(line, legal_time);
+    if (converted.uncovered_year) {
+      job_file.Discard();
+      const double year = *converted.uncovered_year;
+      return ImportRefusal(path, " ha alla riga " + std::to_string(number) + " una nascita del " +
+                                     PlainNumberText(year) + ". " +
+                                     FrenchLegalTimeProblem(*UncoveredYear(legal_time, year)));
+    }
+    if (converted.record) {
+      job_file.Append(*converted.record);
       ++subjects;
     }
   }
@@ -105,13 +119,13 @@ std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& 
 
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path) {
   return ImportPickedFile(state, path, [&](ImportSource& source) -> std::optional<std::string> {
-    const std::variant<FrenchLegalTime, std::string> legal_time = ReadFrenchLegalTime(state.files);
+    const std::variant<LegalTimeTable, std::string> legal_time = ReadFrenchLegalTime(state.files);
     if (const std::string* problem = std::get_if<std::string>(&legal_time)) {
       state.counts.totalCharts = 0;
       JobFileWriter empty_job_file(state);
       return *problem;
     }
-    return ImportRawBirthFile(state, source.bytes, path, std::get<FrenchLegalTime>(legal_time));
+    return ImportRawBirthFile(state, source.bytes, path, std::get<LegalTimeTable>(legal_time));
   });
 }
 

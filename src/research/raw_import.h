@@ -11,7 +11,8 @@
 // Each subject becomes a job record of program 23: the category word ("UOMO", "DONNA",
 // "FIGLIO", "FIGLIA") as the name, "Parigi" as the place, date and time copied as text,
 // the French legal time of the date and time as the zone (french_legal_time.h), the
-// longitude in time and the latitude.
+// longitude in time and the latitude. A date that cannot be a birth date (31/02, the
+// year 2150) gets the standard zone: the run refuses the subject and says why.
 #pragma once
 
 #include <istream>
@@ -32,17 +33,23 @@ inline constexpr std::string_view kNoSubjectLines =
 // Imports the file at `path` (a full path, never created): "fileci" anew with one record
 // per subject line, state.counts.totalCharts their number; lines that are not subjects
 // are passed over silently. A missing or unreadable file, one without a subject line
-// (kNoSubjectLines), or a missing or damaged "LEGALI.FRA", is refused with the message
-// returned, "fileci" left empty and
-// totalCharts 0.
+// (kNoSubjectLines), a missing or damaged "LEGALI.FRA", or a subject born in a year past
+// the table's end (naming the subject's line), is refused with the message returned,
+// "fileci" left empty and totalCharts 0.
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::string_view path);
 
 // The same over the text in `lines` with the French legal time given (tests, fuzzing);
 // `path` only names the file in the messages.
 std::optional<std::string> ImportRawBirthFile(SystemState& state, std::istream& lines, std::string_view path,
-                                              const FrenchLegalTime& legal_time);
+                                              const LegalTimeTable& legal_time);
 
-// The job record of one subject line; nothing for a line that is not a subject.
-std::optional<std::string> ConvertRawBirthLine(std::string_view line, const FrenchLegalTime& legal_time);
+// What one line gives: the subject's job record; nothing for a line that is not a
+// subject, nor for a subject born in a year the table does not speak for (UncoveredYear),
+// which `uncovered_year` then holds.
+struct ConvertedRawLine {
+  std::optional<std::string> record;
+  std::optional<double> uncovered_year;
+};
+ConvertedRawLine ConvertRawBirthLine(std::string_view line, const LegalTimeTable& legal_time);
 
 }  // namespace zephon

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 
 namespace zephon {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kBusyTimeout_ms = 5000;
 constexpr std::size_t kMissingColumnsNamed = 10;
 
 // The file's name as the messages show it (the program's text is Windows-1252).
-std::string Shown(const std::string& path) { return "\"" + platform::Windows1252FromUtf8(path) + "\""; }
+std::string Shown(const std::string& path) { return "\"" + platform::NameInProgramText(path).text + "\""; }
 
 std::string DatabaseNamed(const std::string& path) { return "database della ricerca " + Shown(path); }
 
@@ -149,7 +149,8 @@ std::variant<std::unique_ptr<ResearchDatabase>, std::string> ResearchDatabase::O
   const int opened = sqlite3_open_v2(PlainFileName(path).c_str(), &connection->db, SQLITE_OPEN_READWRITE, nullptr);
   if (opened != SQLITE_OK) return "Il " + DatabaseNamed(path) + " non si pu\xf2 aprire: " + Reason(opened) + ".";
   sqlite3_busy_timeout(connection->db, kBusyTimeout_ms);
-  // Room for the pages of the rows between two commits: none is written out before it.
+  // Room for the pages of many rows: a run's one transaction writes them out in large
+  // batches when the cache is full, and memory stays bounded however long the run.
   sqlite3_exec(connection->db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 
   std::variant<std::vector<std::string>, int> read = connection->TableColumns();
@@ -175,22 +176,21 @@ std::variant<std::unique_ptr<ResearchDatabase>, std::string> ResearchDatabase::O
   return std::unique_ptr<ResearchDatabase>(new ResearchDatabase(std::move(connection)));
 }
 
-ResearchDatabase::ResearchDatabase(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {
-  end_hook_ = platform::AddEndHook([this] { Commit(); });
-}
+ResearchDatabase::ResearchDatabase(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
-ResearchDatabase::~ResearchDatabase() {
-  platform::RemoveEndHook(end_hook_);
-  Commit();
-}
+ResearchDatabase::~ResearchDatabase() { Rollback(); }
 
 StoreOutcome ResearchDatabase::Store(const ResearchRow& row) {
   Connection& c = *connection_;
   int code = SQLITE_OK;
   sqlite3_stmt* insert = c.InsertFor(row.SetColumns(), code);
-  if (!insert) return {StoreOutcome::Kind::DatabaseFailed, c.Failure(code, kPreparingInsert)};
-  if (!c.InTransaction() && (code = c.Execute("BEGIN")) != SQLITE_OK)
-    return {StoreOutcome::Kind::DatabaseFailed, c.Failure(code, kBeginning)};
+  if (!insert) return Failed(code, kPreparingInsert);
+  if (!c.InTransaction()) {
+    // A run's transaction gone before its end (a conflict clause of the table rolled it
+    // back) has taken the rows stored so far with it.
+    if (rows_pending_ > 0) return Failed(SQLITE_ABORT, kInserting);
+    if ((code = c.Execute("BEGIN")) != SQLITE_OK) return Failed(code, kBeginning);
+  }
   int place = 0;
   for (int column = 0; column < kResearchColumnCount && code == SQLITE_OK; ++column) {
     if (!row.IsSet(column)) continue;
@@ -214,32 +214,36 @@ StoreOutcome ResearchDatabase::Store(const ResearchRow& row) {
   sqlite3_reset(insert);
   sqlite3_clear_bindings(insert);
   if (code != SQLITE_DONE) {
-    if (RefusesTheRowOnly(code))
+    if (RefusesTheRowOnly(code) && c.InTransaction())
       return {StoreOutcome::Kind::RowRefused, "il " + DatabaseNamed(c.path) + " rifiuta la riga: " + Reason(code)};
-    const std::string failure = c.Failure(code, kInserting);
-    Commit();
-    return {StoreOutcome::Kind::DatabaseFailed, failure};
+    return Failed(code, kInserting);
   }
-  ++rows_stored_;
   ++rows_pending_;
-  if (rows_stored_ == 1 || rows_pending_ >= kResearchRowsPerCommit) {
-    if (std::optional<std::string> failure = Commit()) return {StoreOutcome::Kind::DatabaseFailed, *failure};
-  }
   return {};
+}
+
+StoreOutcome ResearchDatabase::Failed(int code, std::string_view what) {
+  const std::string failure = connection_->Failure(code, what);
+  Rollback();
+  return {StoreOutcome::Kind::DatabaseFailed, failure};
 }
 
 std::optional<std::string> ResearchDatabase::Commit() {
   Connection& c = *connection_;
   if (!c.InTransaction()) return std::nullopt;
   const int code = c.Execute("COMMIT");
-  if (code == SQLITE_OK) {
-    rows_pending_ = 0;
-    return std::nullopt;
+  if (code != SQLITE_OK) {
+    Rollback();
+    return c.Failure(code, kCommitting);
   }
-  c.Execute("ROLLBACK");
-  rows_stored_ -= rows_pending_;
+  rows_stored_ += rows_pending_;
   rows_pending_ = 0;
-  return c.Failure(code, kCommitting);
+  return std::nullopt;
+}
+
+void ResearchDatabase::Rollback() {
+  if (connection_->InTransaction()) connection_->Execute("ROLLBACK");
+  rows_pending_ = 0;
 }
 
 }  // namespace zephon

@@ -8,11 +8,12 @@
 // - Each row goes in with one INSERT whose statement names only the columns that were
 //   set, taken from kResearchColumns, with every value bound; texts become UTF-8. A row
 //   goes in whole or not at all.
-// - Rows are committed after the first row, then every 5,000 rows and at the end, so a
-//   file that cannot be written is found at once; a run that stops keeps what was
-//   committed, and the program's end (Escape in a window) commits what is pending. Each
-//   commit waits for the disk several times: on a busy disk, one every 500 rows made the
-//   run's pace the disk's.
+// - The rows of a run go in as one transaction, begun with the first row and committed
+//   by Commit alone: a run that does not reach its end (stopped by a failure, the program
+//   ended or killed) leaves the table as it was, and running the same file again stores
+//   each subject once. Rolled back explicitly when the object goes without a Commit; a
+//   killed program leaves SQLite's journal, which the next opening of the file undoes.
+//   One commit also spares the run a wait for the disk every few thousand rows.
 //
 // Messages are Italian, in the program's Windows-1252, and name the file and what failed.
 #pragma once
@@ -20,13 +21,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "research/research_row.h"
 
 namespace zephon {
-
-inline constexpr int kResearchRowsPerCommit = 5000;
 
 // What became of a row: stored; refused by the table (a constraint): the subject is not
 // stored and the run goes on, `message` saying why; or the database failed, and the run
@@ -46,19 +46,25 @@ class ResearchDatabase {
   ResearchDatabase(const ResearchDatabase&) = delete;
   ResearchDatabase& operator=(const ResearchDatabase&) = delete;
 
+  // A failure of the database rolls back every row of the run.
   StoreOutcome Store(const ResearchRow& row);
-  // Commits the rows stored since the last commit; the message when that fails.
+  // Commits the rows stored since the first; the message when that fails, and then none
+  // of them is stored.
   std::optional<std::string> Commit();
-  int rowsStored() const { return rows_stored_; }
+  // Gives up the rows stored since the first: the table is as it was.
+  void Rollback();
+  int rowsStored() const { return rows_stored_; }    // committed
+  int rowsPending() const { return rows_pending_; }  // stored, not yet committed
 
  private:
   struct Connection;
   explicit ResearchDatabase(std::unique_ptr<Connection> connection);
+  // The failure that stops the run, its rows rolled back.
+  StoreOutcome Failed(int code, std::string_view what);
 
   std::unique_ptr<Connection> connection_;
   int rows_stored_ = 0;
   int rows_pending_ = 0;
-  int end_hook_ = 0;
 };
 
 }  // namespace zephon

@@ -6,6 +6,7 @@
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "common/program_table.h"
+#include "platform/files.h"
 
 namespace zephon {
 
@@ -17,11 +18,11 @@ std::string ImportRefusal(std::string_view path, std::string_view reason) {
 
 namespace {
 
-// The file at `path` opened for reading, or why it cannot be.
+// The file at `path` (program text) opened for reading, or why it cannot be.
 std::optional<std::string_view> OpenSource(std::string_view path, ImportSource& source) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path file{std::string(path)};
+  const fs::path file{platform::NameOnDisk(path)};
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) return " non esiste";
   if (!fs::is_regular_file(status)) return " non si pu\xf2 leggere";

@@ -2,8 +2,9 @@
 // the job file "fileci" written anew; the numeric reading of their fields; the form of
 // their refusals.
 //
-// The picked path is a full path, which the file layer's bare names do not allow: it is
-// read with a plain stream and never created. "fileci" goes through the file layer on the
+// The picked path is a full path in the program's text, which the file layer's bare
+// names do not allow: it is read with a plain stream from its name on the disk
+// (platform::NameOnDisk) and never created. "fileci" goes through the file layer on the
 // job channel, the only channel an import opens; it closes no other.
 #pragma once
 

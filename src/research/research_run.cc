@@ -1,10 +1,13 @@
 #include "research/research_run.h"
 
 #include <algorithm>
+#include <ctime>
 #include <variant>
+#include <vector>
 
 #include "common/chart_record.h"
 #include "common/file_channels.h"
+#include "common/file_rewrite.h"
 #include "common/program_table.h"
 #include "engine/orbital_elements.h"
 #include "platform/dialogs.h"
@@ -13,11 +16,58 @@
 
 namespace zephon {
 
-ResearchRun::ResearchRun(SystemState& state) : state_(state) {
-  // A program ended in the middle of a run leaves "tmp" as the subjects run so far would.
-  end_hook_ = platform::AddEndHook([this] {
-    if (!over_) WriteListing();
+namespace {
+
+std::string Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "il %d/%m/%Y alle %H:%M", &local);
+  return text;
+}
+
+// The run on its way, as the next start would tell it if the program stopped under it.
+void RememberRun(int subjects) {
+  RewriteFileSafely(kUnfinishedRunFileName, [subjects](RewriteWriter& writer) {
+    writer.WriteLine(std::to_string(subjects));
+    writer.WriteLine(Now());
+    writer.WriteLine(ResearchTableText());
   });
+}
+
+}  // namespace
+
+void TellUnfinishedResearchRun() {
+  const std::optional<std::string> remembered = platform::ReadWholeFile(kUnfinishedRunFileName);
+  if (!remembered) return;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < remembered->size();) {
+    const std::size_t end = std::min(remembered->find("\r\n", at), remembered->size());
+    lines.push_back(remembered->substr(at, end - at));
+    at = end + 2;
+  }
+  std::string told = "L'ultima ricerca";
+  if (lines.size() >= 3) told += ", di " + lines[0] + " temi, iniziata " + lines[1] + ",";
+  told += " non \xe8 arrivata alla fine: il programma si \xe8 chiuso prima. Per questo nessuno dei suoi temi "
+          "\xe8 stato registrato";
+  if (lines.size() >= 3) told += ": la tabella " + lines[2] + " \xe8 com'era prima";
+  told += ".\nPer registrarli, ripetere la ricerca.";
+  platform::MsgBox(told, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
+  platform::DeleteFile(kUnfinishedRunFileName);
+}
+
+ResearchRun::ResearchRun(SystemState& state) : state_(state) {
+  // A program ended in the middle of a run (the exit question has said what that loses)
+  // stores none of its rows, and leaves "tmp" as the subjects run so far would.
+  end_hook_ = platform::AddEndHook(
+      [this] {
+        if (over_) return;
+        database_.reset();
+        WriteListing();
+        platform::DeleteFile(kUnfinishedRunFileName);
+      },
+      [this] { return WhatEndingWouldLose(); });
 }
 
 ResearchRun::~ResearchRun() { platform::RemoveEndHook(end_hook_); }
@@ -41,6 +91,7 @@ std::optional<std::string> ResearchRun::Start() {
   try {
     state_.files.Open(kGrafoChannel, kChartExchangeFileName, platform::OpenMode::Append);
     state_.files.Close(kGrafoChannel);
+    RememberRun(subject_count_);
   } catch (const platform::FileError& error) {
     return error.what();
   }
@@ -68,8 +119,17 @@ std::optional<int> ResearchRun::Step() {
 
 void ResearchRun::Finish() {
   over_ = true;
-  if (std::optional<std::string> failure = database_->Commit(); failure && !stop_) stop_ = failure;
+  if (stop_) database_->Rollback();
+  else stop_ = database_->Commit();
   WriteListing();
+  platform::DeleteFile(kUnfinishedRunFileName);
+}
+
+std::string ResearchRun::WhatEndingWouldLose() const {
+  if (over_) return {};
+  return "La ricerca \xe8 al tema n. " + std::to_string(next_) + " di " + std::to_string(subject_count_) +
+         " e non \xe8 finita: uscendo ora nessuno dei suoi temi sar\xe0 registrato, e la tabella " +
+         ResearchTableText() + " rester\xe0 com'era.";
 }
 
 void ResearchRun::WriteListing() {
@@ -77,7 +137,7 @@ void ResearchRun::WriteListing() {
     OpenReportFile(state_.files, kResearchListingName);
     state_.files.Print(kReportChannel, listing_);
   } catch (const platform::FileError& error) {
-    if (!stop_) stop_ = error.what();
+    listing_problem_ = error.what();
   }
 }
 
@@ -87,7 +147,11 @@ std::string ResearchRun::Summary() const {
 }
 
 std::optional<std::string> ResearchRun::Report() const {
-  std::string report = stop_.value_or("");
+  std::string report;
+  if (stop_)
+    report = *stop_ + "\nPer questo nessun tema di questa ricerca \xe8 stato registrato: la tabella \xe8 com'era "
+                      "prima.";
+  if (listing_problem_) report += (report.empty() ? "" : "\n\n") + *listing_problem_;
   if (failure_count_ > 0) {
     if (!report.empty()) report += "\n\n";
     report += "Soggetti non registrati nel database: " + std::to_string(failure_count_) + " su " +

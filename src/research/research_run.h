@@ -10,7 +10,12 @@
 //   into it), and "tmp" is written at the end with the listing of the last subject run,
 //   the report channel left open on it, as each subject writing it anew would leave it.
 // - A subject whose chart cannot be computed gets no row and the run goes on. A database
-//   that cannot be written stops it where it happens; the rows committed stay.
+//   that cannot be written stops it where it happens.
+// - A run stores its rows only when it reaches its end (research_database.h): stopped by
+//   a failure, ended from the exit question or killed, it leaves the table as it was.
+//   The exit question says so while the run is on; a run the program did not see to its
+//   end (killed, the machine stopped) leaves kUnfinishedRunFileName behind, and the next
+//   start tells the operator (TellUnfinishedResearchRun).
 // - Each run starts its family groups afresh: its first parent row opens group 1.
 #pragma once
 
@@ -27,6 +32,14 @@ namespace zephon {
 
 inline constexpr int kFailuresListed = 10;
 
+// The run on its way, in the program folder from its start to its end: the number of
+// subjects, when it started and the table it fills, a line each.
+inline constexpr std::string_view kUnfinishedRunFileName = "ricerca.run";
+
+// At start-up: a run that the program did not see to its end is told (none of its
+// subjects was stored, the table is as it was before it), and forgotten.
+void TellUnfinishedResearchRun();
+
 class ResearchRun {
  public:
   explicit ResearchRun(SystemState& state);
@@ -41,7 +54,8 @@ class ResearchRun {
   std::optional<int> Step();
   // Once the run is over: what the operator is to be told, nothing after a run in which
   // every subject was stored. "Soggetti non registrati nel database: K su N." and a line
-  // "tema n. R (NOME): motivo" for each of the first ten; after a stop, its message first.
+  // "tema n. R (NOME): motivo" for each of the first ten; after a stop, its message and
+  // that nothing was stored first.
   std::optional<std::string> Report() const;
   // Once the run is over: how many subjects were stored, and where. "Soggetti registrati:
   // S su N, nella tabella " and ResearchTableText().
@@ -60,6 +74,8 @@ class ResearchRun {
   void Finish();
   // "tmp" with the last subject's listing, left open on the report channel.
   void WriteListing();
+  // What the exit question adds while the run is on.
+  std::string WhatEndingWouldLose() const;
 
   SystemState& state_;
   std::string job_records_;  // "fileci"
@@ -71,7 +87,8 @@ class ResearchRun {
   bool over_ = true;
   std::vector<Failure> failures_;
   int failure_count_ = 0;
-  std::optional<std::string> stop_;
+  std::optional<std::string> stop_;             // why the run stopped: nothing stored
+  std::optional<std::string> listing_problem_;  // "tmp" could not be written
   int end_hook_ = 0;
 };
 

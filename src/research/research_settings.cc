@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "common/text_case.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 #include "research/research_columns.h"
 
@@ -20,7 +19,7 @@ std::string ResearchTableText() {
   const std::filesystem::path database = ReadResearchDatabasePath();
   const std::filesystem::path folder = database.has_parent_path() ? database.parent_path() : ".";
   return std::string(kResearchTableName) + " del file \"" +
-         platform::Windows1252FromUtf8(database.filename().string()) + "\" nella cartella \"" +
+         platform::NameInProgramText(database.filename().string()).text + "\" nella cartella \"" +
          platform::FolderText(folder) + "\"";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/chart_job.h"
 #include "engine/compute_chart.h"
 #include "engine/positions_listing.h"
+#include "input/birth_date.h"
 #include "research/aspect_columns.h"
 #include "research/house_columns.h"
 #include "research/point_columns.h"
@@ -47,6 +48,14 @@ SubjectOutcome Outcome(SubjectOutcome::Kind kind, std::string name, std::string 
   return {kind, std::move(name), std::move(reason)};
 }
 
+// Why the birth date cannot be computed, as the input window refuses it (31/02, a year
+// before the century files or past the engine's day count); nothing for a good date.
+std::optional<std::string> BirthDateRefusal(const ChartJob& job) {
+  const std::optional<DateField> fault = FindInvalidDateField({job.day, job.month, job.year, 0, 0});
+  if (!fault) return std::nullopt;
+  return "data di nascita " + DateText(job.day, job.month, job.year) + ". " + DateRefusal(*fault);
+}
+
 }  // namespace
 
 int FamilyGroupOfNextRow(ResearchState& research, std::string_view name) {
@@ -72,12 +81,16 @@ SubjectOutcome ComputeAndStoreResearchChart(SystemState& state, const ResearchRu
 
   ResearchRow row;
   row.SetInteger(ResearchColumnIndex("ID_RIFERIMENTO"), FamilyGroupOfNextRow(state.research, name));
+  // A record the engine cannot read is refused by the engine's own step below.
+  const std::optional<ChartJob> job = ParseChartJob(record);
+  if (job)
+    if (std::optional<std::string> refusal = BirthDateRefusal(*job))
+      return Outcome(Kind::NotStored, std::move(name), std::move(*refusal));
   const ChartOutput output{OutputChannel(listing, true), OutputChannel(state.files, kGrafoChannel, false)};
   const PositionsResult positions = ComputeChartPositions(state, record, number, inputs.elements, output.listing);
   if (!positions) return Outcome(Kind::NotStored, std::move(name), positions.error);
-  const ChartJob job = *ParseChartJob(record);
-  SetBirthColumns(job, row);
-  SetReturnLabel(job, ChooseChartMode(job, state.job), row);
+  SetBirthColumns(*job, row);
+  SetReturnLabel(*job, ChooseChartMode(*job, state.job), row);
 
   ListPointsToResearchRow(state.chart, positions->latitudesWithheld, output.listing, row);
   ReorderChartPoints(state.chart);

@@ -1,5 +1,7 @@
 // One subject of a research run: the job record at job.currentRecord of "fileci" becomes
-// one row of table "ASTRO".
+// one row of table "ASTRO". A birth date that the input window would refuse (31/02, a
+// year outside 1000-2049) gets no row: the imports copy dates as the collection holds
+// them.
 //
 // The chart is the chart engine's, without Lilith, Chiron and the Vertex; its listing
 // (head, point lines, the empty lines of the separations, the house section) is kept for

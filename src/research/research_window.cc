@@ -5,6 +5,7 @@
 #include "common/confirm_exit.h"
 #include "common/text_case.h"
 #include "platform/dialogs.h"
+#include "platform/folder_lists.h"
 #include "platform/picture.h"
 #include "research/dbf_import.h"
 #include "research/research_file_picker.h"
@@ -43,6 +44,13 @@ std::string FileMismatch(const std::string& path, int chosen) {
   if (PathHasEnding(path, {kSourceEndings[other]}))
     refusal += std::string(" Per questo file scegliere \"") + kSourceCaptions[other] + "\".";
   return refusal;
+}
+
+// The characters typed in `box` that the program's text cannot hold as typed (UTF-8).
+std::string UnwritableCharacters(const platform::TextBox& box) {
+  const std::string& lost = box.LostCharacters();
+  const std::string& folded = box.FoldedSigns();
+  return lost + (lost.empty() || folded.empty() ? "" : " ") + folded;
 }
 
 }  // namespace
@@ -138,6 +146,11 @@ bool Form20::QueueSubjects() {
   ChartCounts& counts = state_.counts;
   counts.totalCharts = 0;
   const std::string path = TrimBlanks(Text1.Text());
+  if (!Option1[kKeyboardSource].Value() && !UnwritableCharacters(Text1).empty()) {
+    // The box holds "?" (or a plain sign) where a typed letter was: no file of that path.
+    platform::TellNameNotWritable("Il file " + path, UnwritableCharacters(Text1));
+    return false;
+  }
   std::optional<std::string> refusal;
   if (Option1[kDbfSource].Value() && PathHasEnding(path, {kSourceEndings[kDbfSource]})) {
     refusal = ImportDbfBirthFile(state_, path);

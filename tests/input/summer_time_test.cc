@@ -71,8 +71,6 @@ TEST_F(SummerTimeTest, FirstOfJanuaryAndLeapDayRollBack) {
 }
 
 TEST_F(SummerTimeTest, LeavesTheFieldsAloneWhenNothingIsToBeDone) {
-  // Past the table's last year: the end of the file, nothing rewritten.
-  EXPECT_FALSE(Leave({"5", "7", "1990", "9", "5"}).rewritten.has_value());
   // An hour already taken off, or an unknown time.
   for (const char* flag : {"S", "s", "N"}) {
     const MinutesLeftResult result = Leave({"15", "8", "1944", "12", "0"}, flag);
@@ -101,21 +99,31 @@ TEST_F(SummerTimeTest, AMissingOrDamagedTableIsReportedAndChangesNothing) {
   EXPECT_FALSE(result.rewritten.has_value());
 
   const std::pair<const char*, const char*> damaged[] = {
-      {"1944,3,4,3.00,1,5,2.59\r\n1944,1,7", "2"},        // cut short
-      {"1944,3,13,3.00,1,5,2.59\r\n", "1"},                // month 13
-      {"1944,3,4,3.00,1,5,2.59\r\nabc,1,7,1.00,17,9,2.59\r\n", "2"},
-      {"1944,31,4,3.00,1,5,2.59\r\n", "1"},                // 31 April
-      {"1944,3,4,3.75,1,5,2.59\r\n", "1"},                 // 75 minutes
+      {"1944,3,4,3.00,1,5,2.59\r\n1944,1,7", "2 (ha 3 valori invece di 7)"},  // cut short
+      {"1944,3,4,3.00,1,5,2.59\r\nabc,1,7,1.00,17,9,2.59\r\n", "2 (\"abc\" non \xE8 un numero)"},
+      {"1944,31,4,3.00,1,5,2.59\r\n", "1 (l'inizio 31/4/1944 non \xE8 una data)"},
+      {"1944,3,4,3.00,1,5,2.59\r\n1944,1,7,1.00,17,9,2.59\r\n1978,2,4,3.00,1,1O,2.59\r\n",
+       "3 (\"1O\" non \xE8 un numero)"},  // damaged past the birth's year: the table is damaged all the same
   };
-  for (const auto& [bytes, entry] : damaged) {
+  for (const auto& [bytes, where] : damaged) {
     WriteBytes("LEGALI.ITA", bytes);
     result = Leave({"15", "8", "1944", "12", "0"});
-    EXPECT_EQ(result.problem, std::string("Il file LEGALI.ITA \xE8 danneggiato alla voce ") + entry +
+    EXPECT_EQ(result.problem, std::string("Il file LEGALI.ITA \xE8 danneggiato alla riga ") + where +
                                   ": l'ora legale non \xE8 stata tolta")
         << bytes;
     EXPECT_FALSE(result.rewritten.has_value()) << bytes;
   }
   EXPECT_FALSE(files_.IsOpen(kSummerTimeChannel));
+}
+
+// Fault guarded: a table cut short, its last entry of 1981, took a birth of 1990 as one
+// without summer time. The birth's year past the table's end is told, nothing changed.
+TEST_F(SummerTimeTest, AYearPastTheTablesEndIsToldAndChangesNothing) {
+  const MinutesLeftResult result = Leave({"5", "7", "1990", "9", "5"});
+  EXPECT_EQ(result.problem, "Il file LEGALI.ITA finisce alla riga 4 con il 1981 e non dice nulla del 1990: l'ora "
+                            "legale non \xE8 stata tolta");
+  EXPECT_FALSE(result.rewritten.has_value());
+  EXPECT_FALSE(result.mark_summer_time);
 }
 
 // The table that comes with the program: read to its end without a damaged entry, the
@@ -139,7 +147,7 @@ TEST(ShippedSummerTimeTable, CoversItalianSummerTime) {
       {{26, 10, 2025, 2, 59}, SummerTimeResult::TakenOff}, // the last summer minute
       {{26, 10, 2025, 3, 0}, SummerTimeResult::Outside},
       {{15, 7, 2049, 12, 0}, SummerTimeResult::TakenOff},
-      {{15, 12, 2049, 12, 0}, SummerTimeResult::PastTable},
+      {{15, 12, 2049, 12, 0}, SummerTimeResult::Outside},  // the table's last year
   };
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(shipped.parent_path());

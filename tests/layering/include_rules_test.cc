@@ -34,7 +34,7 @@ const std::vector<Part> kParts = {
     {"archives", {"common windows"}},
     {"reports/natal", {"common"}},
     {"reports/forecast", {"common"}},
-    {"research", {"engine", "common windows"}},
+    {"research", {"input"}},
     {"wheel", {"engine", "archives"}},
     {"wheel/print", {"wheel"}},
     {"transits", {"wheel/print"}},

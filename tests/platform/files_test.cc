@@ -186,6 +186,42 @@ TEST_F(FilesTest, NamesWithAccentsAreUtf8OnDisk) {
   EXPECT_EQ(ResolveFileName("Citt\xE0.txt"), "Citt\xC3\xA0.txt");
 }
 
+// Names read from a folder cross into the program's text whole where Windows-1252 holds
+// them; otherwise the program shows "?" (or a plain sign) and knows the name is not whole,
+// and which characters it could not write.
+TEST(NameInProgramTextTest, WholeOnlyWhereWindows1252HoldsTheName) {
+  const struct {
+    const char* on_disk;
+    const char* text;
+    bool whole;
+    const char* unwritable;
+  } cases[] = {
+      {"nati.dbf", "nati.dbf", true, ""},
+      {"/home/anna/citt\xC3\xA0/nati.dbf", "/home/anna/citt\xE0/nati.dbf", true, ""},
+      {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1.dbf", "?????.dbf", false,
+       "\xCE\x91 \xCE\xB8 \xCE\xAE \xCE\xBD \xCE\xB1"},
+      {"Saint\xE2\x80\x90Lo", "Saint-Lo", false, "\xE2\x80\x90"},  // a typographic hyphen
+      {"citt\xE0", "citt?", false, ""},                              // Latin-1 bytes: no UTF-8
+      {"perch\xC3\xA9?", "perch\xE9?", true, ""},                     // a "?" of its own
+  };
+  for (const auto& c : cases) {
+    const NameInProgram name = NameInProgramText(c.on_disk);
+    EXPECT_EQ(name.text, c.text) << c.on_disk;
+    EXPECT_EQ(name.whole, c.whole) << c.on_disk;
+    EXPECT_EQ(name.unwritable, c.unwritable) << c.on_disk;
+    if (c.whole) {
+      EXPECT_EQ(NameOnDisk(name.text), c.on_disk);
+    }
+  }
+}
+
+// A full path the operator chose anywhere is read by its name on the disk.
+TEST_F(FilesTest, AChosenFileIsReadByItsNameOnTheDisk) {
+  std::filesystem::create_directory("citt\xC3\xA0");
+  WriteBytes("citt\xC3\xA0/nati.txt", "nati");
+  EXPECT_EQ(ReadWholeChosenFile((std::filesystem::current_path().string() + "/citt\xE0/nati.txt")), "nati");
+}
+
 TEST_F(FilesTest, NamesOutsideTheFolderAreRefused) {
   for (const char* name : {"../x", "a/b", "a\\b", "..", "", "/etc/passwd"}) {
     EXPECT_FALSE(IsAcceptableFileName(name)) << name;

@@ -57,5 +57,43 @@ TEST_F(FolderListsTest, FolderAndFileListsFollowEachOther) {
   EXPECT_FALSE(MatchesFilePattern("dati.txt", "*.dbf"));
 }
 
+// Fault guarded: the lists showed a folder "città" (UTF-8 on disk) as "cittÃ" and Greek
+// names as a jumble, and their paths were the file system's bytes, which the program's
+// text took for other letters. Names are shown and opened in the program's text; a
+// Greek one is listed as "?????" and refused, naming its letters.
+TEST_F(FolderListsTest, AccentedNamesShowAndOpenAndThoseTheProgramCannotWriteAreRefused) {
+  namespace fs = std::filesystem;
+  HeadlessSession session;
+  const std::string greek = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1";  // Athens
+  fs::create_directories(folder() / "citt\xC3\xA0" / greek);
+  zephon::testing::WriteBytes(folder() / "citt\xC3\xA0" / "nati.dbf", "x");
+  zephon::testing::WriteBytes(folder() / "citt\xC3\xA0" / (greek + ".dbf"), "x");
+  Picker picker;
+  picker.Show();
+  picker.File1.SetPattern("*.dbf");
+  const std::string here = fs::current_path().string();
+  ASSERT_EQ(picker.Dir1.ItemCaption(1), "citt\xE0");
+  EXPECT_TRUE(picker.Dir1.NamedWhole(1));
+  EXPECT_TRUE(picker.Dir1.SelectByUser(1));
+  EXPECT_TRUE(picker.Dir1.DoubleClickByUser());
+  EXPECT_EQ(picker.Dir1.Path(), here + "/citt\xE0");
+  EXPECT_EQ(picker.File1.Path(), here + "/citt\xE0");
+  EXPECT_EQ(picker.File1.Items(), (std::vector<std::string>{"?????.dbf", "nati.dbf"}));
+  EXPECT_FALSE(picker.File1.NamedWhole(0));
+  EXPECT_EQ(picker.File1.UnwritableCharacters(0), "\xCE\x91 \xCE\xB8 \xCE\xAE \xCE\xBD \xCE\xB1");
+  EXPECT_TRUE(picker.File1.NamedWhole(1));
+
+  ASSERT_EQ(picker.Dir1.ItemCaption(1), "?????");
+  EXPECT_FALSE(picker.Dir1.NamedWhole(1));
+  session->ExpectMessage("La cartella \"?????\" non si pu\xf2 aprire: il suo nome ha caratteri che il programma non "
+                         "sa scrivere.");
+  EXPECT_TRUE(picker.Dir1.SelectByUser(1));
+  EXPECT_TRUE(picker.Dir1.DoubleClickByUser());
+  session->CheckAllAnswered();
+  EXPECT_EQ(session->ShownRequests().back().named_characters, "\xCE\x91 \xCE\xB8 \xCE\xAE \xCE\xBD \xCE\xB1");
+  EXPECT_EQ(picker.Dir1.Path(), here + "/citt\xE0") << "the folder stays";
+  EXPECT_FALSE(picker.Dir1.SetPath(here + "/citt\xE0/?????"));
+}
+
 }  // namespace
 }  // namespace zephon::platform

@@ -162,7 +162,12 @@ TEST(DbfConversionTest, TextFieldsAreCutNotTrimmed) {
 }
 
 // No window of French legal time: every date gets the standard zone of its period.
-const FrenchLegalTime kStandardZonesOnly{};
+const LegalTimeTable kStandardZonesOnly{"LEGALI.FRA", {}, 2049, 1};
+
+// The job record of a subject line.
+std::string SubjectRecord(std::string_view line, const LegalTimeTable& legal_time = kStandardZonesOnly) {
+  return ConvertRawBirthLine(line, legal_time).record.value_or("(nessun record)");
+}
 
 // A fixed-column line: category at 6, date and time from 12, coordinates from 28.
 std::string RawLine(char category, const std::string& date_time, const std::string& latitude,
@@ -171,7 +176,7 @@ std::string RawLine(char category, const std::string& date_time, const std::stri
 }
 
 TEST(RawImportTest, SubjectLines) {
-  const std::string son = *ConvertRawBirthLine(RawLine('S', "05031950143005", "48N50", "02E20"), kStandardZonesOnly);
+  const std::string son = SubjectRecord(RawLine('S', "05031950143005", "48N50", "02E20"));
   EXPECT_EQ(son.size(), 175u);
   EXPECT_EQ(Field(son, column::kName), "FIGLIO" + std::string(26, ' '));
   EXPECT_EQ(son.substr(35, 51), PadOrCut("Parigi", 30) + " 05 03 1950 14 30 05 ");
@@ -180,12 +185,12 @@ TEST(RawImportTest, SubjectLines) {
   EXPECT_EQ(Field(son, column::kLatitude), " 48.5   ");
   EXPECT_EQ(son.substr(110), std::string(65, ' '));
 
-  const std::string daughter = *ConvertRawBirthLine(RawLine('D', "05031950143005", "33S52", "04W29"), kStandardZonesOnly);
+  const std::string daughter = SubjectRecord(RawLine('D', "05031950143005", "33S52", "04W29"));
   EXPECT_EQ(Field(daughter, column::kLatitude), "-33.52  ");
   EXPECT_EQ(Field(daughter, column::kLongitude), " .18    ");
   EXPECT_EQ(Field(daughter, column::kName), PadOrCut("FIGLIA", 32));
   for (char not_a_subject : {'m', 'X', ' '})
-    EXPECT_FALSE(ConvertRawBirthLine(RawLine(not_a_subject, "05031950143005", "48N50", "02E20"), kStandardZonesOnly));
+    EXPECT_EQ(SubjectRecord(RawLine(not_a_subject, "05031950143005", "48N50", "02E20")), "(nessun record)");
 }
 
 TEST(RawImportTest, TheStandardZoneAtItsBoundaries) {
@@ -195,13 +200,13 @@ TEST(RawImportTest, TheStandardZoneAtItsBoundaries) {
   } rows[] = {{"15031891", "-.09    "}, {"16031891", "-.090000"}, {"11031911", "-.090000"},
               {"12031911", " 0      "}, {"16091945", " 0      "}, {"17091945", "-1      "}};
   for (const auto& row : rows) {
-    const std::string record = *ConvertRawBirthLine(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"), kStandardZonesOnly);
+    const std::string record = SubjectRecord(RawLine('M', std::string(row.date) + "120000", "48N50", "02E20"));
     EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date;
   }
 }
 
 TEST(RawImportTest, AShortLineIsWrittenWithBlanksAndZeros) {
-  const std::string record = *ConvertRawBirthLine("12345F     0512", kStandardZonesOnly);
+  const std::string record = SubjectRecord("12345F     0512");
   EXPECT_EQ(record.size(), 175u);
   EXPECT_EQ(Field(record, column::kName), PadOrCut("DONNA", 32));
   EXPECT_EQ(record.substr(66, 20), "05 12    " + std::string(11, ' '));
@@ -224,7 +229,7 @@ TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
     std::istringstream lines(text);
     ASSERT_EQ(ImportRawBirthFile(state, lines, "/dati/famiglie.raw", kStandardZonesOnly), std::nullopt);
     EXPECT_EQ(state.counts.totalCharts, 2);
-    EXPECT_EQ(testing::ReadBytes("fileci"), *ConvertRawBirthLine(man, kStandardZonesOnly) + *ConvertRawBirthLine(woman, kStandardZonesOnly));
+    EXPECT_EQ(testing::ReadBytes("fileci"), SubjectRecord(man) + SubjectRecord(woman));
   }
   // A file without one subject line is no file of this form: refused, saying why.
   std::istringstream no_subject("intestazione\r\nm minuscola\r\n");
@@ -243,7 +248,7 @@ TEST_F(RawFileTest, LineEndsAndLinesThatAreNoSubject) {
 TEST_F(RawFileTest, TheShippedTableGivesFranceItsLegalTime) {
   LinkFiles(ZEPHON_SOURCE_DATA_DIR, {"LEGALI.FRA"});
   const auto legal_time = ReadFrenchLegalTime(state.files);
-  ASSERT_TRUE(std::holds_alternative<FrenchLegalTime>(legal_time));
+  ASSERT_TRUE(std::holds_alternative<LegalTimeTable>(legal_time));
   const struct {
     const char* date_time;  // ddmmyyyyhhmmss
     const char* zone;
@@ -258,13 +263,14 @@ TEST_F(RawFileTest, TheShippedTableGivesFranceItsLegalTime) {
   };
   for (const auto& row : rows) {
     const std::string record =
-        *ConvertRawBirthLine(RawLine('M', row.date_time, "48N50", "02E20"), std::get<FrenchLegalTime>(legal_time));
+        SubjectRecord(RawLine('M', row.date_time, "48N50", "02E20"), std::get<LegalTimeTable>(legal_time));
     EXPECT_EQ(Field(record, column::kZone), row.zone) << row.date_time;
   }
 }
 
 TEST_F(RawFileTest, AMissingOrDamagedTableRefusesTheImport) {
-  testing::WriteBytes("famiglie.raw", RawLine('M', "25061978101500", "48N50", "02E20") + "\r\n");
+  testing::WriteBytes("famiglie.raw", RawLine('F', "01011940101500", "48N50", "02E20") + "\r\n" +
+                                          RawLine('M', "25061978101500", "48N50", "02E20") + "\r\n");
   const std::string path = (folder() / "famiglie.raw").string();
   const struct {
     const char* table;  // nothing: no file
@@ -273,10 +279,18 @@ TEST_F(RawFileTest, AMissingOrDamagedTableRefusesTheImport) {
       {nullptr, "Il file LEGALI.FRA manca: senza l'ora legale francese i fusi orari dell'importazione sarebbero "
                 "sbagliati"},
       {"1978,2,4,3.00,1,10,2.59,-2.00\r\n1979,31,2,3.00,30,9,2.59,-2.00\r\n",
-       "Il file LEGALI.FRA \xE8 danneggiato alla voce 2: senza l'ora legale francese i fusi orari "
-       "dell'importazione sarebbero sbagliati"},
-      {"1978,2,4,3.00,1,10,2.59\r\n", "Il file LEGALI.FRA \xE8 danneggiato alla voce 1: senza l'ora legale"
-                                      " francese i fusi orari dell'importazione sarebbero sbagliati"},
+       "Il file LEGALI.FRA \xE8 danneggiato alla riga 2 (l'inizio 31/2/1979 non \xE8 una data): senza l'ora legale "
+       "francese i fusi orari dell'importazione sarebbero sbagliati"},
+      {"1978,2,4,3.00,1,10,2.59\r\n", "Il file LEGALI.FRA \xE8 danneggiato alla riga 1 (ha 7 valori invece di 8): "
+                                      "senza l'ora legale francese i fusi orari dell'importazione sarebbero sbagliati"},
+      // "1O" for October read as 1: the window of 1978 ran backwards, and June took -1.
+      {"1977,3,4,3.00,25,9,2.59,-2.00\r\n1978,2,4,3.00,1,1O,2.59,-2.00\r\n",
+       "Il file LEGALI.FRA \xE8 danneggiato alla riga 2 (\"1O\" non \xE8 un numero): senza l'ora legale francese i "
+       "fusi orari dell'importazione sarebbero sbagliati"},
+      // A table cut after 1945 said nothing of 1978, and the birth of June took -1.
+      {"1945,2,4,3.00,16,9,2.59,-2.00\r\n1945,16,9,2.00,16,9,23.59,-1.00\r\n",
+       "Il file " + path + " ha alla riga 2 una nascita del 1978. Il file LEGALI.FRA finisce alla riga 2 con il 1945 "
+       "e non dice nulla del 1978: senza l'ora legale francese i fusi orari dell'importazione sarebbero sbagliati"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove("LEGALI.FRA");

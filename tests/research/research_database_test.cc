@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dialogs.h"
-#include "platform/headless.h"
 #include "research/research_settings.h"
 #include "database_fixture.h"
 #include "temp_folder.h"
@@ -87,7 +85,10 @@ TEST_F(ResearchDatabaseTest, AReadOnlyFileIsRefused) {
             "Il database della ricerca \"sola.db\" \xe8 in sola lettura: non posso registrarvi i temi.");
 }
 
-TEST_F(ResearchDatabaseTest, RowsHoldTheColumnsSetAndAreCommittedAfterTheFirstThenInBatches) {
+// Fault guarded: rows were committed after the first and then every 5,000, so a run
+// ended at 20 % kept 130,001 rows without a word, and the same file run again stored
+// them twice. The rows of a run reach the table with its one commit, or not at all.
+TEST_F(ResearchDatabaseTest, RowsHoldTheColumnsSetAndReachTheTableOnlyWithTheCommit) {
   MakeResearchDatabase("ASTRO.db");
   auto database = OpenDatabase();
   ResearchRow row;
@@ -95,22 +96,28 @@ TEST_F(ResearchDatabaseTest, RowsHoldTheColumnsSetAndAreCommittedAfterTheFirstTh
   row.SetInteger(ResearchColumnIndex("CASA04"), 360);
   row.SetReal(ResearchColumnIndex("SOLE_POS"), 15.123456789012);
   EXPECT_EQ(database->Store(row).kind, StoreOutcome::Kind::Stored);
-  EXPECT_EQ(Count(), "1") << "the first row is committed at once";
   ResearchRow natal;
   natal.SetText(ResearchColumnIndex("SOGGETTO"), "Anna");
   natal.SetText(ResearchColumnIndex("INDICATIVO"), "RS 2005 per Roma");
-  for (int n = 2; n < kResearchRowsPerCommit + 1; ++n) database->Store(natal);
-  EXPECT_EQ(Count(), "1") << "then every 5,000 rows";
-  database->Store(natal);
-  EXPECT_EQ(Count(), std::to_string(kResearchRowsPerCommit + 1));
-  database->Store(natal);
-  database.reset();
-  EXPECT_EQ(Count(), std::to_string(kResearchRowsPerCommit + 2)) << "and at the end";
+  for (int n = 2; n <= 6000; ++n) database->Store(natal);
+  EXPECT_EQ(Count(), "0") << "nothing before the commit";
+  EXPECT_EQ(database->rowsPending(), 6000);
+  EXPECT_EQ(database->Commit(), std::nullopt);
+  EXPECT_EQ(Count(), "6000");
+  EXPECT_EQ(database->rowsStored(), 6000);
 
   const auto stored = QueryRows("ASTRO.db", "SELECT SOGGETTO, CASA04, typeof(CASA04), SOLE_POS, INDICATIVO, ORA "
                                             "FROM ASTRO WHERE rowid = 1");
   EXPECT_EQ(stored[0], (std::vector<std::string>{"Nicol\xc3\xb2 Forl\xc3\xac", "360", "integer", "15.123456789012",
                                                  "NULL", "NULL"}));
+
+  // A second run given up, or gone without its commit: the table as the first one left it.
+  for (int n = 0; n < 3; ++n) database->Store(natal);
+  database->Rollback();
+  EXPECT_EQ(database->Commit(), std::nullopt);
+  for (int n = 0; n < 3; ++n) database->Store(natal);
+  database.reset();
+  EXPECT_EQ(Count(), "6000");
 }
 
 TEST_F(ResearchDatabaseTest, ARowTheTableRefusesIsPassedOver) {
@@ -127,35 +134,38 @@ TEST_F(ResearchDatabaseTest, ARowTheTableRefusesIsPassedOver) {
   EXPECT_EQ(refused.message,
             "il database della ricerca \"ASTRO.db\" rifiuta la riga: un vincolo della tabella rifiuta i valori");
   EXPECT_EQ(database->Store(ann).kind, StoreOutcome::Kind::Stored);
-  database.reset();
+  EXPECT_EQ(database->Commit(), std::nullopt);
   EXPECT_EQ(Count(), "2");
 }
 
 // SQLite's own English ("SQL logic error") reached the operator: a failure of the
-// database is told in Italian, naming the file and what was being done.
+// database is told in Italian, naming the file and what was being done; the rows stored
+// before it go with it, also when the table itself rolled them back.
 TEST_F(ResearchDatabaseTest, AFailureIsToldInItalianNamingTheFileAndTheStep) {
   MakeDatabase("ASTRO.db", CreateResearchTableStatement() + ";" +
                                "CREATE TRIGGER COPIA AFTER INSERT ON ASTRO BEGIN INSERT INTO MANCA VALUES (1); END");
   auto database = OpenDatabase();
   ResearchRow row;
   row.SetText(ResearchColumnIndex("SOGGETTO"), "Anna");
-  const StoreOutcome failed = database->Store(row);
+  StoreOutcome failed = database->Store(row);
   EXPECT_EQ(failed.kind, StoreOutcome::Kind::DatabaseFailed);
   EXPECT_EQ(failed.message, "Non posso scrivere nel database della ricerca \"ASTRO.db\" (preparazione "
                             "dell'inserimento nella tabella \"ASTRO\"): la tabella \"ASTRO\" o un trigger su di "
                             "essa non accetta l'istruzione SQL della ricerca.");
-}
 
-TEST_F(ResearchDatabaseTest, TheProgramsEndCommitsThePendingRows) {
-  platform::HeadlessSession session;
-  MakeResearchDatabase("ASTRO.db");
-  auto database = OpenDatabase();
-  ResearchRow row;
-  row.SetText(ResearchColumnIndex("SOGGETTO"), "Anna");
-  for (int n = 0; n < 3; ++n) database->Store(row);
-  EXPECT_EQ(Count(), "1");
-  EXPECT_THROW(platform::EndProgram(), platform::ProgramEnded);
-  EXPECT_EQ(Count(), "3");
+  MakeDatabase("ASTRO.db", CreateResearchTableStatement() + ";" +
+                               "CREATE TRIGGER ANNULLA BEFORE INSERT ON ASTRO WHEN NEW.SOGGETTO = 'Bob' "
+                               "BEGIN SELECT RAISE(ROLLBACK, 'no'); END");
+  database = OpenDatabase();
+  ResearchRow bob;
+  bob.SetText(ResearchColumnIndex("SOGGETTO"), "Bob");
+  EXPECT_EQ(database->Store(row).kind, StoreOutcome::Kind::Stored);
+  failed = database->Store(bob);
+  EXPECT_EQ(failed.kind, StoreOutcome::Kind::DatabaseFailed);
+  EXPECT_EQ(failed.message, "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
+                            "nella tabella \"ASTRO\"): un vincolo della tabella rifiuta i valori.");
+  EXPECT_EQ(database->Commit(), std::nullopt);
+  EXPECT_EQ(Count(), "0") << "Anna's row went with the failure";
 }
 
 TEST_F(ResearchDatabaseTest, TheSettingNamesTheDatabase) {

@@ -2,19 +2,26 @@
 // database in a temporary folder, the rows read back with SQL.
 #include "research/research_run.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "common/chart_record.h"
+#include "common/confirm_exit.h"
 #include "common/file_channels.h"
 #include "common/number_text.h"
 #include "engine/compute_chart.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "research/dbf_import.h"
 #include "research/raw_import.h"
 #include "research/research_subject.h"
 #include "database_fixture.h"
+#include "dbf_builder.h"
 #include "golden_file.h"
 #include "temp_folder.h"
 
@@ -214,6 +221,46 @@ TEST_F(ResearchRunTest, ASubjectWithoutAChartIsPassedOverAndTold) {
   EXPECT_EQ(rows[1][1].substr(46), std::string(6, ' ')) << "no latitudes outside the 1800s file";
 }
 
+// Fault guarded: both imports copy the collection's dates as they stand, and the run
+// stored 31/02/1950 (as 3 March) and the years 0800, 2075 and 2150 (charts the engine
+// computes wrong: in 2150 the Moon 12 degrees off) and said "6 su 6". Each subject is
+// checked as the input window checks a birth date, and told among those not stored.
+TEST_F(ResearchRunTest, BirthDatesTheInputWindowRefusesAreToldAndNotStored) {
+  const char* dates[] = {"05/03/1950", "31/02/1950", "01/01/0800", "01/07/2075", "15/06/2150", "31/12/2049"};
+  std::vector<std::string> dbf_records;
+  std::string raw_lines;
+  for (const char* date : dates) {
+    const std::string d(date);
+    dbf_records.push_back(testing::ResearchRecord("Nato il " + d, d, "12:00:00", "MET", "Roma", "41.54", "-12.29"));
+    raw_lines += "00001M     " + d.substr(0, 2) + d.substr(3, 2) + d.substr(6, 4) + "120000  48N5002E20\r\n";
+  }
+  testing::WriteBytes("nati.dbf", testing::ResearchFile(dbf_records).Bytes());
+  testing::WriteBytes("famiglie.raw", raw_lines);
+  const std::string refused =
+      ". Non posso calcolare per questa data: l'anno di nascita deve essere compreso tra il 1000 e il 2049.";
+  for (const bool dbf : {true, false}) {
+    ASSERT_EQ(dbf ? ImportDbfBirthFile(state, "nati.dbf") : ImportRawBirthFile(state, "famiglie.raw"), std::nullopt);
+    ASSERT_EQ(state.counts.totalCharts, 6);
+    ResearchRun run(state);
+    ASSERT_EQ(run.Start(), std::nullopt);
+    while (run.Step()) {
+    }
+    const auto line = [dbf](int record, const std::string& date) {
+      return "\ntema n. " + std::to_string(record) + " (" + (dbf ? "Nato il " + date : "UOMO") +
+             "): data di nascita " + date;
+    };
+    EXPECT_EQ(run.Report(), "Soggetti non registrati nel database: 4 su 6." + line(2, "31/02/1950") +
+                                ". Non posso calcolare per questa data: il mese non ha questo giorno." +
+                                line(3, "01/01/0800") + refused + line(4, "01/07/2075") + refused +
+                                line(5, "15/06/2150") + refused)
+        << (dbf ? "dBASE" : "a colonne fisse");
+    EXPECT_EQ(run.Summary().substr(0, 26), "Soggetti registrati: 2 su ");
+  }
+  std::string stored;
+  for (const auto& row : Rows("NATO_IL")) stored += row[0] + " ";
+  EXPECT_EQ(stored, "05/03/1950 31/12/2049 05/03/1950 31/12/2049 ");
+}
+
 // An element file whose numbers would give positions that are no numbers (the Earth's
 // semi-major axis 0): no row of NaN; the run, which reads the file once, does not start.
 TEST_F(ResearchRunTest, PositionsThatAreNoNumbersGetNoRow) {
@@ -251,21 +298,89 @@ TEST_F(ResearchRunTest, WhatStopsARun) {
                    "e altre 108.");
   fs::remove("ricerca.ini");
 
-  // SQLite's own words reached the operator ("SQL logic error"): every failure of the
-  // database is told in Italian, naming the file and what failed.
-  testing::MakeResearchDatabase("ASTRO.db");
+  // A database that fails midway stops the run, told in Italian, naming the file and
+  // what failed; the rows stored before it are not kept.
+  testing::MakeDatabase("ASTRO.db", CreateResearchTableStatement() + ";" +
+                                        "CREATE TRIGGER ANNULLA BEFORE INSERT ON ASTRO WHEN NEW.SOGGETTO = 'Bob' "
+                                        "BEGIN SELECT RAISE(ROLLBACK, 'no'); END");
+  Subject bob;
+  bob.name = "Bob";
+  WriteJob({Subject{}, bob, Subject{}});
+  ResearchRun run(state);
+  ASSERT_EQ(run.Start(), std::nullopt);
+  ASSERT_TRUE(run.Step());
+  EXPECT_TRUE(run.Step());
+  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the database failed";
+  EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
+                          "nella tabella \"ASTRO\"): un vincolo della tabella rifiuta i valori.\n"
+                          "La ricerca si \xe8 fermata al tema n. 2 di 3.\n"
+                          "Per questo nessun tema di questa ricerca \xe8 stato registrato: la tabella \xe8 com'era "
+                          "prima.");
+  EXPECT_TRUE(Rows("SOGGETTO").empty()) << "the row stored before is not kept";
+  EXPECT_EQ(run.Summary().substr(0, 26), "Soggetti registrati: 0 su ");
+}
+
+// Fault guarded: ending the program at 20 % of a run of 600,000 subjects kept 130,001
+// rows without a word, and running the file again stored them twice. The exit question
+// says what ending would lose; ended there, the run leaves the table as it was.
+TEST_F(ResearchRunTest, ARunEndedFromTheExitQuestionStoresNothing) {
+  platform::HeadlessSession session;
+  WriteJob({Subject{}});
+  ASSERT_EQ(Run(), "");  // an earlier run's row
   WriteJob({Subject{}, Subject{}, Subject{}});
   ResearchRun run(state);
   ASSERT_EQ(run.Start(), std::nullopt);
   ASSERT_TRUE(run.Step());
-  testing::ExecuteSql("ASTRO.db", "CREATE TRIGGER COPIA AFTER INSERT ON ASTRO BEGIN INSERT INTO MANCA VALUES (1); END");
-  EXPECT_TRUE(run.Step());
-  EXPECT_EQ(run.Step(), std::nullopt) << "the run stops where the database failed";
-  EXPECT_EQ(run.Report(), "Non posso scrivere nel database della ricerca \"ASTRO.db\" (inserimento di una riga "
-                          "nella tabella \"ASTRO\"): la tabella \"ASTRO\" o un trigger su di essa non accetta "
-                          "l'istruzione SQL della ricerca.\n"
-                          "La ricerca si \xe8 fermata al tema n. 2 di 3.");
-  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the rows stored before stay";
+  session->ExpectMessage("Sei sicuro di volere uscire\n\nLa ricerca \xe8 al tema n. 2 di 3 e non \xe8 finita: uscendo "
+                         "ora nessuno dei suoi temi sar\xe0 registrato, e la tabella ASTRO del file \"ASTRO.db\" nella "
+                         "cartella \"" + fs::current_path().string() + "\" rester\xe0 com'era.",
+                         platform::MessageAnswer::Cancel);
+  ConfirmExit();
+  ASSERT_TRUE(run.Step()) << "Cancel: the run goes on";
+  session->ExpectMessage("La ricerca \xe8 al tema n. 3 di 3 e non \xe8 finita");
+  EXPECT_THROW(ConfirmExit(), platform::ProgramEnded);
+  session->CheckAllAnswered();
+  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the earlier run's row alone";
+  EXPECT_NE(testing::ReadBytes("tmp").find("Mario Rossi"), std::string::npos) << "the listing of the subjects run";
+  EXPECT_FALSE(fs::exists(kUnfinishedRunFileName)) << "told at the question, not again at the next start";
+  session->ExpectMessage("Sei sicuro di volere uscire", platform::MessageAnswer::Cancel);
+  ConfirmExit();
+  EXPECT_EQ(session->ShownMessages().back(), "USCITA: Sei sicuro di volere uscire") << "no run on, nothing to lose";
+}
+
+// A run the program did not see to its end (killed midway) stores nothing, and the next
+// start says so, once.
+TEST_F(ResearchRunTest, ARunKilledMidwayStoresNothingAndTheNextStartTellsIt) {
+  WriteJob(std::vector<Subject>(5));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ResearchRun run(state);
+    if (!run.Start()) {
+      run.Step();
+      run.Step();
+    }
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(kUnfinishedRunFileName));
+
+  platform::HeadlessSession session;
+  session->ExpectMessage("L'ultima ricerca, di 5 temi, iniziata il ");
+  TellUnfinishedResearchRun();
+  session->CheckAllAnswered();
+  EXPECT_NE(session->ShownMessages().back().find(
+                " non \xe8 arrivata alla fine: il programma si \xe8 chiuso prima. Per questo nessuno dei suoi temi "
+                "\xe8 stato registrato: la tabella ASTRO del file \"ASTRO.db\" nella cartella \"" +
+                fs::current_path().string() + "\" \xe8 com'era prima.\nPer registrarli, ripetere la ricerca."),
+            std::string::npos)
+      << session->ShownMessages().back();
+  TellUnfinishedResearchRun();  // a box now would fail the test
+  WriteJob({Subject{}});
+  ASSERT_EQ(Run(), "");
+  EXPECT_EQ(Rows("SOGGETTO").size(), 1u) << "the killed run's rows are not in the table";
 }
 
 // The example files of docs/examples import cleanly, and every subject gets its row.

@@ -9,6 +9,7 @@
 
 #include "common/file_channels.h"
 #include "input/input_window.h"
+#include "platform/encoding.h"
 #include "platform/headless.h"
 #include "research/raw_import.h"
 #include "research/research_file_picker.h"
@@ -181,6 +182,44 @@ TEST_F(ResearchWindowTest, NothingRunsWhenNoSourceFitsAndTheOperatorIsToldWhy) {
     Run(window, kRawSource, "elenco.raw");
   });
   EXPECT_TRUE(Rows("SOGGETTO").empty());
+}
+
+// Fault guarded: a research file typed as ".../città/nati.raw" (a real "à", the folder
+// UTF-8 on disk) was "non esiste", and "Sfoglia" showed the folder as "cittÃ" and put
+// that in the box. A Greek name is listed but not taken, typed or picked, saying why.
+TEST_F(ResearchWindowTest, PathsWithAccentsAreTypedPickedAndOpened) {
+  const std::string greek = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1";  // Athens
+  fs::create_directories(folder() / "citt\xC3\xA0");
+  testing::WriteBytes(folder() / "citt\xC3\xA0" / "nati.raw", RawLine('M', "01011950") + "\r\n");
+  testing::WriteBytes(folder() / "citt\xC3\xA0" / (greek + ".raw"), RawLine('F', "01011950") + "\r\n");
+  const std::string city = fs::current_path().string() + "/citt\xE0";
+  InResearchWindow([&](Form20& window) {
+    session->ExpectMessage(Stored(1, 1));
+    Run(window, kRawSource, city + "/nati.raw");
+
+    session->OnModal<form21>("form21", [&](form21& picker) {
+      EXPECT_EQ(picker.Dir1.Path(), city);
+      EXPECT_EQ(picker.File1.Items(), (std::vector<std::string>{"?????.raw", "nati.raw"}));
+      picker.File1.SelectByUser(0);
+      session->ExpectMessage("Il file \"?????.raw\" non si pu\xf2 aprire: il suo nome ha caratteri che il programma "
+                             "non sa scrivere.");
+      picker.Command2.ClickByUser();
+      EXPECT_TRUE(picker.IsLoaded()) << "the picker stays open";
+      picker.File1.SelectByUser(1);
+      picker.Command2.ClickByUser();
+    });
+    window.Command1.ClickByUser();
+    EXPECT_EQ(window.Text1.Text(), city + "/nati.raw");
+
+    const std::string typed = fs::current_path().string() + "/" + greek + "/nati.raw";
+    const platform::Windows1252Text converted = platform::ConvertToWindows1252(typed);
+    window.Text1.EditedByUser(converted.text, 0, converted);
+    session->ExpectMessage("Il file " + converted.text + " non si pu\xf2 aprire: il suo nome ha caratteri che il "
+                           "programma non sa scrivere.");
+    window.Command2[1].ClickByUser();
+    EXPECT_EQ(session->ShownRequests().back().named_characters, "\xCE\x91 \xCE\xB8 \xCE\xAE \xCE\xBD \xCE\xB1");
+  });
+  EXPECT_EQ(Rows("SOGGETTO"), std::vector<std::vector<std::string>>{{"UOMO"}});
 }
 
 TEST_F(ResearchWindowTest, OptionsPickerAndButtons) {

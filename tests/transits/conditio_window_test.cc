@@ -219,6 +219,21 @@ TEST_F(Form15Test, FileSavesTheListUnderTheSubjectsNameAndSaysWhere) {
   session->CheckAllAnswered();
 }
 
+// Guards the fault of FILE naming "ROSSI MARIA.TXT" when the file it replaced, and that
+// stays on the disk, is "Rossi Maria.txt" (a report the viewer saved under that name).
+TEST_F(Form15Test, FileNamesTheFileAsItStandsOnTheDisk) {
+  WriteBytes("Rossi Maria.txt", "rapporto");
+  Form15& form = Open();
+  ChooseMarsSquareSun(form);
+  form.Command4.ClickByUser();
+  session->ExpectMessage("Il file Rossi Maria.txt esiste gi\xE0. Vuoi sostituirlo?", platform::MessageAnswer::Yes);
+  session->ExpectMessage("Elenco salvato nel file \"Rossi Maria.txt\" della cartella");
+  form.Command5.ClickByUser();
+  session->CheckAllAnswered();
+  EXPECT_EQ(ReadBytes("Rossi Maria.txt").substr(0, 13), "Conditio per ");
+  EXPECT_FALSE(std::filesystem::exists("ROSSI MARIA.TXT"));
+}
+
 TEST_F(Form15Test, AFailedSaveIsTold) {
   std::filesystem::create_directory("ROSSI MARIA.TXT");
   Form15& form = Open();
