@@ -11,7 +11,7 @@ constexpr double kWidth_tw = 4428, kHeight_tw = 3132, kBarWidth_tw = 3375;
 }  // namespace
 
 Form18::Form18(int& progress_percent, std::function<void(ProgressDisplay&)> map)
-    : form19({[map = std::move(map)](ProgressDisplay& display) { map(display); }}),
+    : form19("Form18", {[map = std::move(map)](ProgressDisplay& display) { map(display); }}),
       progressPercent_(progress_percent) {}
 
 void Form18::Form_Load() {
