@@ -166,7 +166,7 @@ TEST_F(SubjectArchiveTest, LookupsWithScriptedAnswers) {
 TEST_F(SubjectArchiveTest, ARecalledSubjectTakesItsBirthplaceExactCoordinates) {
   struct Case {
     CityRecord place;  // in the place archive; no name: none stored
-    std::string longitude;
+    std::string_view longitude;
     bool noted;
   };
   const Case cases[] = {
