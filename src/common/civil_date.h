@@ -9,11 +9,12 @@
 // 1582, as the program has always counted. The chart engine's own day arithmetic
 // (engine/time_counts.h) is a separate formula whose results stand in every listing.
 //
-// The lengths of the months are kept here for every part. Two parts count leap years by
-// a rule of their own, on purpose, over dates that begin in 1900: the condition
-// search's dates and the month forecast's month take every fourth year, 1900 included
-// (IsLeapYearWithoutCenturyRule), and the transit graph every fourth year but 1900
-// (IsTransitLeapYear, transits/transit_rows.h). From 1901 to 2099 all three agree.
+// The lengths of the months are kept here for every part. Some parts count leap years
+// by a rule of their own, on purpose, over dates that begin in 1900: the condition
+// search's dates, the month forecast's month and the agenda's year take every fourth
+// year, 1900 and 2100 included (IsLeapYearWithoutCenturyRule), and the transit graph
+// every fourth year but 1900 (IsTransitLeapYear, transits/transit_rows.h). From 1901 to
+// 2099 all three agree.
 #pragma once
 
 namespace zephon {
