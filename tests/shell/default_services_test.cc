@@ -162,10 +162,9 @@ std::string SubjectRecord(int code, const SecondDate& second, bool is_return) {
 
 bool Holds(std::string_view report, std::string_view mark) { return report.find(mark) != std::string_view::npos; }
 
-// Each row reaches the routine it names: every program that runs a report or a forecast
-// is dispatched over one subject, in a program folder as shipped whose libraries name
-// themselves, with the engine and the routines as the program binds them; every window
-// the menu opens is opened.
+// Each row reaches the report or forecast it names: every program that runs one is
+// dispatched over one subject, in a program folder as shipped whose libraries name
+// themselves, with the engine and the routines as the program binds them.
 class RoutinesOfTheRowsTest : public testing::TempFolderTest {
  protected:
   void SetUp() override {
@@ -237,7 +236,7 @@ TEST_F(RoutinesOfTheRowsTest, EachReportIsWrittenByTheRoutineItsRowNames) {
   }
 }
 
-TEST_F(RoutinesOfTheRowsTest, EachWindowIsTheOneItsRowNames) {
+TEST_F(DefaultServicesTest, EachWindowIsTheOneItsRowNames) {
   for (const WindowRoutine& known : kWindowRoutines)
     session->OnModal(std::string(known.form), [](platform::Form& window) { window.Unload(); });
   for (const ProgramTraits& row : kProgramTable) {
