@@ -84,7 +84,7 @@ class Packing {
 
   std::vector<double> Steps(const BodyElements& shape) const {
     std::vector<double> steps;
-    const auto polynomial = [&](double step) { steps.insert(steps.end(), {step, step, step}); };
+    const auto polynomial = [&](double step) { steps.resize(steps.size() + 3, step); };
     polynomial(1e-6);
     polynomial(1e-8);
     steps.push_back(1e-8);
@@ -95,14 +95,17 @@ class Packing {
     }
     for (const CorrectionSeries& series : shape.corrections) {
       polynomial(1e-7);
-      for (std::size_t term = 0; term < series.terms.size(); ++term) steps.insert(steps.end(), {1e-7, 1e-7, 1e-3});
+      for (std::size_t term = 0; term < series.terms.size(); ++term)
+        for (double step : {1e-7, 1e-7, 1e-3}) steps.push_back(step);
     }
     return steps;
   }
 
  private:
   static constexpr double kDegree = 3.14159265358979323846 / 180;
-  static void AppendPolynomial(Vector& values, const ElementPolynomial& p) { values.insert(values.end(), {p.a0, p.a1, p.a2}); }
+  static void AppendPolynomial(Vector& values, const ElementPolynomial& p) {
+    for (double coefficient : {p.a0, p.a1, p.a2}) values.push_back(coefficient);
+  }
   static ElementPolynomial TakePolynomial(const Vector& values, std::size_t& at) {
     ElementPolynomial p{values[at], values[at + 1], values[at + 2]};
     at += 3;

@@ -1,5 +1,6 @@
 #include "common/civil_date.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace zephon {
@@ -35,11 +36,16 @@ bool IsLeapYear(int year) {
   return year < kGregorianReformYear || year % 100 != 0 || year % 400 == 0;
 }
 
-int DaysInMonth(int month, int year) {
+bool IsLeapYearWithoutCenturyRule(double year) { return std::fmod(year, 4) == 0; }
+
+int MonthDays(int month, bool leap_year) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return kDays[month - 1] + (month == 2 && leap_year ? 1 : 0);
+}
+
+int DaysInMonth(int month, int year) {
   if (month < 1 || month > 12) return 31;
-  if (month == 2 && IsLeapYear(year)) return 29;
-  return kDays[month - 1];
+  return MonthDays(month, IsLeapYear(year));
 }
 
 CivilMoment AddMinutes(CivilMoment t, long long minutes) {

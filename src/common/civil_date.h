@@ -8,11 +8,26 @@
 // year is a leap year, as the Julian calendar had it; no day is dropped in October
 // 1582, as the program has always counted. The chart engine's own day arithmetic
 // (engine/time_counts.h) is a separate formula whose results stand in every listing.
+//
+// The lengths of the months are kept here for every part. Some parts count leap years
+// by a rule of their own, on purpose, over dates that begin in 1900: the condition
+// search's dates, the month forecast's month and the agenda's year take every fourth
+// year, 1900 and 2100 included (IsLeapYearWithoutCenturyRule), and the transit graph
+// every fourth year but 1900 (IsTransitLeapYear, transits/transit_rows.h). From 1901 to
+// 2099 all three agree.
 #pragma once
 
 namespace zephon {
 
 bool IsLeapYear(int year);
+
+// True for every year divisible by 4, 1900 and the other century years too. Takes the
+// year as read, before it is checked for a range: a number too large for an int.
+bool IsLeapYearWithoutCenturyRule(double year);
+
+// Days of `month` (1 to 12): 28 to 31, February 29 when `leap_year`, whichever rule
+// decided it.
+int MonthDays(int month, bool leap_year);
 
 // Days of `month` in `year`: 28 to 31 for a month from 1 to 12; 31 for any other, so
 // that a damaged date is still carried over rather than looped on.

@@ -1,7 +1,7 @@
 #include "shell/map_progress_window.h"
 
-#include "common/number_text.h"
 #include "common/window_look.h"
+#include "shell/progress.h"
 
 namespace zephon {
 namespace {
@@ -10,20 +10,15 @@ constexpr double kWidth_tw = 4428, kHeight_tw = 3132, kBarWidth_tw = 3375;
 
 }  // namespace
 
-std::string OpeningMapProgressText(int percent) {
-  const std::string padded = "     " + NumberText(percent);
-  return padded.substr(padded.size() - 3) + "% FATTO";
-}
-
 Form18::Form18(int& progress_percent, std::function<void(ProgressDisplay&)> map)
-    : form19({[map = std::move(map)](ProgressDisplay& display) { map(display); }}),
+    : form19("Form18", {[map = std::move(map)](ProgressDisplay& display) { map(display); }}),
       progressPercent_(progress_percent) {}
 
 void Form18::Form_Load() {
   Move(Left(), Top(), kWidth_tw, kHeight_tw);
   ProgressBar1.SetWidth(kBarWidth_tw);
   form19::Form_Load();
-  Label2.SetCaption(OpeningMapProgressText(progressPercent_));
+  Label2.SetCaption(OpeningProgressText(progressPercent_));
   CentreHorizontally(Label2, Width());
 }
 

@@ -22,7 +22,4 @@ class Form18 : public form19 {
   int& progressPercent_;
 };
 
-// The percentage right-aligned in three characters, then "% FATTO".
-std::string OpeningMapProgressText(int percent);
-
 }  // namespace zephon

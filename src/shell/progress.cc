@@ -1,6 +1,7 @@
 #include "shell/progress.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/number_text.h"
 
@@ -12,11 +13,17 @@ int ProgressPercent(std::int64_t done, std::int64_t total) {
   return static_cast<int>(percent);
 }
 
-std::string ProgressText(int percent) { return std::to_string(percent) + "% FATTO"; }
+namespace {
 
-std::string OpeningProgressText() {
-  const std::string padded = "     " + NumberText(0);
-  return padded.substr(padded.size() - 3) + "% FATTO";
+constexpr std::string_view kDoneText = "% FATTO";
+
+}  // namespace
+
+std::string ProgressText(int percent) { return std::to_string(percent) + std::string(kDoneText); }
+
+std::string OpeningProgressText(int percent) {
+  const std::string padded = "     " + NumberText(percent);
+  return padded.substr(padded.size() - 3) + std::string(kDoneText);
 }
 
 void ReportProgress(ProgressDisplay& display, std::int64_t done, std::int64_t total) {

@@ -15,8 +15,10 @@ int ProgressPercent(std::int64_t done, std::int64_t total);
 
 // "37% FATTO".
 std::string ProgressText(int percent);
-// The text before the first step: "  0% FATTO".
-std::string OpeningProgressText();
+// The text a progress window opens on, before the first step: the percentage
+// right-aligned in three characters, "  0% FATTO" (the world map opens on the
+// percentage the previous map left, "  5% FATTO").
+std::string OpeningProgressText(int percent = 0);
 
 // Step `done` of `total`: the percentage on the display.
 void ReportProgress(ProgressDisplay& display, std::int64_t done, std::int64_t total);

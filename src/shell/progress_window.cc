@@ -16,7 +16,9 @@ const platform::Font kLabelFont{"MS Sans Serif", 13.8, false, false, false};
 
 }  // namespace
 
-form19::form19(LongJob job) : platform::Form("form19"), job_(std::move(job)) {
+form19::form19(LongJob job) : form19("form19", std::move(job)) {}
+
+form19::form19(std::string name, LongJob job) : platform::Form(std::move(name)), job_(std::move(job)) {
   SetCaption("Elaborazione in Corso");
   Move(0, 0, kWidth_tw, kHeight_tw);
   for (platform::Label* label : {&Label1, &Label2}) {

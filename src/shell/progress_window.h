@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -35,6 +36,9 @@ class form19 : public platform::Form, public ProgressDisplay {
   int progressPercent() const { return progressPercent_; }
 
  protected:
+  // A window built on this one (the world map's Form18) registers under its own name.
+  form19(std::string name, LongJob job);
+
   void Form_Load() override;
   void Form_Unload(int& cancel) override;
 

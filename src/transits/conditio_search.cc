@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "common/chart_exchange_set.h"
+#include "common/civil_date.h"
+#include "common/italian_names.h"
 #include "common/number_text.h"
 #include "common/preferences.h"
+#include "common/text_case.h"
 #include "transits/conditio_preferences.h"
 #include "wheel/print/chart_page.h"
 
@@ -18,10 +21,6 @@ constexpr std::string_view kYearFault = "NON POSSO CALCOLARE PER QUEST'ANNO";
 constexpr std::string_view kOrderFault = "BISOGNA INVERTIRE LE DATE";
 constexpr std::string_view kMissingChoiceFault = "BISOGNA INSERIRE TUTTI GLI ELEMENTI";
 
-constexpr std::array<std::string_view, 13> kPaddedMonthNames = {
-    "",           "GENNAIO   ", "FEBBRAIO  ", "MARZO     ", "APRILE    ", "MAGGIO    ", "GIUGNO    ",
-    "LUGLIO    ", "AGOSTO    ", "SETTEMBRE ", "OTTOBRE   ", "NOVEMBRE  ", "DICEMBRE  "};
-constexpr std::array<int, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The part's number rounded down; nothing when it is too large to be a number at all.
 std::optional<double> WholePart(std::string_view text) {
@@ -34,9 +33,9 @@ bool InRange(const std::optional<double>& value, double first, double last) {
   return value && *value >= first && *value <= last;
 }
 
-// "questo mese APRILE     è di 30 giorni APRILE    "
+// "questo mese APRILE     è di 30 giorni APRILE    ": the name in capitals, ten characters.
 std::string DayFault(int month, int length) {
-  const std::string name(kPaddedMonthNames[static_cast<std::size_t>(month)]);
+  const std::string name = PadOrCut(UpperCase1252(MonthName(month)), 10);
   return "questo mese " + name + " \xE8 di " + std::to_string(length) + " giorni " + name;
 }
 
@@ -54,8 +53,7 @@ ConditioDate ReadConditioDate(std::string_view text) {
   const int m = static_cast<int>(*month);
   // Every fourth year has a 29 February here, 1900 too; a year too large for a number
   // is refused below in any case.
-  const bool leap = year && std::fmod(*year, 4) == 0;
-  const int length = kMonthLengths[static_cast<std::size_t>(m)] + (m == 2 && leap ? 1 : 0);
+  const int length = MonthDays(m, year && IsLeapYearWithoutCenturyRule(*year));
   if (!InRange(day, 1, length)) return Refused(DayFault(m, length));
   if (!InRange(year, kFirstConditioYear, kEndConditioYear - 1)) return Refused(kYearFault);
   return {CalendarDate{static_cast<int>(*day), m, static_cast<int>(*year)}, {}};

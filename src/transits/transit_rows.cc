@@ -1,5 +1,6 @@
 #include "transits/transit_rows.h"
 
+#include "common/civil_date.h"
 #include "common/julian_day.h"
 #include "common/text_case.h"
 
@@ -15,8 +16,6 @@ constexpr FamilyAspect kHardAspects[] = {{3, 45}, {5, 90}, {7, 135}, {8, 150}, {
 
 constexpr std::array<std::string_view, kFamilies + 1> kTransitCaptions = {"", "Congiunto ", "in Asp.++ ",
                                                                            "in Asp.-- "};
-
-constexpr std::array<int, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 }  // namespace
 
@@ -70,8 +69,7 @@ bool IsTransitLeapYear(int year) { return year % 4 == 0 && year != 1900; }
 TransitMonthTable MakeTransitMonthTable(int year) {
   TransitMonthTable table{};
   for (std::size_t m = 1; m <= 12; ++m) {
-    table[m] = table[m - 1] + kMonthLengths[m];
-    if (m == 2 && IsTransitLeapYear(year)) ++table[m];
+    table[m] = table[m - 1] + MonthDays(static_cast<int>(m), IsTransitLeapYear(year));
   }
   return table;
 }
@@ -84,7 +82,7 @@ TransitPeriod ComputeTransitPeriod(TransitGraphState& graph) {
   if (graph.zoomView == 0) {
     period.dayCount = leap ? 366 : 365;
   } else {
-    period.dayCount = kMonthLengths[static_cast<std::size_t>(graph.zoomMonth)] + (graph.zoomMonth == 2 && leap ? 1 : 0);
+    period.dayCount = MonthDays(graph.zoomMonth, leap);
   }
   return period;
 }

@@ -25,6 +25,25 @@ TEST(CivilDate, LeapYearsAndMonthEnds) {
   EXPECT_EQ(DaysInMonth(13, 2001), 31) << "a damaged month is carried, not looped on";
 }
 
+// The rule of the condition search and the month forecast parts from the civil one on
+// the century years alone.
+TEST(CivilDate, LeapYearsWithoutTheCenturyRule) {
+  const struct {
+    double year;
+    bool civil, withoutCenturyRule;
+  } rows[] = {{1900, false, true}, {2000, true, true},   {2100, false, true},
+              {2012, true, true},  {2011, false, false}, {1e12, true, true}};
+  for (const auto& row : rows) {
+    if (row.year < 1e9) {
+      EXPECT_EQ(IsLeapYear(static_cast<int>(row.year)), row.civil) << row.year;
+    }
+    EXPECT_EQ(IsLeapYearWithoutCenturyRule(row.year), row.withoutCenturyRule) << row.year;
+  }
+  EXPECT_EQ(MonthDays(2, true), 29);
+  EXPECT_EQ(MonthDays(2, false), 28);
+  EXPECT_EQ(MonthDays(9, true), 30);
+}
+
 TEST(CivilDate, AddingMinutesCarriesOverDaysMonthsAndYears) {
   const struct {
     CivilMoment from;

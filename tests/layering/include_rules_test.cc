@@ -3,8 +3,6 @@
 // this test only the linker could notice an include that runs the wrong way, and not
 // one whose header needs nothing linked. docs/ARCHITECTURE.md draws the same table.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -13,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "source_tree.h"
+
 namespace zephon {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Each part with the parts it lies on directly. "program" is the files at the top of
 // src/; "Qt" the Qt headers.
@@ -101,25 +99,12 @@ std::vector<std::string> ForbiddenIncludes(const std::string& path, const std::s
   return forbidden;
 }
 
-std::vector<std::string> SourceFiles() {
-  const fs::path root = ZEPHON_SOURCE_DIR;
-  std::vector<std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string extension = entry.path().extension().string();
-    if (extension == ".h" || extension == ".cc") files.push_back(entry.path().lexically_relative(root).generic_string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 TEST(IncludeRules, EveryIncludeOfSrcRunsDownward) {
-  const std::vector<std::string> files = SourceFiles();
+  const std::vector<std::string> files = testing::SourceFiles();
   ASSERT_GT(files.size(), 100u) << "src/ not found at " << ZEPHON_SOURCE_DIR;
   for (const std::string& path : files) {
     EXPECT_NE(PartOf(path), "") << "src/" << path << " lies in no part of the table";
-    std::ifstream in(fs::path(ZEPHON_SOURCE_DIR) / path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const std::string& message : ForbiddenIncludes(path, text)) ADD_FAILURE() << message;
+    for (const std::string& message : ForbiddenIncludes(path, testing::ReadSource(path))) ADD_FAILURE() << message;
   }
 }
 

@@ -348,7 +348,7 @@ TEST_F(JobTest, GeolineaWritesTheMapOfTheChartOnTheWindowAndNamesIt) {
   session->CheckAllAnswered();
   EXPECT_EQ(testing::ReadBytes("PLANISF.PLT").substr(0, 19), "SP4;PU;PA15,7540;LB");
   EXPECT_NE(testing::ReadBytes("PLANISF.PLT").find("LBMario Rossi\x03"), std::string::npos);
-  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "form19"}));
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "Form18"}));
   EXPECT_EQ(shell.run.mapProgressPercent, 100);
 }
 
@@ -359,7 +359,7 @@ TEST_F(JobTest, GeolineaWithoutItsElementFileTellsAndGoesOn) {
   Press(5);
   session->CheckAllAnswered();
   EXPECT_FALSE(platform::FileExists("PLANISF.PLT"));
-  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "form19"}));
+  EXPECT_EQ(session->ModalLog(), (std::vector<std::string>{"Form4", "Form18"}));
   EXPECT_TRUE(state.files.IsOpen(kReportChannel));  // the dispatcher went on to its next step
 }
 

@@ -136,6 +136,8 @@ TEST(Progress, PercentStaysWithinTheBar) {
   }
   EXPECT_EQ(ProgressText(37), "37% FATTO");
   EXPECT_EQ(OpeningProgressText(), "  0% FATTO");
+  EXPECT_EQ(OpeningProgressText(5), "  5% FATTO");
+  EXPECT_EQ(OpeningProgressText(100), "100% FATTO");
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ TEST(Form18Test, OpensOnThePreviousMapsPercentageAndKeepsTheNewOne) {
   EXPECT_EQ(percent, 100);
   EXPECT_FALSE(window.IsLoaded());
   EXPECT_EQ(window.Caption(), "Elaborazione in Corso");
-  EXPECT_EQ(OpeningMapProgressText(100), "100% FATTO");
-  EXPECT_EQ(OpeningMapProgressText(0), "  0% FATTO");
 }
 
 class Form18MapTest : public testing::TempFolderTest {

@@ -20,7 +20,6 @@
 namespace zephon::platform::qt {
 
 int ToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerScreenPixel)); }
-double ToTwips(int pixels) { return pixels * kTwipsPerScreenPixel; }
 
 int CharacterCode(const QKeyEvent& event) {
   switch (event.key()) {

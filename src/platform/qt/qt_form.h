@@ -17,7 +17,6 @@ namespace zephon::platform::qt {
 class QtBackend;
 
 int ToPixels(double twips);
-double ToTwips(int pixels);
 
 // The key codes of the program for a Qt key event: the character code (Enter 13,
 // Escape 27, Backspace 8, a letter its Windows-1252 code), 0 when none.

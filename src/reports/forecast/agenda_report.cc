@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/chart_exchange_set.h"
+#include "common/civil_date.h"
 #include "common/file_channels.h"
 #include "platform/dialogs.h"
 #include "reports/forecast/agenda_days.h"
@@ -81,7 +82,7 @@ std::string CentredAgendaLine(std::string_view text) {
 }
 
 long AgendaLastDay(const CalendarDate& start) {
-  const bool one_more = start.month > 2 && (start.year + 1) % 4 == 0;
+  const bool one_more = start.month > 2 && IsLeapYearWithoutCenturyRule(start.year + 1);
   return DayNumberFromDate(start.day, start.month, start.year) + (one_more ? 365 : 364);
 }
 

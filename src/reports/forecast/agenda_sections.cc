@@ -1,8 +1,11 @@
 #include "reports/forecast/agenda_sections.h"
 
+#include <array>
 #include <optional>
 
+#include "common/italian_names.h"
 #include "common/number_text.h"
+#include "common/text_case.h"
 #include "reports/forecast/agenda_days.h"
 
 namespace zephon {
@@ -62,11 +65,19 @@ constexpr int kLastHour = 3;
 
 enum class DayForm { None, Plain, Bold };
 
+// "Marzo     ": the month's name with a capital, padded to ten characters; empty for
+// no month.
+std::string AgendaMonthName(int month) {
+  std::string name(MonthName(month));
+  if (name.empty()) return name;
+  name[0] = UpperCase1252(name[0]);
+  return PadOrCut(name, 10);
+}
+
 // "07  Marzo     ": the day of the month of a day string and its month's name.
 std::string DayAndMonth(std::string_view day) {
   const int month = static_cast<int>(ReadNumber(day.substr(4, 2)));
-  const std::string_view name = month >= 1 && month <= 12 ? kAgendaMonthNames[static_cast<std::size_t>(month)] : "";
-  return std::string(day.substr(1, 2)) + "  " + std::string(name);
+  return std::string(day.substr(1, 2)) + "  " + AgendaMonthName(month);
 }
 
 DayForm CategoryForm(std::string_view day, int category) {

@@ -4,7 +4,6 @@
 // "++" prints in bold.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -13,11 +12,6 @@
 #include "platform/files.h"
 
 namespace zephon {
-
-// "Gennaio   " .. "Dicembre  ": padded to ten characters; index 0 unused.
-inline constexpr std::array<std::string_view, 13> kAgendaMonthNames = {
-    "",           "Gennaio   ", "Febbraio  ", "Marzo     ", "Aprile    ", "Maggio    ", "Giugno    ",
-    "Luglio    ", "Agosto    ", "Settembre ", "Ottobre   ", "Novembre  ", "Dicembre  "};
 
 inline constexpr std::string_view kAgendaCreditLine = "BX & KTV SOFT ";
 

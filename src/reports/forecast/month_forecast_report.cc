@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "common/civil_date.h"
 #include "common/ephemeris_day.h"
 #include "common/file_channels.h"
+#include "common/italian_names.h"
+#include "common/text_case.h"
 #include "platform/dialogs.h"
 
 namespace zephon {
 namespace {
-
-constexpr std::array<std::string_view, 13> kMonthNames = {
-    "",       "GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
-    "LUGLIO", "AGOSTO",  "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
 
 std::vector<std::string> MonthLibraryNames() {
   std::vector<std::string> names = {"premessa.30", "prologo.30"};
@@ -60,8 +59,7 @@ void WriteHead(MonthForecast& forecast, const CalendarDate& start) {
   out.Line();
   out.Line(CentredLine("IL TUO PROSSIMO MESE"));
   out.Line();
-  out.Line(CentredLine("ANALISI PER " + std::string(kMonthNames[static_cast<std::size_t>(start.month)]) +
-                       NumberItemText(start.year)));
+  out.Line(CentredLine("ANALISI PER " + UpperCase1252(MonthName(start.month)) + NumberItemText(start.year)));
   out.Line();
   out.Line(CentredLine("P R E M E S S A"));
   PrintMonthParagraph(forecast, "premessa.30", 1);
@@ -72,11 +70,7 @@ void WriteHead(MonthForecast& forecast, const CalendarDate& start) {
 
 }  // namespace
 
-int MonthLength(int month, int year) {
-  if (month == 2) return year % 4 == 0 ? 29 : 28;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  return 31;
-}
+int MonthLength(int month, int year) { return MonthDays(month, IsLeapYearWithoutCenturyRule(year)); }
 
 MonthDayTable FillMonthDayTable(const GrafoChartSet& set, long first_day, int length, EphemerisReader& ephemeris,
                                 const ForecastProgress& progress) {

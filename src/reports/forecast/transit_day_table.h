@@ -79,9 +79,4 @@ void WriteTransitDayTable(platform::FileChannels& files, const TransitDayTable& 
 // Deletes "transiti.tmp", closing its channel first.
 void DeleteTransitDayTable(platform::FileChannels& files);
 
-// Record n (from 1) of the table.
-inline const TransitDayRecord& ReadTransitDay(const TransitDayTable& table, int n) {
-  return table[static_cast<std::size_t>(n - 1)];
-}
-
 }  // namespace zephon
