@@ -6,7 +6,6 @@
 namespace zephon {
 namespace {
 
-constexpr int kGregorianReformYear = 1582;
 constexpr long long kMinutesPerDay = 24 * 60;
 
 // The quotient rounded down, for negative numerators too.
@@ -33,7 +32,7 @@ void PreviousMonth(CivilMoment& t) {
 
 bool IsLeapYear(int year) {
   if (year % 4 != 0) return false;
-  return year < kGregorianReformYear || year % 100 != 0 || year % 400 == 0;
+  return year % 100 != 0 || year % 400 == 0;
 }
 
 bool IsLeapYearWithoutCenturyRule(double year) { return std::fmod(year, 4) == 0; }

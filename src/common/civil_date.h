@@ -3,11 +3,12 @@
 // chart window's time shifts and of the new-place window's Greenwich time, so that no
 // part writes a date another would refuse.
 //
-// A leap year is one divisible by 4, except, from the Gregorian reform of 1582 on, the
-// century years not divisible by 400 (1700, 1800, 1900, 2100). Before 1582 every fourth
-// year is a leap year, as the Julian calendar had it; no day is dropped in October
-// 1582, as the program has always counted. The chart engine's own day arithmetic
-// (engine/time_counts.h) is a separate formula whose results stand in every listing.
+// The calendar is the Gregorian one for every year the program takes, before 1582 too,
+// as the chart engine reads every date (engine/time_counts.h): a leap year is one
+// divisible by 4, except the century years not divisible by 400 (1000, 1100, 1300,
+// 1400, 1500, 1700, 1800, 1900, 2100). A Julian date from an old source is converted
+// by the operator before it is typed, so 29 February 1500, which no Gregorian year
+// holds, is refused rather than read as 1 March.
 //
 // The lengths of the months are kept here for every part. Some parts count leap years
 // by a rule of their own, on purpose, over dates that begin in 1900: the condition

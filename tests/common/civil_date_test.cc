@@ -17,8 +17,10 @@ TEST(CivilDate, LeapYearsAndMonthEnds) {
     int month, year, days;
   } rows[] = {
       {2, 1900, 28}, {2, 2000, 29}, {2, 1700, 28}, {2, 1800, 28}, {2, 2100, 28}, {2, 1600, 29},
-      {2, 1996, 29}, {2, 2001, 28}, {2, 1500, 29},  // before the reform every fourth year
-      {2, 1300, 29}, {1, 2001, 31}, {4, 2001, 30},  {6, 1900, 30}, {7, 1900, 31}, {12, 1999, 31},
+      {2, 1996, 29}, {2, 2001, 28}, {1, 2001, 31}, {4, 2001, 30}, {6, 1900, 30}, {7, 1900, 31}, {12, 1999, 31},
+      // Before 1582 too the Gregorian calendar, as the chart engine reads every date: the
+      // Julian 29 February of these years does not exist (it once became 1 March unsaid).
+      {2, 1500, 28}, {2, 1300, 28}, {2, 1100, 28}, {2, 1000, 28}, {2, 1200, 29}, {2, 1504, 29},
   };
   for (const auto& row : rows)
     EXPECT_EQ(DaysInMonth(row.month, row.year), row.days) << row.month << "/" << row.year;

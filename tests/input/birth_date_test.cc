@@ -26,6 +26,8 @@ TEST(BirthDate, DateCheckNamesTheFieldAtFault) {
       {0, 5, 1980, "day"},       {1, 13, 1980, "month"},    {1, 0, 1980, "month"},
       {31, 12, 999, "year"},     {1, 1, 1000, "accepted"},  {1, 1, -3000, "year"},
       {32, 13, 2050, "year"},    {32, 13, 1980, "month"},
+      // Gregorian before 1582 as well: a typed 29 February 1500 was read as 1 March.
+      {29, 2, 1500, "day"},      {29, 2, 1000, "day"},      {29, 2, 1200, "accepted"},
       // Fractions and values beyond the whole numbers are refused like values out of
       // range, before any of them is used as a month or a day count.
       {5.5, 6, 1980, "day"},     {5, 6.5, 1980, "month"},   {5, 6, 1980.5, "year"},
