@@ -35,6 +35,17 @@ class Form4Test : public testing::InputWindowTest {
     box.PressKeyByUser(kKeyEnter);
   }
 
+  // Types a birth date and hour, then the minutes with Enter, which runs the date check
+  // and the summer-time step.
+  void EnterBirthMoment(Form4& f, std::string_view day, std::string_view month, std::string_view year,
+                        std::string_view hour, std::string_view minutes) {
+    f.Text2[0].TypeByUser(day);
+    f.Text2[1].TypeByUser(month);
+    f.Text2[2].TypeByUser(year);
+    f.Text3[0].TypeByUser(hour);
+    Enter(f.Text3[1], minutes);
+  }
+
   const platform::Control* Focused() const { return window->ActiveControl(); }
 };
 
@@ -329,11 +340,7 @@ TEST_F(Form4Test, UnknownBirthTimeIsRefusedForAReturn) {
 
 TEST_F(Form4Test, LeavingTheMinutesTakesSummerTimeOffOnce) {
   Form4& f = Open(kPersonality, {1, 0, 0});
-  f.Text2[0].TypeByUser("1");
-  f.Text2[1].TypeByUser("8");
-  f.Text2[2].TypeByUser("1980");
-  f.Text3[0].TypeByUser("0");
-  Enter(f.Text3[1], "30");
+  EnterBirthMoment(f, "1", "8", "1980", "0", "30");
   EXPECT_EQ(f.Text2[0].Text(), "31");
   EXPECT_EQ(f.Text2[1].Text(), "07");
   EXPECT_EQ(f.Text3[0].Text(), "23");
@@ -361,11 +368,7 @@ TEST_F(Form4Test, ACorrectedDateIsCheckedAgainForSummerTime) {
   };
   for (const Case& c : cases) {
     Form4& f = Open(kPersonality, {1, 0, 0});
-    f.Text2[0].TypeByUser("20");
-    f.Text2[1].TypeByUser("7");
-    f.Text2[2].TypeByUser("1985");
-    f.Text3[0].TypeByUser("10");
-    Enter(f.Text3[1], "00");
+    EnterBirthMoment(f, "20", "7", "1985", "10", "00");
     ASSERT_EQ(f.Text3[0].Text() + f.Label8.Caption(), "09S");
     if (c.recalledMark) f.SetTimeFlag("S");
     const std::pair<platform::TextBox*, const char*> corrections[] = {
@@ -386,11 +389,7 @@ TEST_F(Form4Test, ACorrectedDateIsCheckedAgainForSummerTime) {
 // 22 gave "20/07/1985 21:30 S", a day away from the date on the screen.
 TEST_F(Form4Test, AnHourCorrectedAfterARollOverMidnightKeepsTheDayOnTheScreen) {
   Form4& f = Open(kPersonality, {1, 0, 0});
-  f.Text2[0].TypeByUser("20");
-  f.Text2[1].TypeByUser("7");
-  f.Text2[2].TypeByUser("1985");
-  f.Text3[0].TypeByUser("0");
-  Enter(f.Text3[1], "30");
+  EnterBirthMoment(f, "20", "7", "1985", "0", "30");
   const auto shown = [&] {
     return f.Text2[0].Text() + "/" + f.Text2[1].Text() + "/" + f.Text2[2].Text() + " " + f.Text3[0].Text() + ":" +
            f.Text3[1].Text() + " " + f.Label8.Caption();
