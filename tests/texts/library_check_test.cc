@@ -196,6 +196,42 @@ TEST(CheckLibraryFile, FindsACombinationParagraphThatWouldLoseItsTextToTheReplac
             std::vector<std::string>{key + "holds no text under its heading"});
 }
 
+// Fault guarded: a slot that serves several aspects spoke of one alone, and the report
+// printed "in aspetto armonico" over a conjunction, "agli antipodi" over a sesquiquadrate.
+TEST(CheckLibraryFile, FindsATextThatNamesOneAspectOfASlotThatServesSeveral) {
+  struct Row {
+    std::string library;
+    std::size_t paragraph;
+    std::vector<std::string> heading;
+    std::string text;
+    std::vector<std::string> faults;  // after the paragraph's name
+  };
+  const std::string sun_moon = "aspetti.CHI: paragraph 1 (sole-luna.armonico): ";
+  const std::string suns = "SoASASCI.cop: paragraph 4 (sole-sole.opposizione): ";
+  const std::vector<std::string> suns_heading = {"   SOLE IN SESQUIQUADRATO O OPPOSTO AL SOLE"};
+  const Row rows[] = {
+      {"aspetti.CHI", 1, {}, "Il Sole e la Luna in aspetto armonico le danno una pace interiore rara e preziosa.",
+       {sun_moon + "names an aspect other than the conjunction (\"aspetto armonico\"), but the slot serves the "
+                   "conjunction too: name it beside it"}},
+      {"aspetti.CHI", 1, {}, "Il Sole e la Luna, uniti o in aspetto armonico, le danno una pace interiore rara.", {}},
+      {"aspetti.CHI", 1, {}, "Il Sole e la Luna si danno la mano e le regalano una pace interiore rara e preziosa.", {}},
+      {"SoASASCI.cop", 4, suns_heading, "I vostri Soli si guardano dai capi opposti del cielo, e si cercano.",
+       {suns + "names the opposition alone (\"opposti\"), but the slot serves the sesquiquadrate too: name it "
+               "beside it"}},
+      {"SoASASCI.cop", 4, suns_heading, "Dal sesquiquadrato all'opposizione, i vostri Soli si misurano da lontano.",
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    std::vector<std::string> lines = Prose(row.heading, row.text);
+    if (FramingOf(LibraryNamed(row.library), LibraryNamed(row.library).slots[row.paragraph - 1]).trailing_empty_line)
+      lines.emplace_back();
+    const std::vector<std::string> faults =
+        CheckLibraryFile(LibraryNamed(row.library), WithParagraph(GoodFile(row.library), row.paragraph, lines));
+    EXPECT_EQ(faults, row.faults);
+  }
+}
+
 TEST(SharedRuns, FindsARunOfWordsStampedIntoFourParagraphsOfAFamily) {
   Library library;
   library.file_name = "PROVA.730";

@@ -36,12 +36,17 @@ int BlankSeparatedWords(const std::string& text) {
   return count;
 }
 
-// The filler sentence of a slot, with the words its text must name and as many more as
+// The filler sentence of a slot, with the words its text must name (and, where it names
+// one of the aspects the slot serves, the others) and as many more as
 // its library asks for.
 std::string FillerText(const Library& library, const Slot& slot) {
   std::string text = FillerWords(slot.key);
-  for (const NamedTerm& term : MissingNames(slot, {text})) {
-    std::string word = term.alternatives.front();
+  // The names the text leaves out, and beside a claim of one aspect the others.
+  std::vector<std::string> wanted_words;
+  for (const NamedTerm& term : MissingNames(slot, {text})) wanted_words.push_back(term.alternatives.front());
+  for (const BrokenLimit& broken : BrokenLimits(slot, {text}))
+    wanted_words.push_back(broken.limit->unless.alternatives.front());
+  for (std::string& word : wanted_words) {
     if (word.ends_with('*')) word.pop_back();
     text += " Nomina " + word + ".";
   }

@@ -141,10 +141,32 @@ Slot SlotOf(int f, int g, AspectNature nature, AspectSlotContent content) {
   if (content.asked) AddReachNote(f, g, content);
   meaning = WithNote(std::move(meaning), content.note);
   slot.meaning = content.asked ? meaning : "never asked: " + meaning;
+  const bool conjunction_among_others =
+      content.aspects.size() > 1 && std::find(content.aspects.begin(), content.aspects.end(),
+                                              Aspect::kConjunction) != content.aspects.end();
+  if (content.asked && conjunction_among_others) slot.limits.push_back(ConjunctionAmongOthersLimit());
   return slot;
 }
 
 }  // namespace
+
+ClaimLimit ConjunctionAmongOthersLimit() {
+  return {{"an aspect other than the conjunction",
+           {"aspetto armonico", "aspetti armonici", "aspetto di tensione", "aspetti di tensione", "aspetto teso",
+            "aspetto difficile", "dialogo armonico", "in tensione", "trigon*", "sestil*", "semisestil*", "quadrat*",
+            "quadratur*", "semiquadrat*", "sesquiquadrat*", "quinconce", "opposizion*", "oppost*"}},
+          {"the conjunction too",
+           {"congiun*", "unit*", "unisc*", "fus*", "fonde*", "accanto", "vicin*", "stesso punto", "stesso grado",
+            "sovrappo*", "avvint*", "posat*", "si toccano", "si incontrano", "sorge con", "sorga con",
+            "sull ascendente", "sul medio cielo"}}};
+}
+
+ClaimLimit OppositionAmongOthersLimit() {
+  return {{"the opposition alone",
+           {"discendente", "antipod*", "oppost*", "opposizion*", "di fronte", "fronteggi*", "altro capo",
+            "capi opposti", "faccia a faccia", "dirimpett*"}},
+          {"the sesquiquadrate too", {"sesquiquadrat*"}}};
+}
 
 std::string AspectListWords(const std::vector<Aspect>& aspects) {
   std::string words;

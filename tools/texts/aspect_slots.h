@@ -57,6 +57,13 @@ AspectSlotContent AestheticAspectSlot(int f, int g, AspectNature nature);
 // Esoteric report: 3p - 2 conjunction, 3p - 1 sextile or trine, 3p square or opposition.
 AspectSlotContent EsotericAspectSlot(int f, int g, AspectNature nature);
 
+// What a slot serving several aspects may not say of one of them alone: an aspect other
+// than the conjunction, named where the conjunction comes too, unless the conjunction
+// is named beside it ("uniti o in tensione"); the opposition (the Descendant, the
+// antipodes, facing each other) where the sesquiquadrate comes too, unless that is named.
+ClaimLimit ConjunctionAmongOthersLimit();
+ClaimLimit OppositionAmongOthersLimit();
+
 // The names of aspects joined for a meaning: "semisquare, square and opposition".
 std::string AspectListWords(const std::vector<Aspect>& aspects);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/chart_state.h"
+#include "aspect_slots.h"
 #include "key_vocabulary.h"
 #include "reports/natal/couple_heading.h"
 #include "slot_list.h"
@@ -48,6 +49,7 @@ void AddAspectLibrary(FamilyBuilder& family, AspectPoint first) {
         continue;
       }
       slots.Add(key, meaning).Heading({CoupleAspectHeading(first, second, static_cast<AspectFamily>(f))});
+      if (aspect.key == "opposizione") slots.Limits({OppositionAmongOthersLimit()});
     }
   }
   family.Add(CoupleAspectLibrary(first), std::move(slots));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -47,13 +48,22 @@ std::string SpacedWords(const std::vector<std::string>& words) {
   return text;
 }
 
-bool HoldsTerm(const std::string& spaced_words, const NamedTerm& term) {
+// The words of the first alternative of the term that the words hold ("opposti" for
+// "oppost*"), or nothing.
+std::optional<std::string> HeldWords(const std::string& spaced_words, const NamedTerm& term) {
   for (const std::string& alternative : term.alternatives) {
     const bool stem = alternative.ends_with('*');
     const std::string wanted = " " + (stem ? alternative.substr(0, alternative.size() - 1) : alternative + " ");
-    if (spaced_words.find(wanted) != std::string::npos) return true;
+    const auto at = spaced_words.find(wanted);
+    if (at == std::string::npos) continue;
+    const auto end = spaced_words.find(' ', at + wanted.size() - (stem ? 0 : 1));
+    return spaced_words.substr(at + 1, end - at - 1);
   }
-  return false;
+  return std::nullopt;
+}
+
+bool HoldsTerm(const std::string& spaced_words, const NamedTerm& term) {
+  return HeldWords(spaced_words, term).has_value();
 }
 
 int CountWords(const std::vector<std::string>& lines) {
@@ -184,6 +194,9 @@ class FileChecker {
     const std::string words = SpacedWords(WordSequence(text));
     for (const NamedTerm& term : slot.names)
       if (!HoldsTerm(words, term)) Fault("does not name " + term.what);
+    for (const BrokenLimit& broken : BrokenLimits(slot, text))
+      Fault("names " + broken.limit->claim.what + " (\"" + broken.claim + "\"), but the slot serves " +
+            broken.limit->unless.what + ": name it beside it");
     const int min_words = MinWordsOf(library_, slot);
     if (const int count = CountWords(text); count < min_words)
       Fault("holds " + std::to_string(count) + " words, fewer than " + std::to_string(min_words));
@@ -264,6 +277,16 @@ std::vector<NamedTerm> MissingNames(const Slot& slot, const std::vector<std::str
   for (const NamedTerm& term : slot.names)
     if (!HoldsTerm(words, term)) missing.push_back(term);
   return missing;
+}
+
+std::vector<BrokenLimit> BrokenLimits(const Slot& slot, const std::vector<std::string>& text) {
+  const std::string words = SpacedWords(WordSequence(text));
+  std::vector<BrokenLimit> broken;
+  for (const ClaimLimit& limit : slot.limits) {
+    const std::optional<std::string> claim = HeldWords(words, limit.claim);
+    if (claim && !HoldsTerm(words, limit.unless)) broken.push_back({&limit, *claim});
+  }
+  return broken;
 }
 
 std::vector<WrittenText> WrittenTexts(const std::vector<FamilyFile>& files) {

@@ -54,4 +54,11 @@ std::vector<std::string> SharedRuns(const std::vector<FamilyFile>& files, Shared
 // The names of the slot that its text (the lines under its heading) leaves out.
 std::vector<NamedTerm> MissingNames(const Slot& slot, const std::vector<std::string>& text);
 
+// The limits of the slot that its text breaks, each with the words of its claim found.
+struct BrokenLimit {
+  const ClaimLimit* limit;
+  std::string claim;
+};
+std::vector<BrokenLimit> BrokenLimits(const Slot& slot, const std::vector<std::string>& text);
+
 }  // namespace zephon::texts

@@ -122,6 +122,11 @@ SlotList& SlotList::Names(std::vector<NamedTerm> terms) {
   return *this;
 }
 
+SlotList& SlotList::Limits(std::vector<ClaimLimit> limits) {
+  for (ClaimLimit& limit : limits) slots_.back().limits.push_back(std::move(limit));
+  return *this;
+}
+
 SlotList& SlotList::Framed(Framing framing) {
   slots_.back().framing = framing;
   return *this;

@@ -40,6 +40,8 @@ class SlotList {
   SlotList& Check(SlotCheck check);
   // Adds what the text of the last slot added must name.
   SlotList& Names(std::vector<NamedTerm> terms);
+  // Adds what the text of the last slot added may say only beside something else.
+  SlotList& Limits(std::vector<ClaimLimit> limits);
   // Frames the last slot added otherwise than its library.
   SlotList& Framed(Framing framing);
   // Sets the fewest words of the last slot added, its library's otherwise.

@@ -41,6 +41,14 @@ struct Framing {
   bool trailing_empty_line = true;
 };
 
+// What a slot's text may say only beside something else: a slot that serves several
+// aspects must not speak as if it served one of them ("in aspetto armonico" where the
+// conjunction comes too, "dal Discendente" where the sesquiquadrate comes too).
+struct ClaimLimit {
+  NamedTerm claim;   // words true of some of the slot's aspects only
+  NamedTerm unless;  // words that, beside them, speak of the others too
+};
+
 struct Slot {
   // The key of the slot's source text. A never-asked slot may keep the key its text
   // would have (so a text put there is named as such); else it is empty.
@@ -52,6 +60,7 @@ struct Slot {
   std::vector<std::string> heading;
   SlotCheck check = SlotCheck::kNone;
   std::vector<NamedTerm> names;    // what the text must name
+  std::vector<ClaimLimit> limits;  // what it may say only beside something else
   std::optional<Framing> framing;  // when it is not its library's
   std::optional<int> min_words;    // when it is not its library's
 };
