@@ -156,8 +156,8 @@ ClaimLimit ConjunctionAmongOthersLimit() {
             "aspetto difficile", "dialogo armonico", "in tensione", "trigon*", "sestil*", "semisestil*", "quadrat*",
             "quadratur*", "semiquadrat*", "sesquiquadrat*", "quinconce", "opposizion*", "oppost*"}},
           {"the conjunction too",
-           {"congiun*", "unit*", "unisc*", "fus*", "fonde*", "accanto", "vicin*", "stesso punto", "stesso grado",
-            "sovrappo*", "avvint*", "posat*", "si toccano", "si incontrano", "sorge con", "sorga con",
+           {"congiun*", "unito", "unita", "uniti", "unite", "si uniscono", "fusi", "fuse", "si fondono", "stesso punto", "stesso grado",
+            "sovrappost*", "sovrappong*", "avvint*", "sorge con", "sorga con", "stretto a", "stretta a",
             "sull ascendente", "sul medio cielo"}}};
 }
 
