@@ -164,7 +164,8 @@ ClaimLimit ConjunctionAmongOthersLimit() {
 ClaimLimit OppositionAmongOthersLimit() {
   return {{"the opposition alone",
            {"discendente", "antipod*", "oppost*", "opposizion*", "di fronte", "fronteggi*", "altro capo",
-            "capi opposti", "faccia a faccia", "dirimpett*"}},
+            "capi opposti", "faccia a faccia", "dirimpett*", "altra parte del cielo", "altro lato del cielo",
+            "due lati del cielo", "capo all altro", "mezzo cielo"}},
           {"the sesquiquadrate too", {"sesquiquadrat*"}}};
 }
 
