@@ -209,6 +209,14 @@ TEST(CheckLibraryFile, FindsATextThatNamesOneAspectOfASlotThatServesSeveral) {
   const std::string sun_moon = "aspetti.CHI: paragraph 1 (sole-luna.armonico): ";
   const std::string suns = "SoASASCI.cop: paragraph 4 (sole-sole.opposizione): ";
   const std::vector<std::string> suns_heading = {"   SOLE IN SESQUIQUADRATO O OPPOSTO AL SOLE"};
+  const std::string saturn_sun = "COMBIN.730: paragraph 5 (saturno.congiunzione-o-dissonante.sole): ";
+  const std::vector<std::string> saturn_sun_heading = {"SATURNO IN CONGIUNZIONE O ASPETTO DISSONANTE AL SOLE",
+                                                       "E ASCENDENTE DI RIVOLUZIONE IN CASA",
+                                                       "E SOLE DI RIVOLUZIONE IN CASA"};
+  const std::string saturn_sun_year =
+      "Un anno da condurre a passo misurato, con la carta del compleanno che sistema il suo Ascendente in un settore "
+      "che chiede di amministrare le forze: la voglia di affermarti incontra porte lente ad aprirsi, e chi sta piu' in "
+      "alto puo' chiedere una prova in piu' prima di darti credito.";
   const Row rows[] = {
       {"aspetti.CHI", 1, {}, "Il Sole e la Luna in aspetto armonico le danno una pace interiore rara e preziosa.",
        {sun_moon + "names an aspect other than the conjunction (\"aspetto armonico\"), but the slot serves the "
@@ -220,6 +228,14 @@ TEST(CheckLibraryFile, FindsATextThatNamesOneAspectOfASlotThatServesSeveral) {
                "beside it"}},
       {"SoASASCI.cop", 4, suns_heading, "Dal sesquiquadrato all'opposizione, i vostri Soli si misurano da lontano.",
        {}},
+      // A year's combination: the heading names the conjunction and the dissonant aspects.
+      {"COMBIN.730", 5, saturn_sun_heading, saturn_sun_year + " Saturno preme sul tuo Sole con un aspetto dissonante.",
+       {saturn_sun + "names the dissonant aspect (quadratura, opposizione, semiquadrato, sesquiquadrato, aspetto "
+                     "dissonante) (\"dissonante\"), but the slot serves the conjunction: name it beside it"}},
+      {"COMBIN.730", 5, saturn_sun_heading, saturn_sun_year + " Saturno in congiunzione al tuo Sole lo mette alla prova.",
+       {saturn_sun + "names the conjunction (\"congiunzione\"), but the slot serves the dissonant aspect (quadratura, "
+                     "opposizione, semiquadrato, sesquiquadrato, aspetto dissonante): name it beside it"}},
+      {"COMBIN.730", 5, saturn_sun_heading, saturn_sun_year + " Saturno preme sul tuo Sole e chiede misura.", {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);

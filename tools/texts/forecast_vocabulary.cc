@@ -54,6 +54,20 @@ NamedTerm KindTerm(AspectKind kind) {
   return {};
 }
 
+std::vector<ClaimLimit> KindLimits(AspectKind kind) {
+  const auto both_ways = [](const NamedTerm& nature) {
+    return std::vector<ClaimLimit>{{nature, kConjunctionTerm}, {kConjunctionTerm, nature}};
+  };
+  switch (kind) {
+    case AspectKind::kConjunctionOrHarmonious:
+      return both_ways(kHarmoniousTerm);
+    case AspectKind::kConjunctionOrDissonant:
+      return both_ways(kDissonantTerm);
+    default:
+      return {};
+  }
+}
+
 NamedTerm PointTerm(int point) {
   const ForecastPoint& words = ForecastPointOf(point);
   NamedTerm term{std::string(words.english) + " (" + std::string(words.named) + ")", {std::string(words.named)}};

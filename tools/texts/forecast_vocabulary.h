@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/chart_state.h"
 #include "slot_map.h"
@@ -62,6 +63,11 @@ std::string_view KindKey(AspectKind kind);
 // "aspetto armonico"; "quadratura", "opposizione", "semiquadrato", "sesquiquadrato",
 // "aspetto dissonante" (or their plurals).
 NamedTerm KindTerm(AspectKind kind);
+
+// What a text may not claim where a slot receives the conjunction or an aspect of one
+// nature and its heading names both: the one without the other (empty for the other
+// kinds).
+std::vector<ClaimLimit> KindLimits(AspectKind kind);
 
 // How a report names one kind: its aspects and windows in the worksheet, its words in a
 // heading ("IN QUADRATURA O OPPOSIZIONE").

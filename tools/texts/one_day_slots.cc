@@ -82,7 +82,8 @@ void AddRuleSlots(SlotList& slots, const DayRuleEntry& entry) {
                       VariantWords(variant, rule.variantCount) +
                       "; printed after its section's heading when it is the first of its section the day asks for, "
                       "else right after the paragraph before; fits any day (no date or season)")
-        .Names({PointTerm(body), PointTerm(point)});
+        .Names({PointTerm(body), PointTerm(point)})
+        .Limits(KindLimits(kind.kind));
   }
 }
 

@@ -92,9 +92,11 @@ SlotList CombinationSlots(bool by_return_sun) {
         heading.emplace_back(kReturnAscendantMarker);
         heading.emplace_back(kReturnSunMarker);
       }
+      // The heading names the aspects: the text speaks of the contact, true of them all.
       slots.Add(AspectKey(body, kind.kind, point), meaning)
           .Heading(std::move(heading))
-          .Names({PointTerm(body), PointTerm(point), KindTerm(kind.kind)});
+          .Names({PointTerm(body), PointTerm(point)})
+          .Limits(KindLimits(kind.kind));
     }
   }
   return slots;
