@@ -14,12 +14,6 @@ const NamedTerm kDissonantTerm = {
     "the dissonant aspect (quadratura, opposizione, semiquadrato, sesquiquadrato, aspetto dissonante)",
     {"quadratur*", "opposizion*", "semiquadrat*", "sesquiquadrat*", "dissonant*"}};
 
-NamedTerm Either(const NamedTerm& a, const NamedTerm& b) {
-  NamedTerm term{a.what + " or " + b.what, a.alternatives};
-  term.alternatives.insert(term.alternatives.end(), b.alternatives.begin(), b.alternatives.end());
-  return term;
-}
-
 }  // namespace
 
 std::string_view KindKey(AspectKind kind) {
@@ -46,12 +40,9 @@ NamedTerm KindTerm(AspectKind kind) {
       return kHarmoniousTerm;
     case AspectKind::kDissonant:
       return kDissonantTerm;
-    case AspectKind::kConjunctionOrHarmonious:
-      return Either(kConjunctionTerm, kHarmoniousTerm);
-    case AspectKind::kConjunctionOrDissonant:
-      return Either(kConjunctionTerm, kDissonantTerm);
+    default:
+      return {};
   }
-  return {};
 }
 
 std::vector<ClaimLimit> KindLimits(AspectKind kind) {

@@ -59,9 +59,10 @@ enum class AspectKind { kConjunction, kHarmonious, kDissonant, kConjunctionOrHar
 // "congiunzione-o-dissonante": the kind's word in the keys.
 std::string_view KindKey(AspectKind kind);
 
-// What the prose says of a kind: one of "congiunzione"; "sestile", "trigono",
+// What the prose says of a single kind: one of "congiunzione"; "sestile", "trigono",
 // "aspetto armonico"; "quadratura", "opposizione", "semiquadrato", "sesquiquadrato",
-// "aspetto dissonante" (or their plurals).
+// "aspetto dissonante" (or their plurals). A kind of two, the conjunction or an aspect,
+// is named by its heading alone (KindLimits).
 NamedTerm KindTerm(AspectKind kind);
 
 // What a text may not claim where a slot receives the conjunction or an aspect of one
