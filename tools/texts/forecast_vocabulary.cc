@@ -7,7 +7,10 @@
 namespace zephon::texts {
 namespace {
 
-const NamedTerm kConjunctionTerm = {"the conjunction", {"congiunzion*", "congiunt*"}};
+// A transit's conjunction is also told by its passage over the point.
+const NamedTerm kConjunctionTerm = {"the conjunction",
+                                    {"congiunzion*", "congiunt*", "passa sul", "passa sulla", "passa sopra",
+                                     "transita sul", "transita sulla", "si posa sul", "si posa sulla"}};
 const NamedTerm kHarmoniousTerm = {"the harmonious aspect (sestile, trigono, aspetto armonico)",
                                    {"sestil*", "trigon*", "armonic*"}};
 const NamedTerm kDissonantTerm = {
