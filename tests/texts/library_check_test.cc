@@ -235,6 +235,9 @@ TEST(CheckLibraryFile, FindsATextThatNamesOneAspectOfASlotThatServesSeveral) {
       {"COMBIN.730", 5, saturn_sun_heading, saturn_sun_year + " Saturno in congiunzione al tuo Sole lo mette alla prova.",
        {saturn_sun + "names the conjunction (\"congiunzione\"), but the slot serves the dissonant aspect (quadratura, "
                      "opposizione, semiquadrato, sesquiquadrato, aspetto dissonante): name it beside it"}},
+      {"COMBIN.730", 5, saturn_sun_heading, saturn_sun_year + " Saturno passa sul tuo Sole e lo mette alla prova.",
+       {saturn_sun + "names the conjunction (\"passa sul\"), but the slot serves the dissonant aspect (quadratura, "
+                     "opposizione, semiquadrato, sesquiquadrato, aspetto dissonante): name it beside it"}},
       {"COMBIN.730", 5, saturn_sun_heading, saturn_sun_year + " Saturno preme sul tuo Sole e chiede misura.", {}},
   };
   for (const Row& row : rows) {
