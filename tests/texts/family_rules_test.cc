@@ -41,6 +41,8 @@ TEST(ReaderSexFaults, FindWhatPresumesTheReadersSexAndLetTheRestPass) {
       {"Se sei arrabbiato, dillo.", {"\"sei arrabbiato\""}},
       {"In questi giorni ti senti pronta a ripartire.", {"\"ti senti pronta\""}},
       {"Nel frattempo sei diventata un'altra persona.", {"\"sei diventata\""}},
+      // The reader's own self.
+      {"Una scadenza fissata da lei stessa la aiuta; scegli tu stesso.", {"\"lei stessa\"", "\"tu stesso\""}},
       // What agrees with nobody.
       {"Lei e' una persona generosa, e la seduce cio' che e' intenso.", {}},
       {"Per lei e' saggio scegliere poco; con lei si sente ascoltato chiunque.", {}},
@@ -48,6 +50,7 @@ TEST(ReaderSexFaults, FindWhatPresumesTheReadersSexAndLetTheRestPass) {
       {"Chi sei cambia con gli anni; come ti senti conta.", {}},
       {"A sei anni impara a leggere; per sei mesi il cielo tace.", {}},
       {"Lei e' attenta alle persone.", {"\"lei e' attenta\""}},
+      {"Chiusa in se stessa, una convinzione diventa una fortezza.", {}},
   };
   for (const RuleCase& rule_case : cases) {
     EXPECT_EQ(QuotedWords(ReaderSexFaults(OneText(rule_case.text))), rule_case.faults) << rule_case.text;

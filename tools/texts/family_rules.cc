@@ -310,11 +310,16 @@ std::size_t SelfDescribedWordAt(const std::vector<std::string>& words, std::size
 }  // namespace
 
 std::vector<std::string> ReaderSexFaults(const std::vector<WrittenText>& texts) {
+  // "lei stessa", "te stesso": the reader's own self agrees with one sex.
+  constexpr std::string_view kReaderPronouns[] = {"lei", "te", "tu"};
+  constexpr std::string_view kSelfWords[] = {"stesso", "stessa"};
   std::vector<std::string> faults;
   for (const WrittenText& text : texts) {
     const std::vector<std::string> words = Words(text.lines);
     for (std::size_t at = 0; at < words.size(); ++at) {
       if (IsOneOf(words[at], kOneSexWords)) faults.push_back(Fault(text, "presumes the reader's sex", words[at]));
+      if (IsOneOf(words[at], kReaderPronouns) && at + 1 < words.size() && IsOneOf(words[at + 1], kSelfWords))
+        faults.push_back(Fault(text, "agrees with one sex", Joined(words, at, at + 2)));
       const std::size_t described = DescribedWordAt(words, at);
       if (described != 0 && AgreesWithOneSex(words[described]))
         faults.push_back(Fault(text, "agrees with one sex", Joined(words, at, described + 1)));
