@@ -10,7 +10,8 @@ namespace {
 // A transit's conjunction is also told by its passage over the point.
 const NamedTerm kConjunctionTerm = {"the conjunction",
                                     {"congiunzion*", "congiunt*", "passa sul", "passa sulla", "passa sopra",
-                                     "transita sul", "transita sulla", "si posa sul", "si posa sulla"}};
+                                     "transita sul", "transita sulla", "si posa sul", "si posa sulla", "scende sul",
+                                     "scende sulla", "attraversa il tuo", "attraversa la tua"}};
 const NamedTerm kHarmoniousTerm = {"the harmonious aspect (sestile, trigono, aspetto armonico)",
                                    {"sestil*", "trigon*", "armonic*"}};
 const NamedTerm kDissonantTerm = {
